@@ -1,0 +1,46 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "platform/debugger.h"
+#include "platform/settings.h"
+
+namespace Lumora {
+
+int RunApp(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseCommandLine(args);
+  if (parsed.error) {
+    std::fprintf(stderr, "lumora: %s\n%s", parsed.error->c_str(), UsageText());
+    return 2;
+  }
+  const CommandLine& cl = parsed.commandLine;
+  if (cl.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("lumora %s\n", LUMORA_VERSION);
+    return 0;
+  }
+  Settings& settings = Settings::Current();
+  settings.verbose = cl.verbose;
+  Debugger::SetVerbose(cl.verbose);
+  const std::filesystem::path configFile = cl.configFile ? std::filesystem::path(*cl.configFile) : Settings::DefaultConfigFile();
+  if (cl.configFile || std::filesystem::exists(configFile)) {
+    if (auto error = settings.LoadFile(configFile)) {
+      std::fprintf(stderr, "lumora: %s\n", error->c_str());
+      return 2;
+    }
+  }
+  settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
+  settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(argv[0]);
+  std::printf("Lumora %s\n", LUMORA_VERSION);
+  return 0;
+}
+
+}  // namespace Lumora

@@ -8,6 +8,8 @@
 #include "app/command_line.h"
 #include "platform/debugger.h"
 #include "platform/settings.h"
+#include "tools/levels_tool.h"
+#include "tools/prefs_tool.h"
 
 namespace Lumora {
 
@@ -39,6 +41,14 @@ int RunApp(int argc, char** argv) {
   }
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(argv[0]);
+  if (!cl.positional.empty()) {
+    const std::string& tool = cl.positional.front();
+    const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());
+    if (tool == "prefs") return RunPrefsTool(toolArgs, settings);
+    if (tool == "levels") return RunLevelsTool(toolArgs, settings);
+    std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
+    return 2;
+  }
   std::printf("Lumora %s\n", LUMORA_VERSION);
   return 0;
 }

@@ -1,0 +1,67 @@
+#include "platform/component.h"
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace Lumora {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!object_->ActiveInHierarchy() || destroyed_) return;
+  if (enabled) OnEnable();
+  else OnDisable();
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
+}
+
+void Component::ScheduleTask(float delay, std::function<void()> task) {
+  const FrameClock& clock = engine().clock();
+  tasks_.push_back({clock.time() + delay, clock.frameCount(), std::move(task)});
+}
+
+void Component::StartCoroutine(Coroutine coroutine) {
+  coroutine.Begin(engine().clock().frameCount());
+  if (!coroutine.Done()) coroutines_.push_back(std::move(coroutine));
+}
+
+void Component::StopAllWork() {
+  tasks_.clear();
+  coroutines_.clear();
+  ++workGeneration_;
+}
+
+void Component::RunDueWork(double now, long frame) {
+  constexpr double kTimeEpsilon = 1e-5;  // frame deltas that add up to the delay count as reaching it
+  const unsigned generation = workGeneration_;
+  // Work may schedule more work or stop its host's work: index loops, and a stop ends the pass.
+  for (size_t i = 0; i < tasks_.size();) {
+    Task& task = tasks_[i];
+    if (task.scheduledFrame < frame && now + kTimeEpsilon >= task.dueTime) {
+      auto run = std::move(task.run);
+      tasks_.erase(tasks_.begin() + static_cast<long>(i));
+      run();
+      if (generation != workGeneration_ || destroyed_) return;
+    } else {
+      ++i;
+    }
+  }
+  for (size_t i = 0; i < coroutines_.size();) {
+    // Held outside the list while it runs, since it may start further coroutines here.
+    Coroutine running = std::move(coroutines_[i]);
+    const bool goesOn = running.Step(now, frame);
+    if (generation != workGeneration_ || destroyed_) return;  // cancelled while it ran
+    if (goesOn) {
+      coroutines_[i] = std::move(running);
+      ++i;
+    } else {
+      coroutines_.erase(coroutines_.begin() + static_cast<long>(i));
+    }
+  }
+}
+
+}  // namespace Lumora

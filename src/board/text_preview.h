@@ -1,0 +1,57 @@
+#pragma once
+// The word preview above the wheel: the letters selected so far on a coloured pill,
+// coloured by the board's judgement and faded out after each submitted word.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace Lumora {
+
+class GameObject;
+class TextLabel;
+class CanvasGroup;
+
+class TextPreview : public Component {
+ public:
+  GameObject* content = nullptr;       // background and text; carries the opacity (CanvasGroup)
+  GameObject* backgroundRT = nullptr;  // the pill; its Image carries the colour
+  GameObject* textRT = nullptr;        // the text's rectangle
+  std::string word;                    // wheel letters in slot order, upper case
+  TextLabel* text = nullptr;
+  Color answerColor;
+  Color wrongColor;
+  Color existColor;
+  Color defaultColor;
+
+  static TextPreview* instance;
+
+  // Builds the preview's look (pill, white bold letters) under `parent`, centred at
+  // `centre` with the given height. Returns the component.
+  static TextPreview* Create(GameObject* parent, Vec3 centre, float height);
+
+  // Shows the letters of the selected slots (right to left when the game says so).
+  void SetIndexes(const std::vector<int>& indexes);
+  // Visible only when asked to be and there is something to show.
+  void SetActive(bool isActive);
+  void SetText(const std::string& textStr);
+  std::string GetText() const;
+  void SetAnswerColor();
+  void SetWrongColor();
+  void SetExistColor();
+  void SetDefaultColor();
+  void FadeOut();
+  void FadeIn();
+  void OnUpdate(float value);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void SetBackgroundColor(Color color);
+  CanvasGroup* Group() const;
+};
+
+}  // namespace Lumora

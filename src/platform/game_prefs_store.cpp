@@ -1,0 +1,28 @@
+#include "platform/game_prefs_store.h"
+
+#include <memory>
+#include <system_error>
+
+#include "platform/data_dir_lock.h"
+#include "platform/sqlite_prefs_store.h"
+
+namespace Lumora {
+
+std::optional<std::string> OpenGameStore(const Settings& settings) {
+  static std::optional<DataDirLock> held;  // released when the process ends
+  std::error_code ec;
+  std::filesystem::create_directories(settings.dataDir, ec);
+  if (ec) return "cannot create data dir " + settings.dataDir.string() + ": " + ec.message();
+  std::string error;
+  std::optional<DataDirLock> lock = DataDirLock::TryAcquire(settings.dataDir, error);
+  if (!lock) return error;
+  try {
+    PrefsStore::SetCurrent(std::make_shared<SqlitePrefsStore>(settings.dataDir));
+  } catch (const PrefsStoreError& e) {
+    return e.what();
+  }
+  held = std::move(lock);
+  return std::nullopt;
+}
+
+}  // namespace Lumora

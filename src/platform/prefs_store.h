@@ -1,0 +1,51 @@
+#pragma once
+// The plain key-value preference store (int, float and string values) and the
+// process-wide store the game writes through.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Lumora {
+
+// A write the store could not carry out (disk full, read-only file, closed database).
+class PrefsStoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One stored value with the type it was written as.
+using PrefsValue = std::variant<int, float, std::string>;
+
+class PrefsStore {
+ public:
+  virtual ~PrefsStore() = default;
+
+  // Reads return the default when the key is absent or was written as another type.
+  virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
+
+  // Each write is committed before it returns; failures throw PrefsStoreError.
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  // Makes every committed write durable on disk.
+  virtual void Save() = 0;
+
+  // Every entry, sorted by key (for inspection tools).
+  virtual std::map<std::string, PrefsValue> Entries() const = 0;
+
+  // The store the game uses; a memory store until one is installed.
+  static PrefsStore& Current();
+  // Installs a store (tests swap in a memory or temporary SQLite store); returns the previous one.
+  static std::shared_ptr<PrefsStore> SetCurrent(std::shared_ptr<PrefsStore> store);
+};
+
+}  // namespace Lumora

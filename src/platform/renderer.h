@@ -9,6 +9,12 @@
 
 namespace Lumora {
 
+// The game's fixed drawing resolution (portrait); windows scale and letterbox it.
+struct LogicalScreen {
+  static constexpr int kWidth = 480;
+  static constexpr int kHeight = 800;
+};
+
 struct TextStyle {
   float fontSize = 24;  // pixels
   bool bold = true;

@@ -1,0 +1,177 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/debugger.h"
+
+namespace Lumora {
+namespace {
+// One voice of a clip: a sine (plus a little of its overtones) gliding from `hz` to `hzEnd`,
+// rising over `attack` seconds and dying away with time constant `decay`.
+struct Tone {
+  float start, duration, hz, hzEnd, amplitude, attack, decay;
+  float second = 0, third = 0;  // overtone levels relative to the fundamental
+};
+
+// Musical pitches used by the clips, in Hz.
+struct Pitch {
+  static constexpr float kC5 = 523.25f, kD5 = 587.33f, kE5 = 659.25f, kG5 = 783.99f, kC6 = 1046.5f;
+  static constexpr float kE6 = 1318.5f, kG6 = 1567.98f, kC7 = 2093.f, kE7 = 2637.f, kG7 = 3136.f;
+};
+
+constexpr float kSemitonesPerOctave = 12;
+// The last part of every voice is a raised-cosine fade so no clip ends on a step.
+constexpr float kReleaseShare = 0.2f;
+constexpr float kFullScale = 32767.f;
+
+std::vector<Tone> Recipe(std::string_view clip, int semitones) {
+  const float shift = std::pow(2.f, static_cast<float>(semitones) / kSemitonesPerOctave);
+  if (clip == AudioClip::kClick) return {{0, 0.035f, 1500, 1100, 0.22f, 0.0015f, 0.008f}};
+  if (clip == AudioClip::kLetter) {
+    // An upward glide is what makes a blip sound like a bubble.
+    const float base = Pitch::kD5 * shift;
+    return {{0, 0.11f, base * 0.85f, base * 1.15f, 0.25f, 0.004f, 0.05f, 0.15f},
+            {0, 0.08f, base * 2, base * 2.3f, 0.05f, 0.004f, 0.03f}};
+  }
+  if (clip == AudioClip::kMatch) {
+    return {{0, 0.5f, Pitch::kG5, Pitch::kG5, 0.2f, 0.005f, 0.18f, 0.2f},
+            {0.1f, 0.55f, Pitch::kC6, Pitch::kC6, 0.2f, 0.005f, 0.2f, 0.2f}};
+  }
+  if (clip == AudioClip::kPop) return {{0, 0.07f, 700, 220, 0.3f, 0.002f, 0.02f, 0.1f}};
+  if (clip == AudioClip::kWin) {
+    const float notes[] = {Pitch::kC5, Pitch::kE5, Pitch::kG5, Pitch::kC6};
+    std::vector<Tone> tones;
+    for (int k = 0; k < 4; ++k) {
+      const float last = k == 3 ? 1.f : 0.f;
+      tones.push_back({0.1f * static_cast<float>(k), 0.45f + 0.2f * last, notes[k], notes[k], 0.17f, 0.005f,
+                       0.2f + 0.15f * last, 0.2f});
+    }
+    return tones;
+  }
+  if (clip == AudioClip::kWrong) {
+    // Two slightly detuned low voices beat against each other: a soft buzz, not a horn.
+    return {{0, 0.28f, 150, 130, 0.1f, 0.015f, 0.2f, 0.5f, 0.33f},
+            {0, 0.28f, 155, 134, 0.1f, 0.015f, 0.2f, 0.5f, 0.33f}};
+  }
+  if (clip == AudioClip::kBonus) {
+    const float pings[] = {Pitch::kC7, Pitch::kE7, Pitch::kG7, Pitch::kE6, Pitch::kG6, Pitch::kC7};
+    std::vector<Tone> tones;
+    for (int k = 0; k < 6; ++k) tones.push_back({0.055f * static_cast<float>(k), 0.22f, pings[k], pings[k], 0.1f, 0.002f, 0.06f});
+    return tones;
+  }
+  return {};
+}
+
+void Render(const Tone& tone, int sampleRate, std::vector<float>& out) {
+  const auto first = static_cast<std::size_t>(tone.start * static_cast<float>(sampleRate));
+  const auto count = static_cast<std::size_t>(tone.duration * static_cast<float>(sampleRate));
+  if (out.size() < first + count) out.resize(first + count, 0.f);
+  const float dt = 1.f / static_cast<float>(sampleRate);
+  const float release = tone.duration * kReleaseShare;
+  double phase = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const float t = static_cast<float>(k) * dt;
+    const float hz = tone.hz + (tone.hzEnd - tone.hz) * (t / tone.duration);
+    phase += 2 * std::numbers::pi * hz * dt;
+    float envelope = std::min(1.f, t / tone.attack) * std::exp(-t / tone.decay);
+    const float untilEnd = tone.duration - t;
+    if (untilEnd < release) envelope *= 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * untilEnd / release);
+    const auto p = static_cast<float>(phase);
+    const float wave = std::sin(p) + tone.second * std::sin(2 * p) + tone.third * std::sin(3 * p);
+    out[first + k] += tone.amplitude * envelope * wave;
+  }
+}
+}  // namespace
+
+std::vector<float> SdlAudio::Synthesise(std::string_view clip, int sampleRate, int semitones) {
+  std::vector<float> samples;
+  if (sampleRate <= 0) return samples;
+  for (const Tone& tone : Recipe(AudioClip::Resolve(clip), semitones)) Render(tone, sampleRate, samples);
+  float peak = 0;
+  for (const float s : samples) peak = std::max(peak, std::abs(s));
+  if (peak > SdlAudioConst::kMaxPeak) {
+    for (float& s : samples) s *= SdlAudioConst::kMaxPeak / peak;
+  }
+  return samples;
+}
+
+SdlAudio::SdlAudio() : subsystem_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO)) {
+  if (!subsystem_->Ok()) {
+    Debugger::Log("sound off: no audio device (" + subsystem_->Error() + ")");
+    return;
+  }
+  // No format changes allowed: SDL converts, so the clips can be made in one fixed format.
+  if (Mix_OpenAudioDevice(SdlAudioConst::kSampleRate, AUDIO_S16SYS, SdlAudioConst::kChannels,
+                          SdlAudioConst::kBufferFrames, nullptr, 0) != 0) {
+    Debugger::Log(std::string("sound off: cannot open the audio device (") + Mix_GetError() + ")");
+    SDL_ClearError();
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(SdlAudioConst::kMixChannels);
+  for (const std::string_view name : AudioClip::kAll) {
+    Load(clips_[std::string(name)], Synthesise(name, SdlAudioConst::kSampleRate));
+  }
+  letters_.resize(SdlAudioConst::kLetterPitchSteps);
+  for (int step = 0; step < SdlAudioConst::kLetterPitchSteps; ++step) {
+    Load(letters_[static_cast<std::size_t>(step)], Synthesise(AudioClip::kLetter, SdlAudioConst::kSampleRate, step));
+  }
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
+  for (LoadedClip& clip : letters_) Mix_FreeChunk(clip.chunk);
+  Mix_CloseAudio();
+}
+
+void SdlAudio::Load(LoadedClip& clip, const std::vector<float>& mono) {
+  clip.samples.resize(mono.size() * SdlAudioConst::kChannels);
+  for (std::size_t k = 0; k < mono.size(); ++k) {
+    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(mono[k], -1.f, 1.f) * kFullScale));
+    for (int c = 0; c < SdlAudioConst::kChannels; ++c) clip.samples[k * SdlAudioConst::kChannels + static_cast<std::size_t>(c)] = value;
+  }
+  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                 static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+  if (!clip.chunk) Debugger::Log(std::string("cannot load a synthesised clip: ") + Mix_GetError());
+}
+
+void SdlAudio::PlayChunk(Mix_Chunk* chunk, float volume) {
+  if (!open_ || !enabled_ || !chunk || volume <= 0) return;
+  // Set the volume on the channel before it starts, so the first samples are not too loud.
+  int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) channel = Mix_GroupOldest(-1);
+  if (channel < 0) return;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlAudio::Play(std::string_view clipName, float volume) {
+  const auto it = clips_.find(AudioClip::Resolve(clipName));
+  if (it == clips_.end()) {
+    if (open_ && reportedUnknown_.insert(std::string(clipName)).second) {
+      Debugger::Log("no such sound: " + std::string(clipName));
+    }
+    return;
+  }
+  PlayChunk(it->second.chunk, volume);
+}
+
+void SdlAudio::PlayLetter(int index, float volume) {
+  if (letters_.empty()) return;
+  const int step = std::clamp(index, 0, static_cast<int>(letters_.size()) - 1);
+  PlayChunk(letters_[static_cast<std::size_t>(step)].chunk, volume);
+}
+
+void SdlAudio::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled && open_) Mix_HaltChannel(-1);
+}
+
+}  // namespace Lumora

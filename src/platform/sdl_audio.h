@@ -1,0 +1,64 @@
+#pragma once
+// Sound through SDL2_mixer with every clip synthesised in code at start-up.
+// Without a sound device it stays silent; that is never an error for the game.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/sdl_context.h"
+
+struct Mix_Chunk;
+
+namespace Lumora {
+
+struct SdlAudioConst {
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kChannels = 2;
+  static constexpr int kBufferFrames = 1024;
+  static constexpr int kMixChannels = 16;
+  // Letter blips are made for this many rising semitones; longer words repeat the top one.
+  static constexpr int kLetterPitchSteps = 16;
+  // Loudest sample of any clip, full scale = 1.
+  static constexpr float kMaxPeak = 0.45f;
+};
+
+class SdlAudio final : public Audio {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void Play(std::string_view clipName, float volume = 1) override;
+  void PlayLetter(int index, float volume = 1) override;
+  void SetEnabled(bool enabled) override;
+  bool IsEnabled() const override { return enabled_; }
+
+  // True when a device opened and the clips are loaded.
+  bool HasDevice() const { return open_; }
+
+  // The clip's mono samples in -1..1, raised by `semitones`; empty for an unknown clip.
+  static std::vector<float> Synthesise(std::string_view clip, int sampleRate, int semitones = 0);
+
+ private:
+  struct LoadedClip {
+    std::vector<std::int16_t> samples;  // interleaved stereo; the chunk points into it
+    Mix_Chunk* chunk = nullptr;
+  };
+  void Load(LoadedClip& clip, const std::vector<float>& mono);
+  void PlayChunk(Mix_Chunk* chunk, float volume);
+
+  std::unique_ptr<SdlSubsystem> subsystem_;
+  bool open_ = false;
+  bool enabled_ = true;
+  std::map<std::string, LoadedClip, std::less<>> clips_;
+  std::vector<LoadedClip> letters_;
+  std::set<std::string, std::less<>> reportedUnknown_;
+};
+
+}  // namespace Lumora

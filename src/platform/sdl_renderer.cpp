@@ -1,0 +1,359 @@
+#include "platform/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/debugger.h"
+#include "platform/font_cache.h"
+#include "platform/null_renderer.h"
+
+namespace Lumora {
+namespace {
+constexpr float kHalfFringe = SdlRendererConst::kEdgeFringe / 2;
+// Points closer than this are one point; keeps normals of zero-length edges out.
+constexpr float kSamePointDistance = 1e-3f;
+// Sharp corners would push the soft edge far out; limit the miter like a stroker does.
+constexpr float kMinMiterCosine = 0.25f;
+constexpr float kMaxByte = 255.f;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * kMaxByte)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color Transparent(SDL_Color c) { return {c.r, c.g, c.b, 0}; }
+
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+Vec2 Normalised(Vec2 v) {
+  const float len = Length(v);
+  return len > 0 ? Vec2{v.x / len, v.y / len} : Vec2{};
+}
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+int CurveSegments(float radius, float sweepRadians) {
+  const int wanted = static_cast<int>(std::ceil(radius * sweepRadians / SdlRendererConst::kMaxCurveSegment));
+  const int minimum = std::max(2, static_cast<int>(std::ceil(SdlRendererConst::kMinCircleSegments * sweepRadians /
+                                                             (2 * std::numbers::pi_v<float>))));
+  return std::clamp(wanted, minimum, SdlRendererConst::kMaxCircleSegments);
+}
+
+// Appends triangles into the renderer's scratch buffers; positions are screen pixels.
+class MeshBuilder {
+ public:
+  MeshBuilder(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) : v_(vertices), i_(indices) {}
+
+  int Vertex(Vec2 p, SDL_Color c) {
+    v_.push_back({{p.x, p.y}, c, {0, 0}});
+    return static_cast<int>(v_.size()) - 1;
+  }
+  void Triangle(int a, int b, int c) { i_.insert(i_.end(), {a, b, c}); }
+  void Quad(int a, int b, int c, int d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+
+  // A convex outline (either winding) filled solid, with a soft edge straddling the outline.
+  void Convex(std::vector<Vec2> outline, SDL_Color colour) {
+    outline.erase(std::unique(outline.begin(), outline.end(),
+                              [](Vec2 a, Vec2 b) { return Length(a - b) < kSamePointDistance; }),
+                  outline.end());
+    while (outline.size() > 1 && Length(outline.front() - outline.back()) < kSamePointDistance) outline.pop_back();
+    const std::size_t n = outline.size();
+    if (n < 3) return;
+    float area2 = 0;
+    Vec2 centre;
+    for (std::size_t k = 0; k < n; ++k) {
+      const Vec2 a = outline[k], b = outline[(k + 1) % n];
+      area2 += a.x * b.y - b.x * a.y;
+      centre = centre + a;
+    }
+    if (std::abs(area2) < kSamePointDistance) return;
+    centre = centre * (1.f / static_cast<float>(n));
+    const float side = area2 > 0 ? 1.f : -1.f;
+    const auto outward = [&](Vec2 a, Vec2 b) {
+      const Vec2 d = Normalised(b - a);
+      return Vec2{d.y * side, -d.x * side};
+    };
+    const int first = static_cast<int>(v_.size());
+    const int mid = Vertex(centre, colour);
+    for (std::size_t k = 0; k < n; ++k) {
+      const Vec2 p = outline[k];
+      const Vec2 n1 = outward(outline[(k + n - 1) % n], p), n2 = outward(p, outline[(k + 1) % n]);
+      const Vec2 m = Normalised(n1 + n2);
+      const Vec2 offset = m * (kHalfFringe / std::max(Dot(m, n1), kMinMiterCosine));
+      Vertex(p - offset, colour);
+      Vertex(p + offset, Transparent(colour));
+    }
+    for (int k = 0; k < static_cast<int>(n); ++k) {
+      const int inner = first + 1 + 2 * k, outer = inner + 1;
+      const int nextInner = first + 1 + 2 * ((k + 1) % static_cast<int>(n)), nextOuter = nextInner + 1;
+      Triangle(mid, inner, nextInner);
+      Quad(inner, outer, nextOuter, nextInner);
+    }
+  }
+
+  // Concentric bands between radii, each ring of vertices with its own colour.
+  void Rings(Vec2 centre, const std::vector<float>& radii, const std::vector<SDL_Color>& colours) {
+    const int segments = CurveSegments(radii.back(), 2 * std::numbers::pi_v<float>);
+    const int first = static_cast<int>(v_.size());
+    for (std::size_t ring = 0; ring < radii.size(); ++ring) {
+      for (int s = 0; s < segments; ++s) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
+        Vertex(centre + Vec2{std::cos(angle), std::sin(angle)} * std::max(radii[ring], 0.f), colours[ring]);
+      }
+    }
+    for (int ring = 0; ring + 1 < static_cast<int>(radii.size()); ++ring) {
+      for (int s = 0; s < segments; ++s) {
+        const int a = first + ring * segments + s, b = first + ring * segments + (s + 1) % segments;
+        Quad(a, b, b + segments, a + segments);
+      }
+    }
+  }
+
+ private:
+  std::vector<SDL_Vertex>& v_;
+  std::vector<int>& i_;
+};
+
+std::vector<Vec2> CircleOutline(Vec2 centre, float radius) {
+  const int segments = CurveSegments(radius, 2 * std::numbers::pi_v<float>);
+  std::vector<Vec2> points;
+  points.reserve(static_cast<std::size_t>(segments));
+  for (int s = 0; s < segments; ++s) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
+    points.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+  }
+  return points;
+}
+
+std::vector<Vec2> RoundedRectOutline(const RectF& rect, float cornerRadius, float rotationDeg) {
+  const float r = std::clamp(cornerRadius, 0.f, std::min(rect.w, rect.h) / 2);
+  const Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  const float hw = rect.w / 2 - r, hh = rect.h / 2 - r;
+  std::vector<Vec2> local;
+  const float quarter = std::numbers::pi_v<float> / 2;
+  // Corner centres in drawing order, each with the angle its arc starts at.
+  const Vec2 corners[] = {{hw, hh}, {-hw, hh}, {-hw, -hh}, {hw, -hh}};
+  const int segments = r > 0 ? CurveSegments(r, quarter) : 0;
+  for (int c = 0; c < 4; ++c) {
+    const float start = quarter * static_cast<float>(c);
+    for (int s = 0; s <= segments; ++s) {
+      const float angle = start + quarter * (segments ? static_cast<float>(s) / static_cast<float>(segments) : 0.f);
+      local.push_back(corners[c] + Vec2{std::cos(angle), std::sin(angle)} * r);
+      if (segments == 0) break;
+    }
+  }
+  const float rad = rotationDeg * std::numbers::pi_v<float> / 180.f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  for (Vec2& p : local) p = centre + Vec2{p.x * cs - p.y * sn, p.x * sn + p.y * cs};
+  return local;
+}
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
+                         const std::filesystem::path& fontDir)
+    : renderer_(renderer),
+      ownsRenderer_(ownsRenderer),
+      target_(target),
+      width_(width),
+      height_(height),
+      fonts_(std::make_unique<FontCache>(renderer, fontDir)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  fonts_.reset();  // its textures belong to the renderer
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, const std::filesystem::path& fontDir) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Debugger::Log(std::string("off-screen surface failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Debugger::Log(std::string("software renderer failed: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, true, surface, width, height, fontDir));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer, int width, int height,
+                                                          const std::filesystem::path& fontDir) {
+  if (!renderer || width <= 0 || height <= 0) return nullptr;
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, false, nullptr, width, height, fontDir));
+}
+
+void SdlRenderer::Submit() {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlRenderer::Clear(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, float rotationDeg) {
+  if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+  MeshBuilder(vertices_, indices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color));
+  Submit();
+}
+
+void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
+  if (color.a <= 0 || radius <= 0) return;
+  MeshBuilder(vertices_, indices_).Convex(CircleOutline(centre, radius), ToSdl(color));
+  Submit();
+}
+
+void SdlRenderer::StrokeCircle(Vec2 centre, float radius, float width, Color color) {
+  if (color.a <= 0 || radius <= 0 || width <= 0) return;
+  SDL_Color solid = ToSdl(color);
+  const float inner = radius - width / 2, outer = radius + width / 2;
+  float solidInner = inner + kHalfFringe, solidOuter = outer - kHalfFringe;
+  if (solidOuter < solidInner) {
+    // A ring thinner than the soft edge: fade it rather than let the bands cross.
+    solidInner = solidOuter = radius;
+    solid.a = static_cast<Uint8>(solid.a * std::clamp(width / SdlRendererConst::kEdgeFringe, 0.f, 1.f));
+  }
+  MeshBuilder(vertices_, indices_)
+      .Rings(centre, {inner - kHalfFringe, solidInner, solidOuter, outer + kHalfFringe},
+             {Transparent(solid), solid, solid, Transparent(solid)});
+  Submit();
+}
+
+void SdlRenderer::AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour) {
+  MeshBuilder mesh(vertices_, indices_);
+  const float half = width / 2;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    mesh.Convex(CircleOutline(points[k], half), colour);
+    if (k + 1 == points.size()) break;
+    const Vec2 a = points[k], b = points[k + 1];
+    const Vec2 d = Normalised(b - a);
+    if (d == Vec2{}) continue;
+    const Vec2 n{-d.y * half, d.x * half};
+    mesh.Convex({a + n, b + n, b - n, a - n}, colour);
+  }
+}
+
+void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Color color) {
+  if (color.a <= 0 || width <= 0 || points.empty()) return;
+  if (color.a >= 1 || points.size() == 1 || !EnsureScratch()) {
+    AppendPolyline(points, width, ToSdl(color));
+    Submit();
+    return;
+  }
+  // Segments and joins overlap; drawn straight onto the screen a see-through line would show
+  // darker knots at every join. Draw it opaque-alpha into a scratch texture whose clear colour
+  // is the line's own colour, then blend that once with the line's alpha.
+  float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const Vec2 p : points) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  const float margin = width / 2 + SdlRendererConst::kEdgeFringe;
+  SDL_Rect box{static_cast<int>(std::floor(minX - margin)), static_cast<int>(std::floor(minY - margin)), 0, 0};
+  box.w = static_cast<int>(std::ceil(maxX + margin)) - box.x;
+  box.h = static_cast<int>(std::ceil(maxY + margin)) - box.y;
+  const SDL_Rect screen{0, 0, width_, height_};
+  if (!SDL_IntersectRect(&box, &screen, &box)) return;
+  SDL_Color colour = ToSdl(color);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, scratch_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 0);
+  SDL_RenderFillRect(renderer_, &box);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Uint8 alpha = colour.a;
+  colour.a = SDL_ALPHA_OPAQUE;
+  AppendPolyline(points, width, colour);
+  Submit();
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureAlphaMod(scratch_, alpha);
+  SDL_RenderCopy(renderer_, scratch_, &box, &box);
+}
+
+bool SdlRenderer::EnsureScratch() {
+  if (scratch_) return true;
+  if (scratchFailed_) return false;
+  scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!scratch_) {
+    scratchFailed_ = true;
+    Debugger::Log(std::string("no render target for see-through lines: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void SdlRenderer::FillPolygon(const std::vector<Vec2>& convexPoints, Color color) {
+  if (color.a <= 0) return;
+  MeshBuilder(vertices_, indices_).Convex(convexPoints, ToSdl(color));
+  Submit();
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) {
+  if (style.color.a <= 0 || style.fontSize <= 0) return;
+  const int pixelSize = std::max(FontCacheConst::kMinFontSize, static_cast<int>(std::lround(style.fontSize)));
+  const TextTexture* text = fonts_->Text(utf8, pixelSize, style.bold, style.color);
+  if (!text) return;
+  // Fonts come in whole pixel sizes; stretch the last fraction so animated sizes stay smooth.
+  const float scale = style.fontSize / static_cast<float>(pixelSize);
+  const float w = static_cast<float>(text->width) * scale, h = static_cast<float>(text->height) * scale;
+  const SDL_FRect dst{anchor.x - style.align.x * w, anchor.y - style.align.y * h, w, h};
+  const SDL_FPoint pivot{style.align.x * w, style.align.y * h};
+  SDL_SetTextureAlphaMod(text->texture, ToByte(style.color.a));
+  SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dst, style.rotationDeg, &pivot, SDL_FLIP_NONE);
+}
+
+Vec2 SdlRenderer::MeasureText(std::string_view utf8, float fontSize, bool bold) {
+  const int pixelSize = std::max(FontCacheConst::kMinFontSize, static_cast<int>(std::lround(fontSize)));
+  if (const auto size = fonts_->Measure(utf8, pixelSize, bold)) return *size * (fontSize / static_cast<float>(pixelSize));
+  return NullRenderer::EstimateText(utf8, fontSize);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+UniqueSurface SdlRenderer::ReadPixels() {
+  // On a window the viewport is the letterboxed game area in output pixels.
+  SDL_Rect viewport;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const int w = static_cast<int>(std::lround(static_cast<float>(viewport.w) * scaleX));
+  const int h = static_cast<int>(std::lround(static_cast<float>(viewport.h) * scaleY));
+  if (w <= 0 || h <= 0) return nullptr;
+  UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    Debugger::Log(std::string("reading pixels failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  return surface;
+}
+
+bool SdlRenderer::SavePng(const std::filesystem::path& file) {
+  const UniqueSurface pixels = ReadPixels();
+  if (!pixels) return false;
+  if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+    Debugger::Log("saving " + file.string() + " failed: " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Lumora

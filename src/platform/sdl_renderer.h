@@ -1,0 +1,84 @@
+#pragma once
+// The SDL2 renderer: smooth shapes as triangle meshes (SDL_RenderGeometry) with a soft
+// one-pixel edge, SDL2_ttf text from a texture cache, PNG screenshots through SDL2_image.
+// Works on a window's renderer or, headless, on an off-screen software surface.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Vertex;
+struct SDL_Texture;
+struct SDL_Color;
+
+namespace Lumora {
+
+class FontCache;
+
+struct SdlRendererConst {
+  // Width of the soft edge that stands in for anti-aliasing, in pixels.
+  static constexpr float kEdgeFringe = 1.f;
+  // Longest chord of a curve before it shows as a corner, in pixels.
+  static constexpr float kMaxCurveSegment = 3.f;
+  static constexpr int kMinCircleSegments = 12;
+  static constexpr int kMaxCircleSegments = 256;
+};
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const;
+};
+using UniqueSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Draws into memory; needs no display and no SDL video subsystem. Null on failure.
+  static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, const std::filesystem::path& fontDir);
+  // Draws through a window's renderer (not owned) whose logical size is width × height.
+  static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Renderer* renderer, int width, int height,
+                                                      const std::filesystem::path& fontDir);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Clear(Color color) override;
+  void FillRect(const RectF& rect, Color color, float cornerRadius = 0, float rotationDeg = 0) override;
+  void FillCircle(Vec2 centre, float radius, Color color) override;
+  void StrokeCircle(Vec2 centre, float radius, float width, Color color) override;
+  void DrawPolyline(const std::vector<Vec2>& points, float width, Color color) override;
+  void FillPolygon(const std::vector<Vec2>& convexPoints, Color color) override;
+  void DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) override;
+  Vec2 MeasureText(std::string_view utf8, float fontSize, bool bold) override;
+  // On a window, call before Present: the back buffer is undefined after it.
+  void Present() override;
+  bool SavePng(const std::filesystem::path& file) override;
+
+  // What has been drawn, as RGBA32 pixels at output resolution; null on failure.
+  UniqueSurface ReadPixels();
+  FontCache& Fonts() { return *fonts_; }
+  SDL_Renderer* Native() const { return renderer_; }
+
+ private:
+  SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
+              const std::filesystem::path& fontDir);
+  void Submit();
+  void AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour);
+  bool EnsureScratch();
+
+  SDL_Renderer* renderer_;
+  bool ownsRenderer_;
+  SDL_Surface* target_;  // the off-screen surface, or null on a window
+  int width_, height_;
+  std::unique_ptr<FontCache> fonts_;
+  SDL_Texture* scratch_ = nullptr;  // off-screen layer for see-through lines
+  bool scratchFailed_ = false;
+  // Scratch mesh reused across calls so drawing a frame does not allocate.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace Lumora

@@ -1,0 +1,168 @@
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/debugger.h"
+#include "platform/settings.h"
+
+namespace Lumora {
+namespace {
+std::optional<Key> KeyFor(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_TAB: return Key::Tab;
+    default: break;
+  }
+  if (code >= SDLK_a && code <= SDLK_z) return Key::Other;
+  return std::nullopt;
+}
+
+SDL_Renderer* CreateSdlRenderer(SDL_Window* window) {
+  // Prefer the GPU with vsync; the software renderer still runs the game where there is none.
+  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_PRESENTVSYNC, 0};
+  for (const Uint32 flags : attempts) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, const std::filesystem::path& fontDir,
+                                           int logicalWidth, int logicalHeight) {
+  window.reset();
+  auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!video->Ok()) return "no display available (" + video->Error() + ")";
+  const Settings& settings = Settings::Current();
+  const int width = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kWidthSetting, logicalWidth));
+  const int height = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kHeightSetting, logicalHeight));
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Window* sdlWindow = SDL_CreateWindow(WindowConst::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!sdlWindow) {
+    std::string error = "cannot open a window (" + std::string(SDL_GetError()) + ")";
+    SDL_ClearError();
+    return error;
+  }
+  SDL_Renderer* sdlRenderer = CreateSdlRenderer(sdlWindow);
+  if (!sdlRenderer) {
+    std::string error = "cannot create a renderer (" + std::string(SDL_GetError()) + ")";
+    SDL_ClearError();
+    SDL_DestroyWindow(sdlWindow);
+    return error;
+  }
+  SDL_RenderSetLogicalSize(sdlRenderer, logicalWidth, logicalHeight);
+  window.reset(new SdlWindow(sdlWindow, sdlRenderer, std::move(video), logicalWidth, logicalHeight, fontDir));
+  return std::nullopt;
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlSubsystem> video,
+                     int logicalWidth, int logicalHeight, const std::filesystem::path& fontDir)
+    : video_(std::move(video)),
+      window_(window),
+      sdlRenderer_(renderer),
+      renderer_(SdlRenderer::CreateForWindow(renderer, logicalWidth, logicalHeight, fontDir)),
+      logicalWidth_(logicalWidth),
+      logicalHeight_(logicalHeight) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) Debugger::Log(std::string("window renderer: ") + info.name);
+}
+
+SdlWindow::~SdlWindow() {
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::PollEvents(std::vector<InputEvent>& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Translate(event, out);
+  return !quit_;
+}
+
+void SdlWindow::SetPaused(bool paused, std::vector<InputEvent>& out) {
+  // Minimising also takes the focus away; the game hears about it once.
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) out.emplace_back(AppPaused{});
+  else out.emplace_back(AppResumed{});
+}
+
+void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+  // The renderer's event watch has already mapped mouse positions to logical pixels and
+  // finger positions to 0..1 across the logical area.
+  const float fingerScaleX = static_cast<float>(logicalWidth_), fingerScaleY = static_cast<float>(logicalHeight_);
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      out.emplace_back(QuitRequested{});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Touches arrive as finger events; SDL's mouse copies of them would count twice.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      const auto x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) out.emplace_back(PointerDown{x, y});
+      else out.emplace_back(PointerUp{x, y});
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      out.emplace_back(PointerMove{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+      break;
+    case SDL_FINGERDOWN:
+      if (activeFinger_) break;
+      activeFinger_ = event.tfinger.fingerId;
+      out.emplace_back(PointerDown{event.tfinger.x * fingerScaleX, event.tfinger.y * fingerScaleY});
+      break;
+    case SDL_FINGERMOTION:
+      if (activeFinger_ != event.tfinger.fingerId) break;
+      out.emplace_back(PointerMove{event.tfinger.x * fingerScaleX, event.tfinger.y * fingerScaleY});
+      break;
+    case SDL_FINGERUP:
+      if (activeFinger_ != event.tfinger.fingerId) break;
+      activeFinger_.reset();
+      out.emplace_back(PointerUp{event.tfinger.x * fingerScaleX, event.tfinger.y * fingerScaleY});
+      break;
+    case SDL_KEYDOWN: {
+      // Held keys repeat; a held Escape must not close one dialog after another.
+      if (event.key.repeat) break;
+      const SDL_Keycode code = event.key.keysym.sym;
+      const std::optional<Key> key = KeyFor(code);
+      if (!key) break;
+      const char letter = (code >= SDLK_a && code <= SDLK_z) ? static_cast<char>('a' + (code - SDLK_a)) : 0;
+      out.emplace_back(KeyDown{*key, letter});
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetPaused(true, out);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetPaused(false, out);
+          break;
+        default: break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, out); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, out); break;
+    default: break;
+  }
+}
+
+}  // namespace Lumora

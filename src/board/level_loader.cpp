@@ -1,0 +1,83 @@
+#include "board/level_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/debugger.h"
+#include "platform/settings.h"
+#include "storage/cutils_lists.h"
+
+namespace Lumora::Utils {
+
+namespace {
+
+constexpr const char* kLevelsFolder = "levels";
+constexpr const char* kLevelExtension = ".json";
+
+void LogFailure(const std::filesystem::path& file, const std::string& reason) {
+  Debugger::Log("Level " + file.string() + ": " + reason);
+}
+
+// Copies a string field into target; false when it is absent or not text.
+bool ReadTextField(const nlohmann::json& record, const char* name, std::string& target) {
+  const auto it = record.find(name);
+  if (it == record.end() || !it->is_string()) return false;
+  target = it->get<std::string>();
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path LevelsDir(const std::filesystem::path& contentDir) { return contentDir / kLevelsFolder; }
+
+std::string LevelResourcePath(int world, int subWorld, int level) {
+  return "World_" + std::to_string(world) + "/SubWorld_" + std::to_string(subWorld) + "/Level_" +
+         std::to_string(level);
+}
+
+std::filesystem::path LevelFilePath(const std::filesystem::path& levelsDir, int world, int subWorld, int level) {
+  return levelsDir / (LevelResourcePath(world, subWorld, level) + kLevelExtension);
+}
+
+std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    LogFailure(file, "file not found");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream buffer;
+  if (in.is_open()) buffer << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    LogFailure(file, "file cannot be read");
+    return std::nullopt;
+  }
+  const nlohmann::json record = nlohmann::json::parse(buffer.str(), nullptr, false);
+  if (record.is_discarded() || !record.is_object()) {
+    LogFailure(file, "not a valid JSON object");
+    return std::nullopt;
+  }
+  GameLevel level;
+  for (const auto& [name, target] : {std::pair<const char*, std::string*>{"word", &level.word},
+                                     {"answers", &level.answers},
+                                     {"validWords", &level.validWords}}) {
+    if (!ReadTextField(record, name, *target)) {
+      LogFailure(file, std::string("missing text field \"") + name + "\"");
+      return std::nullopt;
+    }
+  }
+  // The board measures its last answer, so a level without one cannot be laid out.
+  if (CUtils::BuildListFromString(level.answers).empty()) {
+    LogFailure(file, "no answers");
+    return std::nullopt;
+  }
+  return level;
+}
+
+std::optional<GameLevel> Load(int world, int subWorld, int level) {
+  return LoadLevelFile(LevelFilePath(LevelsDir(Settings::Current().contentDir), world, subWorld, level));
+}
+
+}  // namespace Lumora::Utils

@@ -1,0 +1,27 @@
+#pragma once
+// Finds and reads a level record: <content>/levels/World_w/SubWorld_s/Level_l.json.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "board/game_level.h"
+
+namespace Lumora::Utils {
+
+// The folder of all level files inside a content folder.
+std::filesystem::path LevelsDir(const std::filesystem::path& contentDir);
+
+// "World_0/SubWorld_2/Level_7": the resource path of a level, without extension.
+std::string LevelResourcePath(int world, int subWorld, int level);
+
+// The level's file below a levels folder (".json" appended).
+std::filesystem::path LevelFilePath(const std::filesystem::path& levelsDir, int world, int subWorld, int level);
+
+// Reads one level file. Missing, unreadable, malformed, incomplete or answer-less
+// files give nothing and one log line naming the file.
+std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file);
+
+// The level of the running game's content folder.
+std::optional<GameLevel> Load(int world, int subWorld, int level);
+
+}  // namespace Lumora::Utils

@@ -30,7 +30,10 @@ bool Tween::Step(float dt) {
   if (finished_) return true;
   elapsed_ += dt;
   // A zero-length tween lands on its target in its first step.
-  const float t = duration_ <= 0 ? 1.f : std::min(elapsed_ / duration_, 1.f);
+  // Frame deltas that add up to the duration count as reaching it (60 × 1/60 in floats is short of 1).
+  constexpr double kTimeEpsilon = 1e-5;
+  const double raw = duration_ <= 0 ? 1.0 : elapsed_ / duration_;
+  const float t = raw + kTimeEpsilon >= 1.0 ? 1.f : static_cast<float>(raw);
   apply_(t >= 1.f ? 1.f : ApplyEase(ease_, t));
   if (t < 1.f) return false;
   finished_ = true;

@@ -41,7 +41,7 @@ class Tween {
 
  private:
   float duration_;
-  float elapsed_ = 0;
+  double elapsed_ = 0;
   Ease ease_ = Ease::OutQuad;
   bool ignoreTimeScale_ = false;
   bool finished_ = false;

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace Lumora {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// Records every hook it receives, with its own name.
+class Recorder : public Component {
+ public:
+  Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+ protected:
+  void Awake() override { log_.push_back(name_ + ":awake"); }
+  void OnEnable() override { log_.push_back(name_ + ":enable"); }
+  void Start() override { log_.push_back(name_ + ":start"); }
+  void Update() override { log_.push_back(name_ + ":update"); }
+  void OnDisable() override { log_.push_back(name_ + ":disable"); }
+  void OnDestroy() override { log_.push_back(name_ + ":destroy"); }
+  void OnApplicationPause(bool paused) override { log_.push_back(name_ + (paused ? ":pause" : ":resume")); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+TEST(EngineLifecycle, CreatedThenStartedThenUpdatedInCreationOrder) {
+  Engine engine;
+  std::vector<std::string> log;
+  engine.CreateObject("a")->AddComponent<Recorder>(log, "a");
+  engine.CreateObject("b")->AddComponent<Recorder>(log, "b");
+  EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable", "b:awake", "b:enable"}));
+  log.clear();
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:start", "a:update", "b:start", "b:update"}));
+  log.clear();
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:update", "b:update"}));
+}
+
+TEST(EngineLifecycle, DestroyWaitsForTheEndOfTheFrame) {
+  Engine engine;
+  std::vector<std::string> log;
+  GameObject* parent = engine.CreateObject("parent");
+  GameObject* child = engine.CreateObject("child", parent);
+  child->AddComponent<Recorder>(log, "child");
+  engine.Step(kFrame);
+  log.clear();
+  engine.Destroy(parent);
+  EXPECT_EQ(engine.ObjectCount(), 2u);  // still there until the frame ends
+  EXPECT_TRUE(log.empty());
+  engine.Step(kFrame);
+  // It lives out the frame, then goes.
+  EXPECT_EQ(log, (std::vector<std::string>{"child:update", "child:disable", "child:destroy"}));
+  EXPECT_EQ(engine.Find("child"), nullptr);
+  EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST(EngineLifecycle, DeactivationStopsUpdatesAndReactivationResumesThem) {
+  Engine engine;
+  std::vector<std::string> log;
+  GameObject* parent = engine.CreateObject("parent");
+  engine.CreateObject("child", parent)->AddComponent<Recorder>(log, "c");
+  engine.Step(kFrame);
+  log.clear();
+  parent->SetActive(false);
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:disable"}));
+  log.clear();
+  parent->SetActive(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:enable", "c:update"}));
+}
+
+TEST(EngineLifecycle, PauseAndResumeReachActiveComponents) {
+  Engine engine;
+  std::vector<std::string> log;
+  engine.CreateObject("a")->AddComponent<Recorder>(log, "a");
+  engine.Step(kFrame);
+  log.clear();
+  engine.input().Push(AppPaused{});
+  engine.input().Push(AppResumed{});
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:pause", "a:resume", "a:update"}));
+}
+
+TEST(EngineLifecycle, SceneLoadKeepsObjectsMarkedToSurvive) {
+  Engine engine;
+  GameObject* kept = engine.CreateObject("kept");
+  engine.DontDestroyOnLoad(kept);
+  engine.CreateObject("old");
+  engine.LoadScene("Next", [](Engine& e) { e.CreateObject("new"); });
+  EXPECT_NE(engine.Find("old"), nullptr);
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.Find("old"), nullptr);
+  EXPECT_EQ(engine.Find("kept"), kept);
+  EXPECT_NE(engine.Find("new"), nullptr);
+  EXPECT_EQ(engine.sceneName(), "Next");
+}
+
+TEST(EngineLifecycle, LookupByTagAndFirstComponentOfAType) {
+  Engine engine;
+  std::vector<std::string> log;
+  GameObject* balance = engine.CreateObject("balance");
+  balance->tag = "RubyBalance";
+  Recorder* first = engine.CreateObject("x")->AddComponent<Recorder>(log, "x");
+  engine.CreateObject("y")->AddComponent<Recorder>(log, "y");
+  EXPECT_EQ(engine.FindWithTag("RubyBalance"), balance);
+  EXPECT_EQ(engine.FindFirst<Recorder>(), first);
+  balance->SetActive(false);
+  EXPECT_EQ(engine.FindWithTag("RubyBalance"), nullptr);
+}
+
+TEST(EngineTransform, WorldPositionsGoThroughParentsScaleAndRotation) {
+  Engine engine;
+  GameObject* parent = engine.CreateObject("parent");
+  parent->localPosition = {1, 2, 0};
+  parent->localScale = {2, 2, 1};
+  parent->localRotation = 90;
+  GameObject* child = engine.CreateObject("child", parent);
+  child->localPosition = {1, 0, 5};
+  const Vec3 world = child->WorldPosition();
+  EXPECT_NEAR(world.x, 1, 1e-5);
+  EXPECT_NEAR(world.y, 4, 1e-5);
+  EXPECT_NEAR(world.z, 5, 1e-5);
+  child->SetParent(nullptr, /*keepWorldPosition=*/true);
+  EXPECT_NEAR(child->localPosition.x, 1, 1e-5);
+  EXPECT_NEAR(child->localPosition.y, 4, 1e-5);
+}
+
+}  // namespace
+}  // namespace Lumora

@@ -25,12 +25,19 @@ class Compliment : public Component {
 
   static Compliment* instance;
 
+  static constexpr const char* IDLE_STATE = "Idle";
+  static constexpr const char* SHOW_STATE = "Show";
+  static constexpr const char* SHOW_TRIGGER = "show";
+  static constexpr float SHOW_SECONDS = 1.2f;
+
   // Builds the banner, its animator and the seven praise images under `parent`.
   static Compliment* Create(GameObject* parent, float x, float y);
 
   void ShowRandom();
   void Show(Type type);
   bool IsAvailable2Show() const;
+  // The image shown last (-1 before the first).
+  int ShownIndex() const { return shownIndex_; }
 
  protected:
   void Awake() override;
@@ -38,6 +45,7 @@ class Compliment : public Component {
 
  private:
   void ShowSprite(int index);
+  int shownIndex_ = -1;
 };
 
 }  // namespace Lumora

@@ -1,11 +1,25 @@
 #include "board/text_preview.h"
 
+#include <algorithm>
+
+#include "board/game_config.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/tween.h"
 #include "platform/widgets.h"
 
 namespace Lumora {
+
+namespace {
+struct PreviewLook {
+  static constexpr Color TEXT_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF);
+  static constexpr float FONT_TO_HEIGHT = 0.62f;
+  static constexpr Color DEFAULT_COLOR = Color::Rgb(0x3B, 0x7E, 0xA1);
+  static constexpr Color ANSWER_COLOR = Color::Rgb(0x4C, 0xB0, 0x5C);
+  static constexpr Color WRONG_COLOR = Color::Rgb(0xE0, 0x5A, 0x5A);
+  static constexpr Color EXIST_COLOR = Color::Rgb(0xF2, 0xB3, 0x3D);
+};
+}  // namespace
 
 TextPreview* TextPreview::instance = nullptr;
 
@@ -25,19 +39,34 @@ TextPreview* TextPreview::Create(GameObject* parent, Vec3 centre, float height) 
   preview->content->AddComponent<CanvasGroup>();
   preview->backgroundRT = engine.CreateObject("Background", preview->content);
   preview->backgroundRT->size = {0, height};
-  preview->backgroundRT->AddComponent<Image>();
+  auto* pill = preview->backgroundRT->AddComponent<Image>();
+  pill->shape = Shape::RoundedRect;
+  pill->cornerRadius = height / 2;
   preview->textRT = engine.CreateObject("Text", preview->content);
   preview->textRT->size = {0, height};
   preview->text = preview->textRT->AddComponent<TextLabel>();
+  preview->text->color = PreviewLook::TEXT_COLOR;
+  preview->text->bold = true;
+  preview->text->fontSize = height * PreviewLook::FONT_TO_HEIGHT;
+  preview->answerColor = PreviewLook::ANSWER_COLOR;
+  preview->wrongColor = PreviewLook::WRONG_COLOR;
+  preview->existColor = PreviewLook::EXIST_COLOR;
+  preview->defaultColor = PreviewLook::DEFAULT_COLOR;
+  preview->SetDefaultColor();
   preview->content->SetActive(false);
   return preview;
 }
 
 void TextPreview::SetIndexes(const std::vector<int>& indexes) {
   std::string letters;
-  for (int slot : indexes)
+  letters.reserve(indexes.size());
+  const auto take = [&](int slot) {
     if (slot >= 0 && slot < static_cast<int>(word.size())) letters += word[static_cast<size_t>(slot)];
+  };
+  if (ConfigController::Config.isWordRightToLeft) std::for_each(indexes.rbegin(), indexes.rend(), take);
+  else std::for_each(indexes.begin(), indexes.end(), take);
   SetText(letters);
+  if (backgroundRT && text) backgroundRT->size.x = text->PreferredWidth() + BACKGROUND_PADDING;
 }
 
 void TextPreview::SetActive(bool isActive) {
@@ -63,7 +92,7 @@ void TextPreview::SetBackgroundColor(Color color) {
 CanvasGroup* TextPreview::Group() const { return content ? content->GetComponent<CanvasGroup>() : nullptr; }
 
 void TextPreview::FadeOut() {
-  Tweens::Value(gameObject(), 1.f, 0.f, 0.4f, [this](float value) { OnUpdate(value); });
+  Tweens::Value(gameObject(), 1.f, 0.f, FADE_OUT_SECONDS, [this](float value) { OnUpdate(value); });
 }
 
 void TextPreview::FadeIn() {

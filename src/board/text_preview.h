@@ -27,6 +27,9 @@ class TextPreview : public Component {
 
   static TextPreview* instance;
 
+  static constexpr float BACKGROUND_PADDING = 50.f;  // pill width beyond the text
+  static constexpr float FADE_OUT_SECONDS = 0.4f;
+
   // Builds the preview's look (pill, white bold letters) under `parent`, centred at
   // `centre` with the given height. Returns the component.
   static TextPreview* Create(GameObject* parent, Vec3 centre, float height);

@@ -1,0 +1,37 @@
+#pragma once
+// The wheel's looks: the letter template (a plain label over a highlight circle, with a
+// rich label child that shows while the letter is selected) and the disc behind the letters.
+#include "platform/math_types.h"
+
+namespace Lumora {
+
+class GameObject;
+
+struct WheelLook {
+  // In the centre point's local units (the letters sit on a circle of radius 100).
+  static constexpr float LETTER_BOX = 72.f;
+  static constexpr float DISC_DIAMETER = 296.f;
+  static constexpr float RICH_FONT_SIZE = 48.f;
+  static constexpr Color LETTER_COLOR = Color::Rgb(0x2B, 0x2B, 0x3A);
+  static constexpr Color SELECTED_LETTER_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF);
+  static constexpr Color HIGHLIGHT_COLOR = Color::Rgb(0xF5, 0xA6, 0x23);
+  static constexpr Color DISC_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF, 0.55f);
+  static constexpr Color DISC_RIM_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF, 0.8f);
+  static constexpr float DISC_RIM_WIDTH = 4.f;
+};
+
+class WheelTemplates {
+ public:
+  // The wheel letter template (what MonoUtils::NewLetterObjectDrevak builds).
+  static GameObject* NewLetter(GameObject* parent);
+  // The disc behind the letters; create it under the centre point before the letters so
+  // it draws beneath them.
+  static GameObject* CreateDisc(GameObject* centerPoint);
+  // Selected letters sit on a warm circle with a white letter.
+  static void SetLetterHighlighted(GameObject& letter, bool highlighted);
+  static bool IsLetterHighlighted(const GameObject& letter);
+  // The rich label child of a wheel letter (null if the letter has none).
+  static class TextLabel* RichLabelOf(const GameObject& letter);
+};
+
+}  // namespace Lumora

@@ -1,0 +1,57 @@
+#include "storage/cutils_prefs.h"
+
+#include "platform/debugger.h"
+#include "platform/prefs_store.h"
+#include "platform/wall_clock.h"
+#include "storage/pref_access.h"
+
+namespace Lumora::CUtils {
+namespace {
+using namespace PrefCatalog;
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kMillisPerSecond = 1000.0;
+}  // namespace
+
+double GetCurrentTime() { return WallClock::Now(); }
+double GetCurrentTimeInDays() { return GetCurrentTime() / kSecondsPerDay; }
+double GetCurrentTimeInMills() { return GetCurrentTime() * kMillisPerSecond; }
+
+void SetActionTime(std::string_view action) { SetActionTime(action, GetCurrentTime()); }
+void SetActionTime(std::string_view action, double time) { WritePref(ActionTime, ActionTime.Key(action), time); }
+double GetActionTime(std::string_view action) { return ReadPref(ActionTime, ActionTime.Key(action)); }
+
+double GetActionDeltaTime(std::string_view action) {
+  const double stored = GetActionTime(action);
+  return stored == 0.0 ? 0.0 : GetCurrentTime() - stored;
+}
+
+bool IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
+  // Time stamps live under the raw key in the plain store, whatever the key hashing.
+  if (PrefsStore::Current().HasKey(ActionTime.Key(action))) {
+    const auto elapsed = static_cast<long long>(GetCurrentTime() - GetActionTime(action));
+    return elapsed >= time;
+  }
+  if (availableFirstTime) return true;
+  SetActionTime(action);
+  return false;
+}
+
+int GetNumofEnterScene(std::string_view sceneName) { return ReadPref(NumofEnterScene, NumofEnterScene.Key(sceneName)); }
+void SetNumofEnterScene(std::string_view sceneName, int value) {
+  WritePref(NumofEnterScene, NumofEnterScene.Key(sceneName), value);
+}
+int IncreaseNumofEnterScene(std::string_view sceneName) {
+  const int count = GetNumofEnterScene(sceneName) + 1;
+  SetNumofEnterScene(sceneName, count);
+  return count;
+}
+
+void SetRateGame() { WritePref(PrefCatalog::RateGame, true); }
+bool IsGameRated() { return ReadPref(PrefCatalog::RateGame); }
+void RateGame() {
+  Debugger::Log("RateGame: no URL opener in this build; recording the game as rated");
+  SetRateGame();
+}
+void SetLikeFbPage(std::string_view id) { WritePref(LikePage, LikePage.Key(id), true); }
+
+}  // namespace Lumora::CUtils

@@ -1,0 +1,31 @@
+#pragma once
+// Reads of encrypted preferences for game code: an entry that cannot be read back is
+// logged and read as the default, and is left in the store as it is (never rewritten),
+// so a damaged value costs the player a default, not a crash or the saved data.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/debugger.h"
+#include "storage/secure_prefs_error.h"
+
+namespace Lumora {
+
+template <class T, class Read>
+T ReadPrefOrDefault(std::string_view key, T defaultValue, Read&& read) {
+  try {
+    return read();
+  } catch (const SecurePrefsError& error) {
+    Debugger::Log("Unreadable preference " + std::string(key) + " (" + error.what() + "); using the default");
+    return defaultValue;
+  }
+}
+
+int GuardedGetInt(std::string_view key, int defaultValue = 0);
+bool GuardedGetBool(std::string_view key, bool defaultValue = false);
+std::int64_t GuardedGetLong(std::string_view key, std::int64_t defaultValue = 0);
+float GuardedGetFloat(std::string_view key, float defaultValue = 0.0f);
+std::string GuardedGetString(std::string_view key, std::string_view defaultValue = "");
+double GuardedGetDouble(std::string_view key, double defaultValue = 0.0);
+
+}  // namespace Lumora

@@ -1,0 +1,85 @@
+#include "storage/prefs.h"
+
+#include "storage/csecure_prefs.h"
+#include "storage/game_state.h"
+#include "storage/pref_access.h"
+
+namespace Lumora {
+namespace {
+using namespace PrefCatalog;
+
+int CachedRead(int& cache, const PrefKey<int>& key) {
+  if (cache == GameState::kNotRead) cache = ReadPref(key);
+  return cache;
+}
+void CachedWrite(int& cache, const PrefKey<int>& key, int value) {
+  WritePref(key, value);
+  cache = value;
+}
+// Flags kept as plain ints: 1 is on, anything else off.
+bool ReadFlag(const PrefKey<int>& key) { return ReadPref(key) == 1; }
+void WriteFlag(const PrefKey<int>& key, bool on) { WritePref(key, on ? 1 : 0); }
+}  // namespace
+
+int Prefs::UnlockedWorld() { return CachedRead(GameState::unlockedWorld, PrefCatalog::UnlockedWorld); }
+void Prefs::SetUnlockedWorld(int value) { CachedWrite(GameState::unlockedWorld, PrefCatalog::UnlockedWorld, value); }
+int Prefs::UnlockedSubWorld() { return CachedRead(GameState::unlockedSubWord, PrefCatalog::UnlockedSubWorld); }
+void Prefs::SetUnlockedSubWorld(int value) {
+  CachedWrite(GameState::unlockedSubWord, PrefCatalog::UnlockedSubWorld, value);
+}
+int Prefs::UnlockedLevel() { return CachedRead(GameState::unlockedLevel, PrefCatalog::UnlockedLevel); }
+void Prefs::SetUnlockedLevel(int value) { CachedWrite(GameState::unlockedLevel, PrefCatalog::UnlockedLevel, value); }
+
+bool Prefs::IsLastLevel() {
+  return GameState::currentWorld == UnlockedWorld() && GameState::currentSubWorld == UnlockedSubWorld() &&
+         GameState::currentLevel == UnlockedLevel();
+}
+
+std::vector<std::string> Prefs::GetLevelProgress() { return ReadPref(LevelProgress); }
+bool Prefs::SetLevelProgress(const std::vector<std::string>& progress) { return WritePref(LevelProgress, progress); }
+// Through the encrypted store so the entry goes even if keys were stored hashed.
+void Prefs::ClearLevelProgress() { CSecurePrefs::DeleteKey(LevelProgress.prefix); }
+
+std::vector<int> Prefs::GetPanWordIndexes(int world, int subWorld, int level) {
+  return ReadPref(PanWordIndexes, PanWordIndexes.Key(world, subWorld, level));
+}
+void Prefs::SetPanWordIndexes(int world, int subWorld, int level, const std::vector<int>& indexes) {
+  WritePref(PanWordIndexes, PanWordIndexes.Key(world, subWorld, level), indexes);
+}
+std::vector<std::string> Prefs::GetExtraWords(int world, int subWorld, int level) {
+  return ReadPref(ExtraWords, ExtraWords.Key(world, subWorld, level));
+}
+bool Prefs::SetExtraWords(int world, int subWorld, int level, const std::vector<std::string>& extraWords) {
+  return WritePref(ExtraWords, ExtraWords.Key(world, subWorld, level), extraWords);
+}
+
+int Prefs::ExtraProgress() { return ReadPref(PrefCatalog::ExtraProgress); }
+void Prefs::SetExtraProgress(int value) { WritePref(PrefCatalog::ExtraProgress, value); }
+int Prefs::ExtraTarget() { return ReadPref(PrefCatalog::ExtraTarget); }
+void Prefs::SetExtraTarget(int value) { WritePref(PrefCatalog::ExtraTarget, value); }
+int Prefs::TotalExtraAdded() { return ReadPref(PrefCatalog::TotalExtraAdded); }
+void Prefs::SetTotalExtraAdded(int value) { WritePref(PrefCatalog::TotalExtraAdded, value); }
+
+int Prefs::GetNumHint(int world, int subWorld, int level) {
+  return ReadPref(NumHintUsed, NumHintUsed.Key(world, subWorld, level));
+}
+void Prefs::AddToNumHint(int world, int subWorld, int level) {
+  WritePref(NumHintUsed, NumHintUsed.Key(world, subWorld, level), GetNumHint(world, subWorld, level) + 1);
+}
+
+bool Prefs::IsNoti1Enabled() { return ReadFlag(PrefCatalog::IsNoti1Enabled); }
+void Prefs::SetNoti1Enabled(bool enabled) { WriteFlag(PrefCatalog::IsNoti1Enabled, enabled); }
+bool Prefs::IsNoti2Enabled() { return ReadFlag(PrefCatalog::IsNoti2Enabled); }
+void Prefs::SetNoti2Enabled(bool enabled) { WriteFlag(PrefCatalog::IsNoti2Enabled, enabled); }
+int Prefs::Noti3Ruby() { return ReadPref(PrefCatalog::Noti3Ruby); }
+void Prefs::SetNoti3Ruby(int value) { WritePref(PrefCatalog::Noti3Ruby, value); }
+int Prefs::Noti4Ruby() { return ReadPref(PrefCatalog::Noti4Ruby); }
+void Prefs::SetNoti4Ruby(int value) { WritePref(PrefCatalog::Noti4Ruby, value); }
+int Prefs::Noti5Ruby() { return ReadPref(PrefCatalog::Noti5Ruby); }
+void Prefs::SetNoti5Ruby(int value) { WritePref(PrefCatalog::Noti5Ruby, value); }
+int Prefs::Noti6Ruby() { return ReadPref(PrefCatalog::Noti6Ruby); }
+void Prefs::SetNoti6Ruby(int value) { WritePref(PrefCatalog::Noti6Ruby, value); }
+int Prefs::Noti7Ruby() { return ReadPref(PrefCatalog::Noti7Ruby); }
+void Prefs::SetNoti7Ruby(int value) { WritePref(PrefCatalog::Noti7Ruby, value); }
+
+}  // namespace Lumora

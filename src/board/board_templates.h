@@ -1,0 +1,49 @@
+#pragma once
+// The looks of the board's pieces: the cell and row templates the screen hands to
+// MonoUtils, and the "already found" banner.
+#include "platform/math_types.h"
+
+namespace Lumora {
+
+class GameObject;
+
+// Colours and proportions of the board.
+struct BoardLook {
+  static constexpr Color CELL_FACE = Color::Rgb(0xFF, 0xF4, 0xDE);
+  static constexpr Color CELL_SHADOW = Color::Rgb(0xF0, 0xDD, 0xB8, 0.6f);
+  static constexpr Color REVEALED_FACE = Color::Rgb(0xF5, 0xA6, 0x23);
+  static constexpr Color REVEALED_SHADOW = Color::Rgb(0xC9, 0x7E, 0x0C);
+  static constexpr Color LETTER = Color::Rgb(0xFF, 0xFF, 0xFF);
+  static constexpr Color BANNER_FACE = Color::Rgb(0x2B, 0x2B, 0x3A, 0.85f);
+  static constexpr Color BANNER_TEXT = Color::Rgb(0xFF, 0xF4, 0xDE);
+
+  static constexpr float CORNER_COEF = 0.18f;  // corner radius / cell side
+  static constexpr float SHADOW_COEF = 0.07f;  // shadow depth below the face / cell side
+
+  // The banner shown when an answer is spelled again.
+  static constexpr float BANNER_WIDTH = 180.f;
+  static constexpr float BANNER_HEIGHT = 44.f;
+  static constexpr float BANNER_FONT_SIZE = 24.f;
+  static constexpr float BANNER_SECONDS = 1.1f;
+  static constexpr float BANNER_POP_END = 0.15f;   // normalized time the pop-in takes
+  static constexpr float BANNER_FADE_START = 0.7f; // normalized time the fade-out starts
+  static constexpr float BANNER_START_SCALE = 0.6f;
+  static constexpr float BANNER_OVERSHOOT = 1.1f;
+};
+
+namespace BoardTemplates {
+
+// A hidden cell: empty background, a hidden revealed background, and the two letter
+// labels (the rich one is kept inactive so a letter in flight is not already shown in
+// the cell). Sized later by Cell::Resize.
+GameObject* MakeCell(GameObject* parent);
+
+// An empty row carrying a LineWord, anchored at its lower-left corner.
+GameObject* MakeLineWord(GameObject* parent);
+
+// The "Already found" banner: an Animator with the states "Idle" and
+// "WordAlreadyFound" (pop in, hold, fade out, back to idle), centred at `centre`.
+GameObject* MakeWordAlreadyFoundBanner(GameObject* parent, Vec3 centre);
+
+}  // namespace BoardTemplates
+}  // namespace Lumora

@@ -1,0 +1,62 @@
+#pragma once
+// One letter square of a board row: hidden (empty background, no text) until revealed,
+// then its letter on the revealed background. The reveal of a found word flies the
+// letter in from the word preview; a hint only pops it.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math_types.h"
+
+namespace Lumora {
+
+class GameObject;
+class Image;
+class TextLabel;
+
+class Cell : public Component {
+ public:
+  TextLabel* letterText = nullptr;   // the plain label; this one flies
+  TextLabel* LetterTMPro = nullptr;  // the rich label; always holds the same text
+  std::string letter;                // the answer's character at this place
+  bool isShown = false;              // the letter has been revealed
+  Image* WoodenSprite = nullptr;     // the revealed background
+  Vec3 originLetterScale{1, 1, 1};   // the label's resting scale, kept across animations
+  Image* emptySprite = nullptr;      // the hidden background
+
+  // Timings and shape of the reveal.
+  static constexpr float FLY_SECONDS = 0.2f;
+  static constexpr float FLY_CURVE_OFFSET = -0.3f;  // world units; negative bends right
+  static constexpr float POP_SCALE = 1.3f;
+  static constexpr float POP_SECONDS = 0.15f;  // each way
+
+  // Sizes the square, its backgrounds and its labels.
+  void Resize(float side);
+
+  // The found-word reveal: the letter flies from the preview into the cell, then pops.
+  void Animate();
+  // Revealed background and the letter on both labels.
+  void ShowText();
+  // Revealed at once, without any motion (restoring a saved board).
+  void ShowTextInBegining();
+  // The letter grows to POP_SCALE and back: the second half of Animate, also used by hints.
+  void Pop();
+
+  // True while the letter is in flight or popping.
+  bool IsAnimating() const { return animating_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnMoveToComplete();
+  void OnScaleUpComplete();
+  void StartPop();
+  // Stops any motion and puts the label back home at its resting scale.
+  void SettleLetter();
+  void SetLabels(const std::string& text);
+  GameObject* LetterObject() const;
+
+  bool animating_ = false;
+};
+
+}  // namespace Lumora

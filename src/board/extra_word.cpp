@@ -1,0 +1,24 @@
+#include "board/extra_word.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/sound.h"
+#include "storage/game_state.h"
+#include "storage/prefs.h"
+
+namespace Lumora {
+
+bool ExtraWord::ProcessWorld(std::string word) {
+  const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
+  std::vector<std::string> extraWords = Prefs::GetExtraWords(world, subWorld, level);
+  if (std::find(extraWords.begin(), extraWords.end(), word) != extraWords.end()) return false;
+  extraWords.push_back(std::move(word));
+  Prefs::SetExtraWords(world, subWorld, level, extraWords);
+  Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
+  Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
+  Sound::Play(BONUS_SOUND, BONUS_VOLUME);
+  return true;
+}
+
+}  // namespace Lumora

@@ -1,0 +1,19 @@
+#pragma once
+// Bonus words: a spelled word that is not an answer but is valid for the level. Each one
+// counts once per level.
+#include <string>
+
+namespace Lumora {
+
+class ExtraWord {
+ public:
+  static constexpr char BONUS_SOUND[] = "bonus";
+  static constexpr float BONUS_VOLUME = 1.f;
+
+  // Takes a bonus word of the level being played (upper case, as spelled). A word not
+  // collected in this level before is stored with the level's bonus words and counted;
+  // returns whether it was new.
+  static bool ProcessWorld(std::string word);
+};
+
+}  // namespace Lumora

@@ -1,0 +1,7 @@
+#include "board/game_config.h"
+
+namespace Lumora {
+
+GameConfig ConfigController::Config{};
+
+}  // namespace Lumora

@@ -1,0 +1,83 @@
+#include "board/line_word.h"
+
+#include "board/board_layout.h"
+#include "board/board_templates.h"
+#include "board/cell.h"
+#include "board/game_config.h"
+#include "board/mono_utils.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/widgets.h"
+
+namespace Lumora {
+namespace {
+const Vec3 UNIT_SCALE{1, 1, 1};
+
+GameObject* NewCellObject(GameObject* row) {
+  if (MonoUtils::instance && MonoUtils::instance->cell) return MonoUtils::instance->cell(row);
+  return BoardTemplates::MakeCell(row);
+}
+}  // namespace
+
+void LineWord::SetLineWidth() {
+  numLetters = static_cast<int>(answer.size());
+  lineWidth = BoardLayoutMath::LineWidth(cellSize, numLetters);
+  gameObject().size = {lineWidth, cellSize};
+}
+
+void LineWord::Build(bool rtl) {
+  RTL = rtl;
+  const float fontSize = ConfigController::Config.CellFontSize(cellSize);
+  cells.reserve(answer.size());
+  for (size_t i = 0; i < answer.size(); ++i) {
+    GameObject* object = NewCellObject(&gameObject());
+    Cell* cell = object ? object->GetComponent<Cell>() : nullptr;
+    if (!cell) continue;  // a template without a cell has nothing to show
+    if (object->parent() != &gameObject()) object->SetParent(&gameObject());
+    cell->letter = std::string(1, answer[i]);
+    if (cell->letterText) {
+      cell->letterText->gameObject().localScale = UNIT_SCALE;
+      cell->letterText->fontSize = fontSize;
+      cell->originLetterScale = UNIT_SCALE;
+    }
+    if (cell->LetterTMPro) cell->LetterTMPro->fontSize = fontSize;
+    cell->Resize(cellSize);
+    object->localScale = UNIT_SCALE;
+    const Vec2 centre = BoardLayoutMath::CellCentre(cellSize, static_cast<int>(i));
+    object->localPosition = {centre.x, centre.y, 0};
+    cells.push_back(cell);
+  }
+}
+
+void LineWord::SetProgress(const std::string& progress) {
+  isShown = true;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i < progress.size() && progress[i] == REVEALED) cells[i]->ShowTextInBegining();
+    else isShown = false;
+  }
+}
+
+void LineWord::ShowAnswer() {
+  isShown = true;
+  for (Cell* cell : cells) cell->isShown = true;
+  StartCoroutine(RevealCells());
+}
+
+Coroutine LineWord::RevealCells() {
+  const size_t count = cells.size();
+  for (size_t k = 0; k < count; ++k) {
+    Cell* cell = cells[RTL ? count - 1 - k : k];
+    cell->isShown = true;
+    cell->Animate();
+    if (k + 1 < count) co_await WaitSeconds{REVEAL_STEP_SECONDS};
+  }
+}
+
+std::string LineWord::GetProgress() const {
+  std::string progress;
+  progress.reserve(cells.size());
+  for (const Cell* cell : cells) progress += cell->isShown ? REVEALED : HIDDEN;
+  return progress;
+}
+
+}  // namespace Lumora

@@ -1,0 +1,45 @@
+#pragma once
+// One answer row of the board: a cell per letter, character 0 at the left. Found when
+// the whole answer is on the board.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/coroutine.h"
+
+namespace Lumora {
+
+class Cell;
+
+class LineWord : public Component {
+ public:
+  std::string answer;         // upper case
+  float cellSize = 0;         // copied from the board
+  std::vector<Cell*> cells;   // left to right
+  int numLetters = 0;
+  float lineWidth = 0;
+  bool isShown = false;       // the whole answer is on the board
+  bool RTL = false;           // reveal from the right end
+
+  // Pause between two cells of the reveal, in seconds.
+  static constexpr float REVEAL_STEP_SECONDS = 0.1f;
+  static constexpr char REVEALED = '1';
+  static constexpr char HIDDEN = '0';
+
+  // Counts the letters and sizes the row's rectangle to (lineWidth, cellSize).
+  void SetLineWidth();
+  // Creates the cells from the cell template; the direction changes only the reveal order.
+  void Build(bool rtl);
+  // Applies a saved row: '1' reveals a cell at once; anything else leaves it as it is
+  // and the row unfound. Missing characters count as hidden.
+  void SetProgress(const std::string& progress);
+  // Marks the row and every cell found, then flies the letters in one after another.
+  void ShowAnswer();
+  // The row as saved: REVEALED or HIDDEN per cell, left to right.
+  std::string GetProgress() const;
+
+ private:
+  Coroutine RevealCells();
+};
+
+}  // namespace Lumora

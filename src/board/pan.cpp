@@ -1,0 +1,172 @@
+#include "board/pan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "board/game_config.h"
+#include "board/line_drawer.h"
+#include "board/mono_utils.h"
+#include "board/plugin_extension.h"
+#include "board/seeded_random.h"
+#include "board/text_preview.h"
+#include "board/wheel_templates.h"
+#include "platform/game_object.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+#include "platform/widgets.h"
+#include "storage/game_state.h"
+#include "storage/prefs.h"
+
+namespace Lumora {
+namespace {
+std::string Trimmed(const std::string& text) {
+  const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+  auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
+  auto end = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
+  return begin < end ? std::string(begin, end) : std::string();
+}
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+float RandomTilt() { return static_cast<float>(SeededRandom::Shared().Range(Pan::TILT_MIN, Pan::TILT_MAX_EXCLUSIVE)); }
+}  // namespace
+
+Pan* Pan::instance = nullptr;
+
+void Pan::Awake() {
+  instance = this;
+  // Also copied here, not only when the wheel starts: the game screen may load the level
+  // in the same frame it builds the wheel, before Start has run.
+  CopyLevelCoordinates();
+}
+
+void Pan::Start() {
+  if (!loaded_) CopyLevelCoordinates();
+}
+
+void Pan::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Pan::CopyLevelCoordinates() {
+  world = GameState::currentWorld;
+  subWorld = GameState::currentSubWorld;
+  level = GameState::currentLevel;
+}
+
+std::vector<Vec3> Pan::SlotLocalPositions(int n) {
+  std::vector<Vec3> slots;
+  if (n <= 0) return slots;
+  slots.reserve(static_cast<size_t>(n));
+  // Accumulated, not multiplied, so the slots land exactly where the game always had them.
+  float angle = START_ANGLE_DEGREES;
+  const float step = 360.f / static_cast<float>(n);
+  for (int k = 0; k < n; ++k) {
+    const float radians = angle * PI / 180.f;
+    slots.push_back(Vec3{std::cos(radians), std::sin(radians), 0} * RADIUS);
+    angle += step;
+  }
+  return slots;
+}
+
+void Pan::Load(const GameLevel& levelToLoad) {
+  loaded_ = true;
+  gameLevel = levelToLoad;
+  const std::string word = Trimmed(gameLevel.word);
+  numLetters = static_cast<int>(word.size());
+  if (!textPreview) textPreview = TextPreview::instance;
+
+  letterLocalPositions = SlotLocalPositions(numLetters);
+  letterPositions->clear();
+  for (const Vec3& local : letterLocalPositions)
+    letterPositions->push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
+  if (LineDrawer::instance) LineDrawer::instance->letterPositions = letterPositions;
+
+  letterTexts.clear();
+  const MonoUtils* templates = MonoUtils::instance;
+  for (int i = 0; i < numLetters; ++i) {
+    GameObject* letter = templates && templates->NewLetterObjectDrevak
+                             ? templates->NewLetterObjectDrevak(centerPoint)
+                             : WheelTemplates::NewLetter(centerPoint);
+    if (!letter) continue;
+    auto* label = letter->GetComponent<TextLabel>();
+    if (!label) continue;
+    letter->SetParent(centerPoint, false);
+    letter->localScale = {1, 1, 1};
+    letter->localRotation = RandomTilt();
+    label->text = std::string(1, Upper(word[static_cast<size_t>(i)]));
+    label->fontSize = ConfigController::Config.fontSizeInDiskMainScene;
+    letterTexts.push_back(label);
+    if (TextLabel* rich = WheelTemplates::RichLabelOf(*letter)) rich->text = label->text;
+  }
+
+  indexes = Prefs::GetPanWordIndexes(world, subWorld, level);
+  if (static_cast<int>(indexes.size()) != numLetters) {
+    indexes.clear();
+    for (int i = 0; i < numLetters; ++i) indexes.push_back(i);
+    PluginExtension::Shuffle(indexes, level);
+    Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+  }
+  GetPanWord();
+
+  // On the next frame, once the wheel's layout has settled.
+  Timer::Schedule(this, 0.f, [this] { PlaceLetters(); });
+}
+
+int Pan::SlotOfLetter(int letterIndex) const {
+  const auto found = std::find(indexes.begin(), indexes.end(), letterIndex);
+  return found == indexes.end() ? -1 : static_cast<int>(found - indexes.begin());
+}
+
+Vec3 Pan::LetterTargetLocalPosition(int letterIndex) const {
+  const int slot = SlotOfLetter(letterIndex);
+  return slot < 0 || slot >= static_cast<int>(letterLocalPositions.size())
+             ? Vec3{}
+             : letterLocalPositions[static_cast<size_t>(slot)];
+}
+
+void Pan::PlaceLetters() {
+  for (size_t i = 0; i < letterTexts.size(); ++i)
+    letterTexts[i]->gameObject().localPosition = LetterTargetLocalPosition(static_cast<int>(i));
+}
+
+void Pan::GetPanWord() {
+  const std::string word = Trimmed(gameLevel.word);
+  panWord.clear();
+  for (int index : indexes)
+    if (index >= 0 && index < static_cast<int>(word.size())) panWord += word[static_cast<size_t>(index)];
+  TextPreview* preview = textPreview ? textPreview : TextPreview::instance;
+  if (!preview) return;
+  preview->word = panWord;
+  std::transform(preview->word.begin(), preview->word.end(), preview->word.begin(), Upper);
+}
+
+void Pan::GetShuffeWord() {
+  // One letter has no other order: looking for a different one would never end.
+  if (indexes.size() < 2) return;
+  const std::vector<int> previous = indexes;
+  do {
+    PluginExtension::Shuffle(indexes);
+  } while (indexes == previous);
+  GetPanWord();
+}
+
+void Pan::Shuffle() {
+  GetShuffeWord();
+  Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+  for (size_t i = 0; i < letterTexts.size(); ++i) {
+    GameObject& letter = letterTexts[i]->gameObject();
+    Tweens::Cancel(letter);
+    Tweens::MoveLocal(letter, LetterTargetLocalPosition(static_cast<int>(i)), SHUFFLE_MOVE_SECONDS);
+    letter.localRotation = RandomTilt();
+  }
+  Sound::PlayButton();
+}
+
+void Pan::ShowTutorialHand(bool toShow) {
+  if (TutorialHandObject) TutorialHandObject->SetActive(toShow);
+}
+
+}  // namespace Lumora

@@ -19,6 +19,8 @@ constexpr float kSamePointDistance = 1e-3f;
 // Sharp corners would push the soft edge far out; limit the miter like a stroker does.
 constexpr float kMinMiterCosine = 0.25f;
 constexpr float kMaxByte = 255.f;
+constexpr float kSoftwareSampleOffset = 0.5f;
+constexpr float kQuarterTurnDeg = 90.f;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * kMaxByte)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -54,7 +56,7 @@ class MeshBuilder {
   }
 
   // A convex outline (either winding) filled solid, with a soft edge straddling the outline.
-  void Convex(std::vector<Vec2> outline, SDL_Color colour) {
+  void Convex(std::vector<Vec2> outline, SDL_Color colour, bool softEdge = true) {
     outline.erase(std::unique(outline.begin(), outline.end(),
                               [](Vec2 a, Vec2 b) { return Length(a - b) < kSamePointDistance; }),
                   outline.end());
@@ -77,6 +79,11 @@ class MeshBuilder {
     };
     const int first = static_cast<int>(v_.size());
     const int mid = Vertex(centre, colour);
+    if (!softEdge) {
+      for (const Vec2 p : outline) Vertex(p, colour);
+      for (int k = 0; k < static_cast<int>(n); ++k) Triangle(mid, first + 1 + k, first + 1 + (k + 1) % static_cast<int>(n));
+      return;
+    }
     for (std::size_t k = 0; k < n; ++k) {
       const Vec2 p = outline[k];
       const Vec2 n1 = outward(outline[(k + n - 1) % n], p), n2 = outward(p, outline[(k + 1) % n]);
@@ -162,6 +169,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
       height_(height),
       fonts_(std::make_unique<FontCache>(renderer, fontDir)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // SDL's software rasteriser truncates vertex positions to whole pixels, which drags every
+  // shape half a pixel up and left; half a pixel more makes it round instead, so shapes stay
+  // centred where they were asked to be. GPU renderers sample exact positions.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    sampleOffset_ = kSoftwareSampleOffset;
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -173,7 +187,7 @@ SdlRenderer::~SdlRenderer() {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, const std::filesystem::path& fontDir) {
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface) {
     Debugger::Log(std::string("off-screen surface failed: ") + SDL_GetError());
     return nullptr;
@@ -195,6 +209,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer
 
 void SdlRenderer::Submit() {
   if (!indices_.empty()) {
+    if (sampleOffset_ != 0) {
+      for (SDL_Vertex& v : vertices_) v.position.x += sampleOffset_, v.position.y += sampleOffset_;
+    }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   }
@@ -210,7 +227,10 @@ void SdlRenderer::Clear(Color color) {
 
 void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, float rotationDeg) {
   if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
-  MeshBuilder(vertices_, indices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color));
+  // Upright square-cornered rectangles (panels, backgrounds, cells) land on whole pixels in
+  // the usual layouts; a soft edge would only blur them.
+  const bool upright = cornerRadius <= 0 && std::fmod(rotationDeg, kQuarterTurnDeg) == 0;
+  MeshBuilder(vertices_, indices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color), !upright);
   Submit();
 }
 

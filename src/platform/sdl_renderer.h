@@ -76,6 +76,8 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<FontCache> fonts_;
   SDL_Texture* scratch_ = nullptr;  // off-screen layer for see-through lines
   bool scratchFailed_ = false;
+  // Added to every mesh vertex; see the constructor.
+  float sampleOffset_ = 0;
   // Scratch mesh reused across calls so drawing a frame does not allocate.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -1,0 +1,201 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render_test_support.h"
+#include "platform/settings.h"
+#include "platform/sdl_window.h"
+
+namespace Lumora {
+namespace {
+
+// Runs on SDL's dummy video driver, which needs no display; the window size comes from the settings.
+class WindowEvents : public ::testing::Test {
+ protected:
+  void OpenSized(int width, int height) {
+    Settings::Current().values["window"] = {{"width", width}, {"height", height}};
+    const auto error = SdlWindow::Open(window_, RenderTest::FontDir());
+    ASSERT_FALSE(error) << *error;
+    ASSERT_NE(window_, nullptr);
+    std::vector<InputEvent> startUp;
+    window_->PollEvents(startUp);  // shown / focus events of the new window
+  }
+  void SetUp() override { OpenSized(LogicalScreen::kWidth, LogicalScreen::kHeight); }
+  void TearDown() override {
+    window_.reset();
+    Settings::Current().values = savedSettings_;
+  }
+
+  std::vector<InputEvent> Feed(std::vector<SDL_Event> events) {
+    for (SDL_Event& e : events) {
+      // The renderer maps only events addressed to its window.
+      if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) e.button.windowID = SDL_GetWindowID(window_->Native());
+      if (e.type == SDL_MOUSEMOTION) e.motion.windowID = SDL_GetWindowID(window_->Native());
+      if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
+        e.tfinger.windowID = SDL_GetWindowID(window_->Native());
+      }
+      if (e.type == SDL_WINDOWEVENT) e.window.windowID = SDL_GetWindowID(window_->Native());
+      SDL_PushEvent(&e);
+    }
+    std::vector<InputEvent> out;
+    window_->PollEvents(out);
+    return out;
+  }
+
+  RenderTest::ScopedEnv dummyVideo_{"SDL_VIDEODRIVER", "dummy"};
+  nlohmann::json savedSettings_ = Settings::Current().values;
+  std::unique_ptr<SdlWindow> window_;
+};
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x, e.motion.y = y, e.motion.which = which;
+  } else {
+    e.button.x = x, e.button.y = y, e.button.button = button, e.button.which = which;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
+  return e;
+}
+SDL_Event KeyPress(SDL_Keycode code, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = code, e.key.repeat = repeat, e.key.state = SDL_PRESSED;
+  return e;
+}
+SDL_Event Window(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = id;
+  return e;
+}
+
+template <class T>
+T As(const InputEvent& e) {
+  EXPECT_TRUE(std::holds_alternative<T>(e));
+  return std::holds_alternative<T>(e) ? std::get<T>(e) : T{};
+}
+
+TEST_F(WindowEvents, RendererDrawsAtTheLogicalResolution) {
+  EXPECT_EQ(window_->Renderer().Width(), LogicalScreen::kWidth);
+  EXPECT_EQ(window_->Renderer().Height(), LogicalScreen::kHeight);
+  window_->Renderer().Clear(Color::Rgb(0, 0, 0));
+  window_->Renderer().FillCircle({240, 400}, 30, Color::Rgb(255, 0, 0));
+  const UniqueSurface pixels = window_->Renderer().ReadPixels();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->w, LogicalScreen::kWidth);
+  EXPECT_EQ(RenderTest::PixelAt(pixels.get(), 240, 400).r, 255);
+  window_->Renderer().Present();
+}
+
+TEST_F(WindowEvents, LeftMouseBecomesThePointer) {
+  const auto out = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), Mouse(SDL_MOUSEMOTION, 110, 210),
+                         Mouse(SDL_MOUSEBUTTONUP, 120, 220), Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
+                         Mouse(SDL_MOUSEBUTTONDOWN, 7, 7, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(As<PointerDown>(out[0]).x, 100);
+  EXPECT_EQ(As<PointerDown>(out[0]).y, 200);
+  EXPECT_EQ(As<PointerMove>(out[1]).x, 110);
+  EXPECT_EQ(As<PointerUp>(out[2]).y, 220);
+}
+
+TEST_F(WindowEvents, FirstFingerBecomesThePointerInLogicalPixels) {
+  const auto out = Feed({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),
+                         Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f),
+                         Finger(SDL_FINGERUP, 8, 0.8f, 0.8f), Finger(SDL_FINGERUP, 7, 0.25f, 0.5f)});
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_FLOAT_EQ(As<PointerDown>(out[0]).x, 240);
+  EXPECT_FLOAT_EQ(As<PointerDown>(out[0]).y, 200);
+  EXPECT_FLOAT_EQ(As<PointerMove>(out[1]).x, 120);
+  EXPECT_FLOAT_EQ(As<PointerUp>(out[2]).y, 400);
+}
+
+TEST_F(WindowEvents, KeysTranslateAndRepeatsAreDropped) {
+  struct Case {
+    SDL_Keycode code;
+    Key key;
+    char letter;
+  };
+  const Case cases[] = {{SDLK_ESCAPE, Key::Escape, 0},   {SDLK_BACKSPACE, Key::Backspace, 0}, {SDLK_RETURN, Key::Enter, 0},
+                        {SDLK_KP_ENTER, Key::Enter, 0},  {SDLK_SPACE, Key::Space, 0},         {SDLK_LEFT, Key::Left, 0},
+                        {SDLK_RIGHT, Key::Right, 0},     {SDLK_UP, Key::Up, 0},               {SDLK_DOWN, Key::Down, 0},
+                        {SDLK_TAB, Key::Tab, 0},         {SDLK_a, Key::Other, 'a'},           {SDLK_z, Key::Other, 'z'}};
+  for (const Case& c : cases) {
+    const auto out = Feed({KeyPress(c.code), KeyPress(c.code, 1)});
+    ASSERT_EQ(out.size(), 1u) << SDL_GetKeyName(c.code);
+    EXPECT_EQ(As<KeyDown>(out[0]).key, c.key) << SDL_GetKeyName(c.code);
+    EXPECT_EQ(As<KeyDown>(out[0]).letter, c.letter) << SDL_GetKeyName(c.code);
+  }
+  EXPECT_TRUE(Feed({KeyPress(SDLK_F5), KeyPress(SDLK_1)}).empty());
+}
+
+TEST_F(WindowEvents, PauseAndResumeAreReportedOnceEach) {
+  const auto out = Feed({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED),
+                         Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<AppPaused>(out[0]));
+  EXPECT_TRUE(std::holds_alternative<AppResumed>(out[1]));
+  EXPECT_TRUE(Feed({Window(SDL_WINDOWEVENT_FOCUS_GAINED)}).empty());
+}
+
+TEST_F(WindowEvents, QuitIsReportedAndEndsThePolling) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  std::vector<InputEvent> out;
+  EXPECT_FALSE(window_->PollEvents(out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<QuitRequested>(out[0]));
+}
+
+TEST_F(WindowEvents, LargerWindowScalesInputBackToLogicalPixels) {
+  window_.reset();
+  OpenSized(2 * LogicalScreen::kWidth, 2 * LogicalScreen::kHeight);
+  const auto out = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 200, 400), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)});
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(As<PointerDown>(out[0]).x, 100);
+  EXPECT_EQ(As<PointerDown>(out[0]).y, 200);
+  EXPECT_FLOAT_EQ(As<PointerDown>(out[1]).x, 240);
+  EXPECT_FLOAT_EQ(As<PointerDown>(out[1]).y, 400);
+}
+
+TEST_F(WindowEvents, WideWindowLetterboxesAndInputSkipsTheBars) {
+  window_.reset();
+  // Twice as wide as the game at the same height: 240-pixel bars left and right at scale 1.
+  OpenSized(LogicalScreen::kWidth * 2, LogicalScreen::kHeight);
+  const auto out = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 240 + 100, 200), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)});
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(As<PointerDown>(out[0]).x, 100);
+  EXPECT_EQ(As<PointerDown>(out[0]).y, 200);
+  EXPECT_FLOAT_EQ(As<PointerDown>(out[1]).x, 240);
+  const UniqueSurface pixels = window_->Renderer().ReadPixels();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->w, LogicalScreen::kWidth);  // the screenshot is the game area, not the bars
+}
+
+TEST(WindowWithoutDisplay, OpenReturnsAReasonQuietly) {
+  RenderTest::ScopedEnv driver("SDL_VIDEODRIVER", "no-such-video-driver");
+  RenderTest::ScopedEnv display("DISPLAY", nullptr);
+  std::unique_ptr<SdlWindow> window;
+  ::testing::internal::CaptureStderr();
+  const auto error = SdlWindow::Open(window, RenderTest::FontDir());
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("no display available"), std::string::npos) << *error;
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+}  // namespace
+}  // namespace Lumora

@@ -1,10 +1,186 @@
 #include "tools/levels_tool.h"
 
+#include <chrono>
 #include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "board/board_layout.h"
+#include "board/level_loader.h"
+#include "tools/levelgen/blocklist.h"
+#include "tools/levelgen/level_catalogue.h"
+#include "tools/levelgen/level_checker.h"
+#include "tools/levelgen/level_generator.h"
+#include "tools/levelgen/word_lists.h"
 
 namespace Lumora {
-int RunLevelsTool(const std::vector<std::string>&, const Settings&) {
-  std::fprintf(stderr, "lumora levels: not available yet\n");
-  return 1;
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kJsonIndent = 2;
+
+const char* kUsage =
+    "usage: lumora levels generate [--out DIR] [--dict DIR] [--blocklist DIR]\n"
+    "       lumora levels check [--blocklist DIR]\n"
+    "       lumora levels layout --level W/S/L --board WxH\n";
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "lumora levels: %s\n%s", message.c_str(), kUsage);
+  return kUsageError;
 }
+
+// "--name value" options after the sub-command; false on an unknown or valueless one.
+bool ReadOptions(const std::vector<std::string>& args, std::initializer_list<const char*> names,
+                 std::map<std::string, std::string>& values, std::string& error) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    bool known = false;
+    for (const char* name : names) known = known || args[i] == name;
+    if (!known) {
+      error = "unknown option '" + args[i] + "'";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = "option " + args[i] + " needs a value";
+      return false;
+    }
+    values[args[i]] = args[i + 1];
+    ++i;
+  }
+  return true;
+}
+
+std::string OptionOr(const std::map<std::string, std::string>& values, const std::string& name,
+                     const std::string& fallback) {
+  const auto it = values.find(name);
+  return it == values.end() ? fallback : it->second;
+}
+
+std::optional<LevelGen::Blocklist> LoadBlocklist(const std::map<std::string, std::string>& values) {
+  std::string error;
+  auto blocklist = LevelGen::Blocklist::Load(
+      OptionOr(values, "--blocklist", LevelGen::Blocklist::DefaultDir().string()), error);
+  if (!blocklist) std::fprintf(stderr, "lumora levels: %s\n", error.c_str());
+  return blocklist;
+}
+
+int Generate(const std::vector<std::string>& args, const Settings& settings) {
+  std::map<std::string, std::string> values;
+  std::string error;
+  if (!ReadOptions(args, {"--out", "--dict", "--blocklist"}, values, error)) return UsageError(error);
+  const std::filesystem::path out = OptionOr(values, "--out", Utils::LevelsDir(settings.contentDir).string());
+  const std::filesystem::path dict = OptionOr(values, "--dict", LevelGen::WordLists::kDefaultDir);
+  const std::filesystem::path blocklistDir =
+      OptionOr(values, "--blocklist", LevelGen::Blocklist::DefaultDir().string());
+
+  const auto started = std::chrono::steady_clock::now();
+  // One update per city keeps the line readable when stderr goes to a log.
+  const auto progress = [](const LevelGen::LevelPosition& p, int done, int total) {
+    if (p.level != 0 && done != total) return;
+    std::fprintf(stderr, "\rgenerating World_%d/SubWorld_%d ... %d/%d", p.world, p.subWorld, done, total);
+    if (done == total) std::fputc('\n', stderr);
+  };
+  if (!LevelGen::GenerateLevelFiles(dict, blocklistDir, out, progress, error)) {
+    std::fprintf(stderr, "\nlumora levels generate: %s\n", error.c_str());
+    return 1;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("generated %zu levels in %s (%.2f s)\n", LevelGen::ShippedLevelPositions().size(),
+              out.string().c_str(), seconds);
+  return 0;
+}
+
+int Check(const std::vector<std::string>& args, const Settings& settings) {
+  std::map<std::string, std::string> values;
+  std::string error;
+  if (!ReadOptions(args, {"--blocklist"}, values, error)) return UsageError(error);
+  const auto blocklist = LoadBlocklist(values);
+  if (!blocklist) return 1;
+  const std::filesystem::path levelsDir = Utils::LevelsDir(settings.contentDir);
+  const LevelGen::CheckReport report =
+      LevelGen::CheckLevels(levelsDir, LevelGen::ShippedLevelPositions(), *blocklist);
+  for (const std::string& problem : report.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  if (!report.Passed()) {
+    std::fprintf(stderr, "levels check: %zu problem(s) in %s\n", report.problems.size(), levelsDir.string().c_str());
+    return 1;
+  }
+  std::printf("levels check: all %d levels in %s pass\n", report.levelsChecked, levelsDir.string().c_str());
+  return 0;
+}
+
+bool ParseLevel(const std::string& text, LevelGen::LevelPosition& position) {
+  char tail = 0;
+  return std::sscanf(text.c_str(), "%d/%d/%d%c", &position.world, &position.subWorld, &position.level, &tail) == 3;
+}
+
+bool ParseBoard(const std::string& text, float& width, float& height) {
+  char tail = 0;
+  return std::sscanf(text.c_str(), "%fx%f%c", &width, &height, &tail) == 2 && width > 0 && height > 0;
+}
+
+int Layout(const std::vector<std::string>& args, const Settings& settings) {
+  std::map<std::string, std::string> values;
+  std::string error;
+  if (!ReadOptions(args, {"--level", "--board"}, values, error)) return UsageError(error);
+  LevelGen::LevelPosition position;
+  float width = 0;
+  float height = 0;
+  if (!ParseLevel(OptionOr(values, "--level", ""), position)) return UsageError("--level W/S/L is required");
+  if (!ParseBoard(OptionOr(values, "--board", ""), width, height)) return UsageError("--board WxH is required");
+
+  const std::filesystem::path file =
+      Utils::LevelFilePath(Utils::LevelsDir(settings.contentDir), position.world, position.subWorld, position.level);
+  const Utils::LevelReadResult read = Utils::ReadLevelFile(file);
+  if (!read.level) {
+    std::fprintf(stderr, "lumora levels layout: %s: %s\n", file.string().c_str(), read.error.c_str());
+    return 1;
+  }
+  std::vector<std::string> answers = BoardLayoutMath::ParseAnswers(read.level->answers);
+  for (std::string& answer : answers) answer = BoardLayoutMath::ToUpperAnswer(answer);
+  const auto layout = BoardLayoutMath::ChooseLayout(answers, width, height);
+  if (!layout) {
+    std::fprintf(stderr, "lumora levels layout: %s has no answers\n", file.string().c_str());
+    return 1;
+  }
+  std::vector<float> lineWidths;
+  for (const std::string& answer : answers) {
+    lineWidths.push_back(BoardLayoutMath::LineWidth(layout->cellSize, static_cast<int>(answer.size())));
+  }
+  const std::vector<Vec2> positions = BoardLayoutMath::PlaceRows(*layout, lineWidths, width, height);
+
+  nlohmann::ordered_json out;
+  out["level"] = LevelGen::LevelName(position);
+  out["board"] = {{"width", width}, {"height", height}};
+  out["numCol"] = layout->numCol;
+  out["numRow"] = layout->numRow;
+  out["cellSize"] = layout->cellSize;
+  out["startFirstColX"] = layout->startFirstColX;
+  out["hasLongLine"] = layout->hasLongLine;
+  out["rows"] = nlohmann::ordered_json::array();
+  for (size_t i = 0; i < answers.size() && i < positions.size(); ++i) {
+    nlohmann::ordered_json row;
+    row["answer"] = answers[i];
+    row["lineWidth"] = lineWidths[i];
+    row["x"] = positions[i].x;
+    row["y"] = positions[i].y;
+    out["rows"].push_back(row);
+  }
+  std::printf("%s\n", out.dump(kJsonIndent).c_str());
+  return 0;
+}
+
+}  // namespace
+
+int RunLevelsTool(const std::vector<std::string>& args, const Settings& settings) {
+  if (args.empty()) return UsageError("missing command");
+  if (args[0] == "generate") return Generate(args, settings);
+  if (args[0] == "check") return Check(args, settings);
+  if (args[0] == "layout") return Layout(args, settings);
+  return UsageError("unknown command '" + args[0] + "'");
+}
+
 }  // namespace Lumora

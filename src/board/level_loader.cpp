@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr const char* kLevelsFolder = "levels";
 constexpr const char* kLevelExtension = ".json";
-
-void LogFailure(const std::filesystem::path& file, const std::string& reason) {
-  Debugger::Log("Level " + file.string() + ": " + reason);
-}
 
 // Copies a string field into target; false when it is absent or not text.
 bool ReadTextField(const nlohmann::json& record, const char* name, std::string& target) {
@@ -41,39 +38,48 @@ std::filesystem::path LevelFilePath(const std::filesystem::path& levelsDir, int 
   return levelsDir / (LevelResourcePath(world, subWorld, level) + kLevelExtension);
 }
 
-std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file) {
+LevelReadResult ReadLevelFile(const std::filesystem::path& file) {
+  LevelReadResult result;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
-    LogFailure(file, "file not found");
-    return std::nullopt;
+    result.missing = true;
+    result.error = "file not found";
+    return result;
   }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream buffer;
   if (in.is_open()) buffer << in.rdbuf();
   if (!in.is_open() || in.bad()) {
-    LogFailure(file, "file cannot be read");
-    return std::nullopt;
+    result.error = "file cannot be read";
+    return result;
   }
   const nlohmann::json record = nlohmann::json::parse(buffer.str(), nullptr, false);
   if (record.is_discarded() || !record.is_object()) {
-    LogFailure(file, "not a valid JSON object");
-    return std::nullopt;
+    result.error = "not a valid JSON object";
+    return result;
   }
   GameLevel level;
   for (const auto& [name, target] : {std::pair<const char*, std::string*>{"word", &level.word},
                                      {"answers", &level.answers},
                                      {"validWords", &level.validWords}}) {
     if (!ReadTextField(record, name, *target)) {
-      LogFailure(file, std::string("missing text field \"") + name + "\"");
-      return std::nullopt;
+      result.error = std::string("missing text field \"") + name + "\"";
+      return result;
     }
   }
   // The board measures its last answer, so a level without one cannot be laid out.
   if (CUtils::BuildListFromString(level.answers).empty()) {
-    LogFailure(file, "no answers");
-    return std::nullopt;
+    result.error = "no answers";
+    return result;
   }
-  return level;
+  result.level = std::move(level);
+  return result;
+}
+
+std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file) {
+  LevelReadResult result = ReadLevelFile(file);
+  if (!result.level) Debugger::Log("Level " + file.string() + ": " + result.error);
+  return std::move(result.level);
 }
 
 std::optional<GameLevel> Load(int world, int subWorld, int level) {

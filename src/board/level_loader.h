@@ -17,6 +17,15 @@ std::string LevelResourcePath(int world, int subWorld, int level);
 // The level's file below a levels folder (".json" appended).
 std::filesystem::path LevelFilePath(const std::filesystem::path& levelsDir, int world, int subWorld, int level);
 
+struct LevelReadResult {
+  std::optional<GameLevel> level;
+  bool missing = false;  // the file does not exist
+  std::string error;     // why there is no level
+};
+
+// Reads one level file without logging.
+LevelReadResult ReadLevelFile(const std::filesystem::path& file);
+
 // Reads one level file. Missing, unreadable, malformed, incomplete or answer-less
 // files give nothing and one log line naming the file.
 std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file);

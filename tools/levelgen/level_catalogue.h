@@ -1,0 +1,26 @@
+#pragma once
+// The shipped levels: worlds 0-5 of five cities each, 12 levels in the very first city
+// and 18 in every other one.
+#include <string>
+#include <vector>
+
+namespace Lumora::LevelGen {
+
+struct LevelPosition {
+  int world = 0;
+  int subWorld = 0;
+  int level = 0;
+  friend bool operator==(const LevelPosition&, const LevelPosition&) = default;
+};
+
+inline constexpr int kShippedWorlds = 6;
+inline constexpr int kSubWorldsPerWorld = 5;
+
+// Levels of a sub-world of the shipped worlds.
+int ShippedLevelCount(int world, int subWorld);
+// Every shipped position in play order.
+std::vector<LevelPosition> ShippedLevelPositions();
+// "World_2/SubWorld_3/Level_4".
+std::string LevelName(const LevelPosition& position);
+
+}  // namespace Lumora::LevelGen

@@ -1,0 +1,43 @@
+#pragma once
+// The SCOWL English word lists, reduced to the words a level can use: a to z only (no
+// proper names, contractions, possessives or accents), not blocked, of wheel length.
+// Each word remembers the smallest list size it appears in: 10 is the most common.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/levelgen/blocklist.h"
+
+namespace Lumora::LevelGen {
+
+struct DictionaryWord {
+  std::string text;
+  int size = 0;  // SCOWL size of the smallest list holding the word
+};
+
+class WordLists {
+ public:
+  static constexpr const char* kDefaultDir = "/usr/share/dict/scowl";
+
+  // Reads english-words.N and american-words.N for every SCOWL size N up to maxSize.
+  static std::optional<WordLists> Load(const std::filesystem::path& dir, int maxSize, int minLength,
+                                       int maxLength, const Blocklist& blocklist, std::string& error);
+
+  // Every kept word, alphabetically.
+  const std::vector<DictionaryWord>& Words() const { return words_; }
+  // Words of this length whose size is at most maxSize, alphabetically.
+  std::vector<std::string> WordsOfLength(int length, int maxSize) const;
+  // Every kept word spelled from these letters (each used at most as often as given) with
+  // size at most maxSize, alphabetically.
+  std::vector<DictionaryWord> Formable(std::string_view letters, int maxSize) const;
+
+ private:
+  int minLength_ = 0;
+  std::vector<DictionaryWord> words_;
+  std::map<std::string, std::vector<size_t>, std::less<>> byLetters_;  // sorted letters -> words_
+};
+
+}  // namespace Lumora::LevelGen

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_loop.h"
 #include "platform/debugger.h"
 #include "platform/settings.h"
 #include "tools/levels_tool.h"
@@ -49,8 +50,11 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
     return 2;
   }
-  std::printf("Lumora %s\n", LUMORA_VERSION);
-  return 0;
+  if (cl.autoplay && !cl.headless) {
+    std::fprintf(stderr, "lumora: --autoplay runs with --headless\n%s", UsageText());
+    return 2;
+  }
+  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level});
 }
 
 }  // namespace Lumora

@@ -1,0 +1,109 @@
+#include "app/game_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/game_prefs_store.h"
+#include "platform/prefs_store.h"
+#include "platform/scene_drawer.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_renderer.h"
+#include "platform/sdl_window.h"
+#include "platform/sound.h"
+#include "screens/game_start.h"
+#include "screens/palette.h"
+
+namespace Lumora {
+namespace {
+
+constexpr float kFixedFrame = 1.f / 60.f;
+constexpr float kLongestFrame = 0.1f;  // a stall (window dragged, machine busy) is not a time jump
+constexpr int kDefaultHeadlessFrames = 60;
+
+void ConnectSound(Audio& audio) {
+  Sound::SetPlayer([&audio](std::string_view clip, float volume, int semitones) {
+    if (clip == AudioClip::kLetter) audio.PlayLetter(semitones, volume);
+    else audio.Play(AudioClip::Resolve(clip), volume);
+  });
+}
+
+bool SaveScreenshot(Engine& engine, Renderer& renderer, const std::string& file) {
+  SceneDrawer::Draw(engine, renderer, Palette::kBackground);
+  if (renderer.SavePng(file)) return true;
+  std::fprintf(stderr, "lumora: cannot write screenshot %s\n", file.c_str());
+  return false;
+}
+
+int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& options) {
+  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
+                                               settings.contentDir / "fonts");
+  if (renderer) engine.SetRenderer(renderer.get());
+  NullAudio audio;
+  engine.SetAudio(&audio);
+  ConnectSound(audio);
+  GameStart start = StartGame(engine, {options.level, options.autoplay});
+  if (!start.ok) return start.exitCode;
+  const int frames = options.frames.value_or(options.autoplay ? -1 : kDefaultHeadlessFrames);
+  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+    engine.Step(kFixedFrame);
+    if (engine.quitRequested()) break;
+  }
+  int code = FinishGame(engine);
+  if (options.screenshot) {
+    if (!renderer || !SaveScreenshot(engine, *renderer, *options.screenshot)) code = code ? code : 1;
+  }
+  return code;
+}
+
+int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& options) {
+  std::unique_ptr<SdlWindow> window;
+  if (auto error = SdlWindow::Open(window, settings.contentDir / "fonts")) {
+    std::fprintf(stderr, "lumora: no display available (%s); run with --headless to play without a window\n",
+                 error->c_str());
+    return 1;
+  }
+  engine.SetRenderer(&window->Renderer());
+  SdlAudio audio;
+  engine.SetAudio(&audio);
+  ConnectSound(audio);
+  GameStart start = StartGame(engine, {options.level, options.autoplay});
+  if (!start.ok) return start.exitCode;
+  std::vector<InputEvent> events;
+  auto last = std::chrono::steady_clock::now();
+  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    events.clear();
+    const bool open = window->PollEvents(events);
+    for (const InputEvent& e : events) engine.input().Push(e);
+    const auto now = std::chrono::steady_clock::now();
+    const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+    last = now;
+    engine.Step(delta);
+    SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
+    const bool lastFrame = !open || engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
+    if (lastFrame && options.screenshot) window->Renderer().SavePng(*options.screenshot);
+    window->Renderer().Present();
+    if (!open || engine.quitRequested()) break;
+  }
+  return FinishGame(engine);
+}
+
+}  // namespace
+
+int RunGame(const Settings& settings, const GameRunOptions& options) {
+  if (auto error = OpenGameStore(settings)) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    return 1;
+  }
+  Engine engine;
+  engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+  const int code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
+  Sound::SetPlayer(nullptr);
+  PrefsStore::Current().Save();
+  return code;
+}
+
+}  // namespace Lumora

@@ -1,0 +1,21 @@
+#pragma once
+// Runs the game: in a window with the real clock feeding frame deltas, or headless with
+// fixed 1/60 s frames, drawing off-screen only when a screenshot is asked for.
+#include <optional>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace Lumora {
+
+struct GameRunOptions {
+  bool headless = false;
+  std::optional<int> frames;              // stop after this many frames
+  std::optional<std::string> screenshot;  // PNG of the last frame
+  std::optional<int> autoplay;            // levels to play by itself
+  std::optional<std::string> level;       // "W/S/L" to start on
+};
+
+int RunGame(const Settings& settings, const GameRunOptions& options);
+
+}  // namespace Lumora

@@ -1,0 +1,202 @@
+#include "screens/autoplayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "board/line_word.h"
+#include "board/pan.h"
+#include "board/word_region.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+#include "platform/widgets.h"
+#include "screens/game_screen_controller.h"
+#include "screens/level_complete_panel.h"
+#include "screens/progress_text.h"
+#include "storage/game_state.h"
+
+namespace Lumora {
+namespace {
+constexpr int kShuffleOneIn = 5;     // before a word, now and then
+constexpr int kWrongWordEvery = 4;   // one wrong word for this many answers
+constexpr size_t kBonusWordsTried = 2;
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+GameObject* FindUnder(GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  if (root->name == name) return root;
+  for (GameObject* child : root->children())
+    if (GameObject* found = FindUnder(child, name)) return found;
+  return nullptr;
+}
+
+Vec2 ScreenCentre(const GameObject& object) {
+  return object.engine().camera().WorldToScreen(object.WorldPosition());
+}
+}  // namespace
+
+Autoplayer* Autoplayer::Attach(Engine& engine, int levels) {
+  GameObject* host = engine.CreateObject("Autoplayer");
+  engine.DontDestroyOnLoad(host);
+  auto* player = host->AddComponent<Autoplayer>();
+  player->levelsToPlay = levels;
+  if (levels == 0) player->phase_ = Phase::Done;
+  return player;
+}
+
+Vec2 Autoplayer::SlotScreen(int slot) const {
+  return engine().camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(slot)]);
+}
+
+void Autoplayer::Fail(const std::string& why) {
+  std::printf("autoplay: stuck on %s: %s\n", levelName_.c_str(), why.c_str());
+  failed = true;
+  phase_ = Phase::Done;
+  engine().RequestQuit();
+}
+
+void Autoplayer::PlanLevel() {
+  WordRegion* board = WordRegion::instance;
+  plan_.clear();
+  for (const std::string& answer : board->answers) plan_.push_back(Upper(answer));
+  for (size_t i = plan_.size(); i > 1; --i) std::swap(plan_[i - 1], plan_[random_.Below(static_cast<uint32_t>(i))]);
+  // Wrong words: the wheel's letters in an order that spells nothing the level knows.
+  const std::string letters = Pan::instance->panWord;
+  const size_t wrongCount = std::max<size_t>(1, plan_.size() / kWrongWordEvery);
+  for (size_t w = 0; w < wrongCount && letters.size() >= 2; ++w) {
+    std::string wrong = letters.substr(0, std::min<size_t>(letters.size(), 3 + w % 2));
+    std::rotate(wrong.begin(), wrong.begin() + static_cast<long>(w % wrong.size()), wrong.end());
+    std::reverse(wrong.begin(), wrong.end());
+    const bool known = std::find(board->answers.begin(), board->answers.end(), wrong) != board->answers.end();
+    if (!known) plan_.insert(plan_.begin() + random_.Below(static_cast<uint32_t>(plan_.size() + 1)), wrong);
+  }
+  for (size_t b = 0; b < std::min(kBonusWordsTried, board->validWords.size()); ++b)
+    plan_.insert(plan_.begin() + random_.Below(static_cast<uint32_t>(plan_.size() + 1)), Upper(board->validWords[b]));
+  nextWord_ = 0;
+}
+
+void Autoplayer::QueueDrag(const std::vector<int>& slots) {
+  steps_.clear();
+  nextStep_ = 0;
+  steps_.push_back({0, SlotScreen(slots.front())});
+  for (size_t i = 1; i < slots.size(); ++i) {
+    const Vec2 from = SlotScreen(slots[i - 1]), to = SlotScreen(slots[i]);
+    for (int f = 1; f <= kFramesPerLetterMove; ++f)
+      steps_.push_back({1, from + (to - from) * (static_cast<float>(f) / kFramesPerLetterMove)});
+  }
+  steps_.push_back({2, SlotScreen(slots.back())});
+}
+
+void Autoplayer::QueueClick(Vec2 screen) {
+  steps_ = {{0, screen}, {2, screen}};
+  nextStep_ = 0;
+}
+
+bool Autoplayer::SpellNext() {
+  if (GameObject* shuffle = engine().Find("ShuffleButton"); shuffle && random_.Below(kShuffleOneIn) == 0) {
+    QueueClick(ScreenCentre(*shuffle));
+    return true;
+  }
+  const std::string& panWord = Pan::instance->panWord;
+  while (nextWord_ < plan_.size()) {
+    const std::string& word = plan_[nextWord_++];
+    std::vector<int> slots;
+    for (char letter : word) {
+      int found = -1;
+      for (size_t k = 0; k < panWord.size() && found < 0; ++k)
+        if (panWord[k] == letter && std::find(slots.begin(), slots.end(), static_cast<int>(k)) == slots.end())
+          found = static_cast<int>(k);
+      if (found < 0) break;
+      slots.push_back(found);
+    }
+    if (slots.size() != word.size() || slots.empty()) continue;  // not spelled by this wheel
+    ++wordsTried_;
+    QueueDrag(slots);
+    return true;
+  }
+  return false;
+}
+
+void Autoplayer::EndLevel() {
+  std::printf("%-14s level %2d: %3d words tried, %5d frames\n", levelName_.c_str(), GameState::currentLevel + 1,
+              wordsTried_, levelFrames_);
+  std::fflush(stdout);
+  totalFrames_ += levelFrames_;
+  totalWords_ += wordsTried_;
+  ++levelsPlayed;
+}
+
+void Autoplayer::Update() {
+  if (phase_ == Phase::Done) return;
+  ++levelFrames_;
+  if (levelFrames_ > kMaxFramesPerLevel) return Fail("no completion after " + std::to_string(levelFrames_) + " frames");
+  auto* controller = engine().FindFirst<GameScreenController>();
+  // Replay the queued pointer events, one per frame.
+  if (nextStep_ < steps_.size()) {
+    const Step& step = steps_[nextStep_++];
+    if (step.kind == 0) engine().input().Push(PointerDown{step.at.x, step.at.y});
+    else if (step.kind == 1) engine().input().Push(PointerMove{step.at.x, step.at.y});
+    else engine().input().Push(PointerUp{step.at.x, step.at.y});
+    if (nextStep_ == steps_.size()) wait_ = kFramesBetweenWords;
+    return;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  switch (phase_) {
+    case Phase::WaitForLevel:
+      if (!controller || !WordRegion::instance || !Pan::instance) return;
+      if (!controller->LevelLoaded()) {  // not started yet, or no level there
+        if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf())
+          Fail("the level could not be loaded");
+        return;
+      }
+      levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld);
+      levelFrames_ = 0;
+      wordsTried_ = 0;
+      PlanLevel();
+      phase_ = Phase::Spell;
+      wait_ = 2;  // the wheel places its letters on the next frame
+      return;
+    case Phase::Spell:
+      if (controller && controller->IsComplete()) {
+        phase_ = Phase::WaitForPanel;
+        return;
+      }
+      if (!SpellNext()) return Fail("every planned word was tried and the level is not complete");
+      return;
+    case Phase::WaitForPanel: {
+      GameObject* next = engine().Find(LevelCompletePanel::kNextButtonName);
+      if (!next || Tweens::IsTweening(*next->parent())) return;
+      EndLevel();
+      if (levelsPlayed >= levelsToPlay) {
+        phase_ = Phase::Done;
+        engine().RequestQuit();
+        return;
+      }
+      QueueClick(ScreenCentre(*next));
+      phase_ = Phase::WaitForLevel;
+      return;
+    }
+    case Phase::Pause:
+    case Phase::Done:
+      return;
+  }
+}
+
+int Autoplayer::Finish() {
+  if (!failed && levelsPlayed < levelsToPlay) {
+    std::printf("autoplay: stopped after %d of %d levels\n", levelsPlayed, levelsToPlay);
+    failed = true;
+  }
+  std::printf("autoplay: %d levels, %ld words tried, %ld frames (%.1f minutes of game time)%s\n", levelsPlayed,
+              totalWords_, totalFrames_, totalFrames_ / 3600.0, failed ? " - FAILED" : "");
+  return failed ? 1 : 0;
+}
+
+}  // namespace Lumora

@@ -1,0 +1,113 @@
+#include "screens/game_screen.h"
+
+#include "board/board_metrics.h"
+#include "board/board_templates.h"
+#include "board/compliment.h"
+#include "board/line_drawer.h"
+#include "board/mono_utils.h"
+#include "board/pan.h"
+#include "board/text_preview.h"
+#include "board/wheel_templates.h"
+#include "board/word_region.h"
+#include "platform/engine.h"
+#include "platform/scene_drawer.h"
+#include "platform/widgets.h"
+#include "screens/game_screen_controller.h"
+#include "screens/game_screen_layout.h"
+#include "screens/icons.h"
+#include "screens/level_complete_panel.h"
+#include "screens/palette.h"
+#include "screens/progress_text.h"
+#include "screens/scene_flow.h"
+#include "screens/ui_builder.h"
+#include "storage/game_state.h"
+
+namespace Lumora {
+namespace {
+
+using namespace UiBuilder;
+namespace Layout = GameScreenLayout;
+
+GameObject* MakeIconButton(GameObject* canvas, const std::string& name, Vec2 centre,
+                           void (*icon)(ShapePainter&, float), std::function<void()> onClick) {
+  const float size = Layout::kRoundButtonSize;
+  GameObject* button = MakeButton(canvas, name, "", centre, {size, size}, Palette::kOrange, std::move(onClick));
+  for (GameObject* child : button->children())
+    if (child->name == name + "Face") child->GetComponent<Image>()->paint = [icon, size](ShapePainter& p) { icon(p, size); };
+  return button;
+}
+
+void MakeHeader(GameObject* canvas, Engine& engine) {
+  const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
+  MakeLabel(canvas, "CityName", CityName(world, subWorld), Layout::kTitleCentre, {300, 40}, 30, Palette::kCream);
+  MakeLabel(canvas, "LevelNumber", "LEVEL " + std::to_string(level + 1), Layout::kSubtitleCentre, {300, 24}, 18,
+            Palette::kOrange);
+  MakeIconButton(canvas, "BackButton", Layout::kBackButton, Icons::Back, [&engine] { SceneFlow::ShowTitle(engine); });
+}
+
+WordRegion* MakeBoard(GameObject* canvas) {
+  GameObject* boardObject = canvas->engine().CreateObject("Board", canvas);
+  boardObject->pivot = {0, 0};
+  boardObject->size = {BoardMetrics::BOARD_WIDTH, BoardMetrics::BOARD_HEIGHT};
+  boardObject->localPosition = {Layout::kBoardOrigin.x, Layout::kBoardOrigin.y, 0};
+  return boardObject->AddComponent<WordRegion>();
+}
+
+Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
+  Engine& engine = canvas->engine();
+  GameObject* centre = engine.CreateObject("WheelCentre", canvas);
+  centre->localPosition = Layout::kWheelCentre;
+  centre->localScale = {Layout::kWheelScale, Layout::kWheelScale, 1};
+  WheelTemplates::CreateDisc(centre);
+  // The line sits on the disc, under the letters the wheel adds later.
+  GameObject* line = engine.CreateObject("SwipeLine", centre);
+  line->AddComponent<LineRenderer>();
+  lineDrawer = line->AddComponent<LineDrawer>();
+  Pan* pan = engine.CreateObject("Wheel", canvas)->AddComponent<Pan>();
+  pan->centerPoint = centre;
+  return pan;
+}
+
+}  // namespace
+
+void BuildGameScreen(Engine& engine) {
+  GameObject* canvas = MakeCanvas(engine);
+  MakeBackground(canvas);
+  auto* templates = canvas->AddComponent<MonoUtils>();
+  templates->cell = BoardTemplates::MakeCell;
+  templates->lineWord = BoardTemplates::MakeLineWord;
+  templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
+
+  MakeHeader(canvas, engine);
+  WordRegion* board = MakeBoard(canvas);
+  TextPreview* preview = TextPreview::Create(canvas, {Layout::kPreviewCentre.x, Layout::kPreviewCentre.y, 0},
+                                             Layout::kPreviewHeight);
+  LineDrawer* lineDrawer = nullptr;
+  Pan* pan = MakeWheel(canvas, lineDrawer);
+  MakeIconButton(canvas, "ShuffleButton", Layout::kShuffleButton, Icons::Shuffle, [] {
+    if (Pan::instance) Pan::instance->Shuffle();
+  });
+  board->textPreview = preview;
+  pan->textPreview = preview;
+  lineDrawer->textPreview = preview;
+  board->WordAlreadyFound = BoardTemplates::MakeWordAlreadyFoundBanner(
+      canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
+  board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
+
+  TextLabel* missing = MakeLabel(canvas, "MissingLevel", "", {kScreenWidth / 2, 560}, {440, 40}, 24, Palette::kCream);
+  missing->text = GameState::currentWorld >= 6 ? "You have travelled the whole world!" : "This level could not be loaded.";
+  missing->gameObject().SetActive(false);
+
+  // Drawn last, above everything: letters and words in flight.
+  GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  templates->textFlyTransform = flyLayer;
+
+  GameObject* panel = LevelCompletePanel::Create(canvas, [&engine] { SceneFlow::ShowGame(engine); });
+  auto* controller = canvas->AddComponent<GameScreenController>();
+  controller->pan = pan;
+  controller->board = board;
+  controller->completePanel = panel;
+  controller->missingLevelNotice = &missing->gameObject();
+}
+
+}  // namespace Lumora

@@ -1,0 +1,63 @@
+#include "screens/game_screen_controller.h"
+
+#include <string>
+
+#include "board/dialog_controller.h"
+#include "board/level_loader.h"
+#include "board/pan.h"
+#include "board/word_region.h"
+#include "platform/debugger.h"
+#include "platform/engine.h"
+#include "platform/prefs_store.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include "platform/widgets.h"
+#include "screens/level_complete_panel.h"
+#include "screens/progress_text.h"
+#include "screens/scene_flow.h"
+#include "storage/game_state.h"
+
+namespace Lumora {
+
+void GameScreenController::Start() {
+  PrefsStore::Current().Save();
+  const auto level = Utils::Load(GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
+  if (!level) {
+    Debugger::Log("game screen: no level at " + PositionText(GameState::currentWorld, GameState::currentSubWorld,
+                                                              GameState::currentLevel));
+    if (missingLevelNotice) missingLevelNotice->SetActive(true);
+    return;
+  }
+  pan->Load(*level);
+  board->Load(*level);
+  loaded_ = true;
+}
+
+void GameScreenController::Update() {
+  if (engine().input().BackPressed()) SceneFlow::ShowTitle(engine());
+}
+
+void GameScreenController::OnApplicationPause(bool paused) {
+  if (paused) PrefsStore::Current().Save();
+}
+
+void GameScreenController::OnComplete() {
+  if (completed_) return;  // the board may say so again after a hint
+  completed_ = true;
+  Timer::Schedule(this, kPanelDelay, [this] { ShowCompletePanel(); });
+}
+
+void GameScreenController::ShowCompletePanel() {
+  const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
+  GameState::AdvanceAfterWin();
+  LevelCompletePanel::Show(completePanel, "Level complete!", CityLevelText(world, subWorld, level));
+  Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
+}
+
+void GameScreenController::OnDestroy() {
+  if (completePanel && completePanel->activeSelf()) DialogController::DialogClosed();
+  if (ModalRoot() == completePanel) SetModalRoot(nullptr);
+  MainController::OnDestroy();
+}
+
+}  // namespace Lumora

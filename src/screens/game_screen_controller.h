@@ -1,0 +1,39 @@
+#pragma once
+// Runs one visit of the game screen: loads the current level into the wheel and the
+// board, answers the back key, and on completion shows the level-complete panel and
+// advances the position.
+#include "board/main_controller.h"
+
+namespace Lumora {
+
+class GameObject;
+class Pan;
+class WordRegion;
+
+class GameScreenController : public MainController {
+ public:
+  Pan* pan = nullptr;
+  WordRegion* board = nullptr;
+  GameObject* completePanel = nullptr;
+  GameObject* missingLevelNotice = nullptr;
+
+  static constexpr float kPanelDelay = 0.9f;  // lets the last row fly in first
+  static constexpr float kWinSoundDelay = 1.f;
+
+  void OnComplete() override;
+  bool IsComplete() const { return completed_; }
+  bool LevelLoaded() const { return loaded_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void ShowCompletePanel();
+  bool completed_ = false;
+  bool loaded_ = false;
+};
+
+}  // namespace Lumora

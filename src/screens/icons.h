@@ -1,0 +1,10 @@
+#pragma once
+// Button icons drawn in code, in the local units of a square button centred on its origin.
+namespace Lumora {
+class ShapePainter;
+namespace Icons {
+void Back(ShapePainter& painter, float size);
+void Shuffle(ShapePainter& painter, float size);
+void Star(ShapePainter& painter, float x, float y, float radius);
+}  // namespace Icons
+}  // namespace Lumora

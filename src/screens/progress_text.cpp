@@ -1,0 +1,26 @@
+#include "screens/progress_text.h"
+
+#include "storage/const.h"
+#include "storage/prefs.h"
+
+namespace Lumora {
+
+std::string CityName(int world, int subWorld) {
+  if (world < 0 || world >= Const::NUM_NAMED_WORLD || subWorld < 0 || subWorld >= Const::NUM_SUBWORLD)
+    return "Journey's end";
+  return std::string(Const::AllSubworldNames[world][subWorld]);
+}
+
+std::string CityLevelText(int world, int subWorld, int level) {
+  return CityName(world, subWorld) + "  \xC2\xB7  Level " + std::to_string(level + 1);
+}
+
+std::string FrontierText() {
+  return CityLevelText(Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel());
+}
+
+std::string PositionText(int world, int subWorld, int level) {
+  return std::to_string(world) + "/" + std::to_string(subWorld) + "/" + std::to_string(level);
+}
+
+}  // namespace Lumora

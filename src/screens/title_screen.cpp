@@ -1,0 +1,76 @@
+#include "screens/title_screen.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "screens/palette.h"
+#include "screens/progress_text.h"
+#include "screens/scene_flow.h"
+#include "screens/ui_builder.h"
+
+namespace Lumora {
+namespace {
+
+using namespace UiBuilder;
+
+// Enter plays, Escape quits.
+class TitleController : public Component {
+ protected:
+  void Update() override {
+    const Input& input = engine().input();
+    if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::PlayFrontier(engine());
+    else if (input.BackPressed()) engine().RequestQuit();
+  }
+};
+
+void MakeLogo(GameObject* canvas) {
+  const std::string name = "LUMORA";
+  constexpr float kTile = 62, kGap = 8, kY = 610;
+  const float startX = kScreenWidth / 2 - (name.size() * kTile + (name.size() - 1) * kGap) / 2 + kTile / 2;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const float x = startX + i * (kTile + kGap);
+    const float lift = (i % 2 == 0) ? 6.f : -6.f;
+    GameObject* tile = MakePanel(canvas, "LogoShadow", {x, kY + lift - 5}, {kTile, kTile}, Palette::kShadow, 12);
+    tile->localRotation = (i % 2 == 0) ? 4.f : -4.f;
+    GameObject* face = MakePanel(canvas, "LogoTile", {x, kY + lift}, {kTile, kTile},
+                                 i == 0 ? Palette::kOrange : Palette::kCream, 12);
+    face->localRotation = tile->localRotation;
+    TextLabel* letter = MakeLabel(face, "LogoLetter", std::string(1, name[i]), {0, 0}, {kTile, kTile}, 40,
+                                  i == 0 ? Palette::kWhite : Palette::kInk);
+    (void)letter;
+  }
+  MakeLabel(canvas, "Tagline", "a word journey around the world", {kScreenWidth / 2, 535}, {440, 30}, 19,
+            Palette::kSoftWhite, false);
+}
+
+void MakeWheelOrnament(GameObject* canvas) {
+  constexpr Vec2 kCentre{kScreenWidth / 2, 340};
+  constexpr float kRadius = 110;
+  MakeCircle(canvas, "OrnamentDisc", kCentre, kRadius + 30, Palette::kWhite.WithAlpha(0.14f));
+  const std::string letters = "WORDS";
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const float a = (90.f + i * 360.f / letters.size()) * std::numbers::pi_v<float> / 180.f;
+    const Vec2 p{kCentre.x + std::cos(a) * kRadius * 0.72f, kCentre.y + std::sin(a) * kRadius * 0.72f};
+    MakeCircle(canvas, "OrnamentLetterBack", p, 28, i == 0 ? Palette::kOrange : Palette::kWhite.WithAlpha(0.0f));
+    MakeLabel(canvas, "OrnamentLetter", std::string(1, letters[i]), p, {56, 56}, 38,
+              i == 0 ? Palette::kWhite : Palette::kCream);
+  }
+}
+
+}  // namespace
+
+void BuildTitleScreen(Engine& engine) {
+  GameObject* canvas = MakeCanvas(engine);
+  MakeBackground(canvas);
+  MakeLogo(canvas);
+  MakeWheelOrnament(canvas);
+  MakeButton(canvas, "PlayButton", "PLAY", {kScreenWidth / 2, 150}, {220, 70}, Palette::kOrange,
+             [&engine] { SceneFlow::PlayFrontier(engine); });
+  MakeLabel(canvas, "Progress", FrontierText(), {kScreenWidth / 2, 82}, {440, 30}, 20, Palette::kCream, false);
+  canvas->AddComponent<TitleController>();
+}
+
+}  // namespace Lumora

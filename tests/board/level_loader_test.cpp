@@ -1,0 +1,109 @@
+#include "board/level_loader.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/debugger.h"
+#include "platform/settings.h"
+
+namespace Lumora {
+namespace {
+
+class LevelLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Settings::Current();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("lumora_level_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    Settings::Current().contentDir = dir_;
+    Debugger::SetCapture([this](const std::string& line) { log_.push_back(line); });
+  }
+  void TearDown() override {
+    Debugger::SetCapture({});
+    Settings::Current() = saved_;
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::filesystem::path Write(int w, int s, int l, const std::string& text) {
+    const auto file = Utils::LevelFilePath(Utils::LevelsDir(dir_), w, s, l);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+  Settings saved_;
+  std::filesystem::path dir_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(LevelLoaderTest, ResourcePathUsesPlainDecimalIndices) {
+  EXPECT_EQ(Utils::LevelResourcePath(0, 2, 7), "World_0/SubWorld_2/Level_7");
+  EXPECT_EQ(Utils::LevelResourcePath(5, 4, 17), "World_5/SubWorld_4/Level_17");
+  EXPECT_EQ(Utils::LevelFilePath("/c/levels", 1, 0, 3), std::filesystem::path("/c/levels/World_1/SubWorld_0/Level_3.json"));
+}
+
+TEST_F(LevelLoaderTest, LoadsTheThreeFieldsOfTheLevelAtItsPosition) {
+  Write(0, 2, 7, R"({"word":"tea ","answers":"tea|eat|ate","validWords":"eta","extra":1})");
+  const auto level = Utils::Load(0, 2, 7);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->word, "tea ");
+  EXPECT_EQ(level->answers, "tea|eat|ate");
+  EXPECT_EQ(level->validWords, "eta");
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(LevelLoaderTest, EmptyBonusListIsAValidLevel) {
+  Write(0, 0, 0, R"({"word":"are","answers":"are|ear|era","validWords":""})");
+  EXPECT_TRUE(Utils::Load(0, 0, 0));
+}
+
+TEST_F(LevelLoaderTest, BrokenLevelsGiveNothingAndNameTheFile) {
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no file at all
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing file", nullptr, "not found"},
+      {"bad JSON", R"({"word":"abc","answers":)", "JSON"},
+      {"not an object", R"(["abc"])", "JSON"},
+      {"empty file", "", "JSON"},
+      {"no word", R"({"answers":"abc","validWords":""})", "\"word\""},
+      {"no answers field", R"({"word":"abc","validWords":""})", "\"answers\""},
+      {"no validWords", R"({"word":"abc","answers":"abc"})", "\"validWords\""},
+      {"word not text", R"({"word":3,"answers":"abc","validWords":""})", "\"word\""},
+      {"no answers", R"({"word":"abc","answers":"||","validWords":"cab"})", "no answers"},
+  };
+  int level = 0;
+  for (const Case& c : cases) {
+    log_.clear();
+    const auto file = c.text ? Write(1, 1, level, c.text) : Utils::LevelFilePath(Utils::LevelsDir(dir_), 1, 1, level);
+    EXPECT_FALSE(Utils::Load(1, 1, level)) << c.name;
+    ASSERT_EQ(log_.size(), 1u) << c.name;
+    EXPECT_NE(log_[0].find(file.string()), std::string::npos) << c.name << ": " << log_[0];
+    EXPECT_NE(log_[0].find(c.reason), std::string::npos) << c.name << ": " << log_[0];
+    ++level;
+  }
+}
+
+TEST_F(LevelLoaderTest, ADirectoryInPlaceOfTheFileIsMissing) {
+  std::filesystem::create_directories(Utils::LevelFilePath(Utils::LevelsDir(dir_), 0, 0, 0));
+  EXPECT_FALSE(Utils::Load(0, 0, 0));
+  ASSERT_EQ(log_.size(), 1u);
+}
+
+TEST_F(LevelLoaderTest, ShippedFirstLevelLoads) {
+  const char* content = std::getenv("LUMORA_CONTENT_DIR");
+  Settings::Current().contentDir = content ? content : LUMORA_SOURCE_CONTENT_DIR;
+  const auto level = Utils::Load(0, 0, 0);
+  ASSERT_TRUE(level);
+  EXPECT_FALSE(level->answers.empty());
+}
+
+}  // namespace
+}  // namespace Lumora

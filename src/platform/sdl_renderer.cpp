@@ -25,6 +25,7 @@ constexpr float kQuarterTurnDeg = 90.f;
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * kMaxByte)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 SDL_Color Transparent(SDL_Color c) { return {c.r, c.g, c.b, 0}; }
+bool IsOpaque(Color c) { return ToByte(c.a) == SDL_ALPHA_OPAQUE; }
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 Vec2 Normalised(Vec2 v) {
@@ -43,17 +44,18 @@ int CurveSegments(float radius, float sweepRadians) {
 // Appends triangles into the renderer's scratch buffers; positions are screen pixels.
 class MeshBuilder {
  public:
-  MeshBuilder(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) : v_(vertices), i_(indices) {}
+  // Solid triangles and soft-edge triangles are kept apart: the software renderer fills
+  // opaque solid triangles many times faster when it need not blend them.
+  MeshBuilder(std::vector<SDL_Vertex>& vertices, std::vector<int>& solid, std::vector<int>& edge)
+      : v_(vertices), solid_(solid), edge_(edge) {}
 
   int Vertex(Vec2 p, SDL_Color c) {
     v_.push_back({{p.x, p.y}, c, {0, 0}});
     return static_cast<int>(v_.size()) - 1;
   }
-  void Triangle(int a, int b, int c) { i_.insert(i_.end(), {a, b, c}); }
-  void Quad(int a, int b, int c, int d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
-  }
+  void Triangle(int a, int b, int c) { solid_.insert(solid_.end(), {a, b, c}); }
+  void EdgeQuad(int a, int b, int c, int d) { edge_.insert(edge_.end(), {a, b, c, a, c, d}); }
+  void SolidQuad(int a, int b, int c, int d) { solid_.insert(solid_.end(), {a, b, c, a, c, d}); }
 
   // A convex outline (either winding) filled solid, with a soft edge straddling the outline.
   void Convex(std::vector<Vec2> outline, SDL_Color colour, bool softEdge = true) {
@@ -96,7 +98,7 @@ class MeshBuilder {
       const int inner = first + 1 + 2 * k, outer = inner + 1;
       const int nextInner = first + 1 + 2 * ((k + 1) % static_cast<int>(n)), nextOuter = nextInner + 1;
       Triangle(mid, inner, nextInner);
-      Quad(inner, outer, nextOuter, nextInner);
+      EdgeQuad(inner, outer, nextOuter, nextInner);
     }
   }
 
@@ -111,16 +113,20 @@ class MeshBuilder {
       }
     }
     for (int ring = 0; ring + 1 < static_cast<int>(radii.size()); ++ring) {
+      const SDL_Color from = colours[static_cast<std::size_t>(ring)], to = colours[static_cast<std::size_t>(ring) + 1];
+      const bool solid = from.a == to.a && from.a != 0;
       for (int s = 0; s < segments; ++s) {
         const int a = first + ring * segments + s, b = first + ring * segments + (s + 1) % segments;
-        Quad(a, b, b + segments, a + segments);
+        if (solid) SolidQuad(a, b, b + segments, a + segments);
+        else EdgeQuad(a, b, b + segments, a + segments);
       }
     }
   }
 
  private:
   std::vector<SDL_Vertex>& v_;
-  std::vector<int>& i_;
+  std::vector<int>& solid_;
+  std::vector<int>& edge_;
 };
 
 std::vector<Vec2> CircleOutline(Vec2 centre, float radius) {
@@ -207,16 +213,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, false, nullptr, width, height, fontDir));
 }
 
-void SdlRenderer::Submit() {
-  if (!indices_.empty()) {
-    if (sampleOffset_ != 0) {
-      for (SDL_Vertex& v : vertices_) v.position.x += sampleOffset_, v.position.y += sampleOffset_;
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+void SdlRenderer::Submit(bool opaque) {
+  if (sampleOffset_ != 0) {
+    for (SDL_Vertex& v : vertices_) v.position.x += sampleOffset_, v.position.y += sampleOffset_;
   }
+  const auto draw = [&](const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  };
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  draw(solidIndices_);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  draw(edgeIndices_);
   vertices_.clear();
-  indices_.clear();
+  solidIndices_.clear();
+  edgeIndices_.clear();
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -230,14 +242,14 @@ void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, f
   // Upright square-cornered rectangles (panels, backgrounds, cells) land on whole pixels in
   // the usual layouts; a soft edge would only blur them.
   const bool upright = cornerRadius <= 0 && std::fmod(rotationDeg, kQuarterTurnDeg) == 0;
-  MeshBuilder(vertices_, indices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color), !upright);
-  Submit();
+  MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color), !upright);
+  Submit(IsOpaque(color));
 }
 
 void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
   if (color.a <= 0 || radius <= 0) return;
-  MeshBuilder(vertices_, indices_).Convex(CircleOutline(centre, radius), ToSdl(color));
-  Submit();
+  MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(CircleOutline(centre, radius), ToSdl(color));
+  Submit(IsOpaque(color));
 }
 
 void SdlRenderer::StrokeCircle(Vec2 centre, float radius, float width, Color color) {
@@ -250,14 +262,14 @@ void SdlRenderer::StrokeCircle(Vec2 centre, float radius, float width, Color col
     solidInner = solidOuter = radius;
     solid.a = static_cast<Uint8>(solid.a * std::clamp(width / SdlRendererConst::kEdgeFringe, 0.f, 1.f));
   }
-  MeshBuilder(vertices_, indices_)
+  MeshBuilder(vertices_, solidIndices_, edgeIndices_)
       .Rings(centre, {inner - kHalfFringe, solidInner, solidOuter, outer + kHalfFringe},
              {Transparent(solid), solid, solid, Transparent(solid)});
-  Submit();
+  Submit(solid.a == SDL_ALPHA_OPAQUE);
 }
 
 void SdlRenderer::AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour) {
-  MeshBuilder mesh(vertices_, indices_);
+  MeshBuilder mesh(vertices_, solidIndices_, edgeIndices_);
   const float half = width / 2;
   for (std::size_t k = 0; k < points.size(); ++k) {
     mesh.Convex(CircleOutline(points[k], half), colour);
@@ -274,7 +286,7 @@ void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Col
   if (color.a <= 0 || width <= 0 || points.empty()) return;
   if (color.a >= 1 || points.size() == 1 || !EnsureScratch()) {
     AppendPolyline(points, width, ToSdl(color));
-    Submit();
+    Submit(IsOpaque(color));
     return;
   }
   // Segments and joins overlap; drawn straight onto the screen a see-through line would show
@@ -301,7 +313,7 @@ void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Col
   const Uint8 alpha = colour.a;
   colour.a = SDL_ALPHA_OPAQUE;
   AppendPolyline(points, width, colour);
-  Submit();
+  Submit(true);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureAlphaMod(scratch_, alpha);
   SDL_RenderCopy(renderer_, scratch_, &box, &box);
@@ -322,8 +334,8 @@ bool SdlRenderer::EnsureScratch() {
 
 void SdlRenderer::FillPolygon(const std::vector<Vec2>& convexPoints, Color color) {
   if (color.a <= 0) return;
-  MeshBuilder(vertices_, indices_).Convex(convexPoints, ToSdl(color));
-  Submit();
+  MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(convexPoints, ToSdl(color));
+  Submit(IsOpaque(color));
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) {

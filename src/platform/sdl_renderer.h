@@ -65,7 +65,8 @@ class SdlRenderer final : public Renderer {
  private:
   SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
               const std::filesystem::path& fontDir);
-  void Submit();
+  // Draws and empties the scratch mesh; opaque solid triangles skip blending.
+  void Submit(bool opaque);
   void AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour);
   bool EnsureScratch();
 
@@ -80,7 +81,7 @@ class SdlRenderer final : public Renderer {
   float sampleOffset_ = 0;
   // Scratch mesh reused across calls so drawing a frame does not allocate.
   std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<int> solidIndices_, edgeIndices_;
 };
 
 }  // namespace Lumora

@@ -1,0 +1,96 @@
+// A full game screen on the off-screen software renderer (200 shapes, 50 cached labels,
+// clear and present) beside a bare SDL clear-and-present of the same size, same renderer.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/null_renderer.h"
+#include "platform/sdl_renderer.h"
+
+namespace Lumora {
+namespace {
+constexpr int kShapes = 200;
+constexpr int kLabels = 50;
+constexpr int kColumns = 10;
+constexpr float kCell = 44;
+constexpr Color kBackground = Color::Rgb(32, 44, 84);
+constexpr Color kTile = Color::Rgb(245, 240, 228);
+constexpr Color kBubble = Color::Rgb(255, 190, 60, 0.9f);
+constexpr Color kInk = Color::Rgb(40, 40, 60);
+
+std::filesystem::path FontDir() {
+  if (const char* dir = std::getenv("LUMORA_CONTENT_DIR")) return std::filesystem::path(dir) / "fonts";
+  return std::filesystem::path(LUMORA_SOURCE_CONTENT_DIR) / "fonts";
+}
+
+std::vector<std::string> Words() {
+  const char* syllables[] = {"lu", "mo", "ra", "ki", "ten", "sa", "vor", "pe"};
+  std::vector<std::string> words;
+  for (int k = 0; k < kLabels; ++k) words.push_back(std::string(syllables[k % 8]) + syllables[(k / 8) % 8] + std::to_string(k));
+  return words;
+}
+
+// Rounded tiles and circles alternate over the board; labels sit on the first fifty tiles.
+void DrawScreen(Renderer& r, const std::vector<std::string>& words) {
+  r.Clear(kBackground);
+  for (int k = 0; k < kShapes; ++k) {
+    const float x = 20 + static_cast<float>(k % kColumns) * kCell, y = 20 + static_cast<float>(k / kColumns) * (kCell - 6);
+    if (k % 2 == 0) r.FillRect({x, y, kCell - 6, kCell - 10}, kTile, 8);
+    else r.FillCircle({x + kCell / 2, y + kCell / 2}, kCell / 2 - 6, kBubble);
+  }
+  for (int k = 0; k < kLabels; ++k) {
+    r.DrawText(words[static_cast<std::size_t>(k)],
+               {40 + static_cast<float>(k % 5) * 90, 30 + static_cast<float>(k / 5) * 76}, {18, true, kInk});
+  }
+  r.Present();
+}
+
+void BM_SdlScreen200Shapes50Labels(benchmark::State& state) {
+  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight, FontDir());
+  if (!renderer) {
+    state.SkipWithError("no off-screen renderer");
+    return;
+  }
+  const std::vector<std::string> words = Words();
+  DrawScreen(*renderer, words);  // fills the text cache, as the first frame of a screen does
+  for (auto _ : state) DrawScreen(*renderer, words);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SdlScreen200Shapes50Labels)->Unit(benchmark::kMillisecond);
+
+void BM_BareSdlClearPresent(benchmark::State& state) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    SDL_FreeSurface(surface);
+    return;
+  }
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(renderer, 32, 44, 84, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);
+
+void BM_NullScreen200Shapes50Labels(benchmark::State& state) {
+  NullRenderer renderer;
+  const std::vector<std::string> words = Words();
+  for (auto _ : state) DrawScreen(renderer, words);
+}
+BENCHMARK(BM_NullScreen200Shapes50Labels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Lumora
+
+BENCHMARK_MAIN();

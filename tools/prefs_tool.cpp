@@ -1,10 +1,274 @@
 #include "tools/prefs_tool.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/game_prefs_store.h"
+#include "platform/prefs_store.h"
+#include "storage/csecure_prefs.h"
+#include "storage/cutils_lists.h"
+#include "storage/number_text.h"
+#include "storage/pref_access.h"
+#include "storage/pref_catalog.h"
+#include "storage/secure_prefs_error.h"
+#include "storage/string_array_prefs.h"
 
 namespace Lumora {
-int RunPrefsTool(const std::vector<std::string>&, const Settings&) {
-  std::fprintf(stderr, "lumora prefs: not available yet\n");
-  return 1;
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+const char* PrefsUsage() {
+  return "usage: lumora [--data-dir DIR] [--config FILE] prefs COMMAND\n"
+         "commands:\n"
+         "  dump             every stored key: key, store, type, readable value\n"
+         "  get KEY          one key's value (its default when absent)\n"
+         "  set KEY VALUE    write one key through its store and type\n"
+         "  keys             the key catalogue: pattern, store, type, default\n"
+         "KEY is any catalogue key, composed ones included (extra_words_0_1_2, show_ads_time).\n"
+         "VALUE by type: int and float as numbers; bool as true/false or 1/0; string as is;\n"
+         "  string array as a JSON array of strings ('[\"AB\",\"\"]') or comma-separated text (AB,CD);\n"
+         "  int list as a JSON array of ints ('[2,0,1]') or comma-separated ints (2,0,1).\n"
+         "The game must not be running on the same data dir.\n";
 }
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "lumora prefs: %s\n", message.c_str());
+  return kFailed;
+}
+
+std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+
+std::string RawText(const PrefsValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+  if (const float* f = std::get_if<float>(&value)) return NumberToText(*f);
+  return Quoted(std::get<std::string>(value));
+}
+
+std::string_view RawTypeName(const PrefsValue& value) {
+  if (std::holds_alternative<int>(value)) return "int";
+  if (std::holds_alternative<float>(value)) return "float";
+  return "string";
+}
+
+template <class T>
+PrefKey<T> Typed(const PrefKeyInfo& info, T defaultValue = {}) {
+  return PrefKey<T>{info.prefix, info.store, defaultValue, info.shape, info.suffix};
+}
+
+// The readable value of a catalogue key (its default when absent); throws SecurePrefsError
+// for an encrypted value that cannot be read back.
+std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
+  const bool encrypted = info.store == PrefStoreKind::Encrypted;
+  switch (info.type) {
+    case PrefValueType::Int: {
+      const int fallback = ParseNumber<int>(info.defaultText).value_or(0);
+      return std::to_string(encrypted ? CSecurePrefs::GetInt(key, fallback) : PrefsStore::Current().GetInt(key, fallback));
+    }
+    case PrefValueType::Bool: {
+      const bool fallback = info.defaultText == "true";
+      const bool value = encrypted ? CSecurePrefs::GetBool(key, fallback)
+                                   : ReadPref(Typed<bool>(info, fallback), key);
+      return value ? "true" : "false";
+    }
+    case PrefValueType::Float: {
+      const float fallback = ParseNumber<float>(info.defaultText).value_or(0.0f);
+      return NumberToText(encrypted ? CSecurePrefs::GetFloat(key, fallback) : PrefsStore::Current().GetFloat(key, fallback));
+    }
+    case PrefValueType::Double:
+      return CSecurePrefs::DoubleToString(CSecurePrefs::GetDouble(key, ParseNumber<double>(info.defaultText).value_or(0.0)));
+    case PrefValueType::String:
+      return Quoted(encrypted ? CSecurePrefs::GetString(key, info.defaultText)
+                              : PrefsStore::Current().GetString(key, info.defaultText));
+    case PrefValueType::StringArray: {
+      if (!CSecurePrefs::HasKey(key)) return "[]";
+      std::string error;
+      const auto values = DecodeStringArray(key, CSecurePrefs::GetString(key), error);
+      if (!values) throw SecurePrefsError(error);
+      return nlohmann::json(*values).dump();
+    }
+    case PrefValueType::IntList:
+      return nlohmann::json(CUtils::BuildIntListFromString(PrefsStore::Current().GetString(key))).dump();
+  }
+  return {};
+}
+
+int Dump() {
+  for (const auto& [key, raw] : PrefsStore::Current().Entries()) {
+    const std::optional<PrefKeyInfo> info = FindPrefKey(key);
+    if (!info) {
+      std::string shown = RawText(raw);
+      if (std::holds_alternative<std::string>(raw)) {
+        try {
+          shown += " (decrypts to " + Quoted(CSecurePrefs::GetString(key)) + ")";
+        } catch (const SecurePrefsError&) {
+        }
+      }
+      std::printf("%s\tunknown\t%s\t%s\n", key.c_str(), std::string(RawTypeName(raw)).c_str(), shown.c_str());
+      continue;
+    }
+    std::string shown;
+    try {
+      shown = ReadableValue(*info, key);
+    } catch (const SecurePrefsError& e) {
+      shown = "<unreadable: " + std::string(e.what()) + "> " + RawText(raw);
+    }
+    std::printf("%s\t%s\t%s\t%s\n", key.c_str(), std::string(StoreName(info->store)).c_str(),
+                std::string(TypeName(info->type)).c_str(), shown.c_str());
+  }
+  return kOk;
+}
+
+int Keys() {
+  for (const PrefKeyInfo& info : AllPrefKeys()) {
+    std::printf("%s\t%s\t%s\t%s\n", info.Pattern().c_str(), std::string(StoreName(info.store)).c_str(),
+                std::string(TypeName(info.type)).c_str(), info.defaultText.c_str());
+  }
+  return kOk;
+}
+
+std::optional<std::vector<std::string>> ParseStringList(const std::string& text) {
+  if (text.starts_with("[")) {
+    try {
+      return nlohmann::json::parse(text).get<std::vector<std::string>>();
+    } catch (const nlohmann::json::exception&) {
+      return std::nullopt;
+    }
+  }
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return items;
+}
+
+std::optional<std::vector<int>> ParseIntList(const std::string& text) {
+  if (text.starts_with("[")) {
+    try {
+      return nlohmann::json::parse(text).get<std::vector<int>>();
+    } catch (const nlohmann::json::exception&) {
+      return std::nullopt;
+    }
+  }
+  std::vector<int> values;
+  if (text.empty()) return values;
+  std::optional<std::vector<std::string>> pieces = ParseStringList(text);
+  for (const std::string& piece : *pieces) {
+    const std::optional<int> value = ParseNumber<int>(piece);
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+  }
+  return values;
+}
+
+std::optional<bool> ParseBool(const std::string& text) {
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return std::nullopt;
+}
+
+int Set(const PrefKeyInfo& info, const std::string& key, const std::string& text) {
+  const std::string wrongType = "'" + text + "' is not a valid " + std::string(TypeName(info.type)) + " for " + key;
+  switch (info.type) {
+    case PrefValueType::Int: {
+      const auto value = ParseNumber<int>(text);
+      if (!value) return Fail(wrongType);
+      WritePref(Typed<int>(info), key, *value);
+      break;
+    }
+    case PrefValueType::Bool: {
+      const auto value = ParseBool(text);
+      if (!value) return Fail(wrongType);
+      WritePref(Typed<bool>(info), key, *value);
+      break;
+    }
+    case PrefValueType::Float: {
+      const auto value = ParseNumber<float>(text);
+      if (!value) return Fail(wrongType);
+      WritePref(Typed<float>(info), key, *value);
+      break;
+    }
+    case PrefValueType::Double: {
+      const auto value = ParseNumber<double>(text);
+      if (!value) return Fail(wrongType);
+      WritePref(Typed<double>(info), key, *value);
+      break;
+    }
+    case PrefValueType::String:
+      WritePref(Typed<std::string_view>(info), key, std::string_view(text));
+      break;
+    case PrefValueType::StringArray: {
+      const auto values = ParseStringList(text);
+      if (!values) return Fail(wrongType);
+      const StringArrayEncoding encoding = EncodeStringArray(key, *values);
+      if (!encoding.text) return Fail(encoding.error);
+      WritePref(Typed<StringArrayValue>(info), key, *values);
+      break;
+    }
+    case PrefValueType::IntList: {
+      const auto values = ParseIntList(text);
+      if (!values) return Fail(wrongType);
+      WritePref(Typed<IntListValue>(info), key, *values);
+      break;
+    }
+  }
+  PrefsStore::Current().Save();
+  return kOk;
+}
+
+}  // namespace
+
+int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings) {
+  if (args.empty()) {
+    std::fputs(PrefsUsage(), stderr);
+    return kUsage;
+  }
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(PrefsUsage(), stdout);
+    return kOk;
+  }
+  if (command == "keys" && args.size() == 1) return Keys();
+  const bool known = (command == "dump" && args.size() == 1) || (command == "get" && args.size() == 2) ||
+                     (command == "set" && args.size() == 3);
+  if (!known) {
+    std::fprintf(stderr, "lumora prefs: bad command line\n%s", PrefsUsage());
+    return kUsage;
+  }
+
+  std::optional<PrefKeyInfo> info;
+  if (command != "dump") {
+    info = FindPrefKey(args[1]);
+    if (!info) return Fail("unknown key '" + args[1] + "' (see 'lumora prefs keys')");
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(settings.dataDir, ec)) {
+    return Fail("data dir " + settings.dataDir.string() + " does not exist");
+  }
+  if (const std::optional<std::string> error = OpenGameStore(settings)) return Fail(*error);
+
+  try {
+    if (command == "dump") return Dump();
+    if (command == "get") {
+      std::printf("%s\n", ReadableValue(*info, args[1]).c_str());
+      return kOk;
+    }
+    return Set(*info, args[1], args[2]);
+  } catch (const SecurePrefsError& e) {
+    return Fail(std::string("cannot read ") + args[1] + ": " + e.what());
+  } catch (const PrefsStoreError& e) {
+    return Fail(std::string("cannot write: ") + e.what());
+  }
+}
+
 }  // namespace Lumora

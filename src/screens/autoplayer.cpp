@@ -65,7 +65,7 @@ void Autoplayer::PlanLevel() {
   for (const std::string& answer : board->answers) plan_.push_back(Upper(answer));
   for (size_t i = plan_.size(); i > 1; --i) std::swap(plan_[i - 1], plan_[random_.Below(static_cast<uint32_t>(i))]);
   // Wrong words: the wheel's letters in an order that spells nothing the level knows.
-  const std::string letters = Pan::instance->panWord;
+  const std::string letters = Upper(Pan::instance->panWord);
   const size_t wrongCount = std::max<size_t>(1, plan_.size() / kWrongWordEvery);
   for (size_t w = 0; w < wrongCount && letters.size() >= 2; ++w) {
     std::string wrong = letters.substr(0, std::min<size_t>(letters.size(), 3 + w % 2));
@@ -101,7 +101,7 @@ bool Autoplayer::SpellNext() {
     QueueClick(ScreenCentre(*shuffle));
     return true;
   }
-  const std::string& panWord = Pan::instance->panWord;
+  const std::string panWord = Upper(Pan::instance->panWord);
   while (nextWord_ < plan_.size()) {
     const std::string& word = plan_[nextWord_++];
     std::vector<int> slots;
@@ -122,7 +122,7 @@ bool Autoplayer::SpellNext() {
 }
 
 void Autoplayer::EndLevel() {
-  std::printf("%-14s level %2d: %3d words tried, %5d frames\n", levelName_.c_str(), GameState::currentLevel + 1,
+  std::printf("%-14s level %2d: %3d words tried, %5d frames\n", levelName_.c_str(), levelNumber_,
               wordsTried_, levelFrames_);
   std::fflush(stdout);
   totalFrames_ += levelFrames_;
@@ -157,6 +157,7 @@ void Autoplayer::Update() {
         return;
       }
       levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld);
+      levelNumber_ = GameState::currentLevel + 1;
       levelFrames_ = 0;
       wordsTried_ = 0;
       PlanLevel();

@@ -55,6 +55,7 @@ class Autoplayer : public Component {
   long totalFrames_ = 0;
   long totalWords_ = 0;
   std::string levelName_;
+  int levelNumber_ = 0;
   SeededRandom random_{20261229};
 };
 

@@ -50,11 +50,14 @@ void LineWord::Build(bool rtl) {
 }
 
 void LineWord::SetProgress(const std::string& progress) {
-  isShown = true;
+  // Judged from the cells, not the string alone: a '0' over a letter already on the
+  // board must not turn a full row back into an unfound one that no hint can finish.
+  bool allShown = true;
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i < progress.size() && progress[i] == REVEALED) cells[i]->ShowTextInBegining();
-    else isShown = false;
+    if (!cells[i]->isShown) allShown = false;
   }
+  isShown = isShown || allShown;
 }
 
 void LineWord::ShowAnswer() {

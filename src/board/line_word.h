@@ -30,8 +30,8 @@ class LineWord : public Component {
   void SetLineWidth();
   // Creates the cells from the cell template; the direction changes only the reveal order.
   void Build(bool rtl);
-  // Applies a saved row: '1' reveals a cell at once; anything else leaves it as it is
-  // and the row unfound. Missing characters count as hidden.
+  // Applies a saved row: '1' reveals a cell at once; anything else leaves it as it is.
+  // Missing characters count as hidden. The row is found once every cell is revealed.
   void SetProgress(const std::string& progress);
   // Marks the row and every cell found, then flies the letters in one after another.
   void ShowAnswer();

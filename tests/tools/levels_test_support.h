@@ -1,0 +1,29 @@
+#pragma once
+// Shared paths for the level tool tests.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "board/level_loader.h"
+
+namespace Lumora::LevelGen::Testing {
+
+inline std::filesystem::path ContentDir() {
+  const char* dir = std::getenv("LUMORA_CONTENT_DIR");
+  return dir ? std::filesystem::path(dir) : std::filesystem::path(LUMORA_SOURCE_CONTENT_DIR);
+}
+
+inline std::filesystem::path ShippedLevelsDir() { return Utils::LevelsDir(ContentDir()); }
+
+// A fresh folder named after the running test, removed again by the caller.
+inline std::filesystem::path TestTempDir(const std::string& prefix) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + info->test_suite_name() + "_" + info->name());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace Lumora::LevelGen::Testing

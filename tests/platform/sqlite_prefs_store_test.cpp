@@ -1,0 +1,176 @@
+#include "platform/sqlite_prefs_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/data_dir_lock.h"
+#include "platform/debugger.h"
+#include "platform/game_prefs_store.h"
+
+namespace Lumora {
+namespace {
+namespace fs = std::filesystem;
+
+class SqlitePrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/lumora-prefs-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    Debugger::SetCapture([this](const std::string& line) { logs.push_back(line); });
+  }
+  void TearDown() override {
+    Debugger::SetCapture({});
+    fs::remove_all(dir);
+  }
+  std::vector<fs::path> CorruptCopies() const {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) copies.push_back(entry.path());
+    }
+    return copies;
+  }
+  void WriteFile(const fs::path& path, const std::string& bytes) const {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir;
+  std::vector<std::string> logs;
+};
+
+TEST_F(SqlitePrefsStoreTest, ValuesKeepTheirTypesAcrossReopen) {
+  {
+    SqlitePrefsStore store(dir);
+    store.SetInt("i", INT_MIN);
+    store.SetFloat("f", 0.1f);
+    store.SetString("s", std::string("ünï\0code", 9));
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+  }
+  SqlitePrefsStore store(dir);
+  EXPECT_EQ(store.GetInt("i"), INT_MIN);
+  EXPECT_EQ(store.GetFloat("f"), 0.1f);
+  EXPECT_EQ(store.GetString("s"), std::string("ünï\0code", 9));
+  EXPECT_FALSE(store.HasKey("gone"));
+  // Another type reads as the caller's default.
+  EXPECT_EQ(store.GetInt("s", 7), 7);
+  EXPECT_EQ(store.GetString("i", "d"), "d");
+  EXPECT_EQ(store.GetFloat("i", 2.5f), 2.5f);
+  store.SetString("i", "now text");
+  EXPECT_EQ(store.GetInt("i", -1), -1);
+  store.DeleteAll();
+  store.Save();
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_TRUE(SqlitePrefsStore(dir).Entries().empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreOpens) {
+  const std::string valid = [this] {
+    { SqlitePrefsStore(dir / "good").SetString("k", std::string(5000, 'x')); }
+    SqlitePrefsStore(dir / "good").Save();
+    return ReadFile(dir / "good" / "prefs.db");
+  }();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string sql;  // or a database made by sqlite with a foreign schema
+  };
+  for (const Case& c : {Case{"garbage", std::string(3000, 'G'), ""}, Case{"truncated", valid.substr(0, 4096 + 100), ""},
+                        Case{"header only", valid.substr(0, 100), ""}}) {
+    SCOPED_TRACE(c.what);
+    for (const auto& copy : CorruptCopies()) fs::remove(copy);
+    logs.clear();
+    WriteFile(dir / "prefs.db", c.bytes);
+    {
+      SqlitePrefsStore store(dir);
+      EXPECT_TRUE(store.Entries().empty());
+      store.SetInt("fresh", 1);
+    }
+    EXPECT_EQ(SqlitePrefsStore(dir).GetInt("fresh"), 1);
+    const auto copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), c.bytes);  // nothing deleted
+    ASSERT_FALSE(logs.empty());
+    EXPECT_NE(logs.front().find("moved it to"), std::string::npos);
+    fs::remove(dir / "prefs.db");
+  }
+}
+
+TEST_F(SqlitePrefsStoreTest, ForeignDatabaseIsMovedAside) {
+  {
+    SqlitePrefsStore(dir / "other");  // make a database, then give it someone else's table
+  }
+  fs::copy_file(dir / "other" / "prefs.db", dir / "prefs.db");
+  const std::string cmd = "sqlite3 '" + (dir / "prefs.db").string() + "' 'DROP TABLE prefs; CREATE TABLE prefs(a,b);' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "sqlite3 shell not available";
+  SqlitePrefsStore store(dir);
+  EXPECT_EQ(CorruptCopies().size(), 1u);
+  store.SetInt("ok", 1);
+  EXPECT_EQ(store.GetInt("ok"), 1);
+}
+
+TEST_F(SqlitePrefsStoreTest, KillingAWriterLosesNoCommittedValue) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    SqlitePrefsStore store(dir);
+    for (int i = 1;; ++i) {
+      store.SetInt("counter", i);
+      store.SetString("text", std::to_string(i));
+      if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+    }
+  }
+  close(pipeFds[1]);
+  int committed = 0;
+  int value = 0;
+  constexpr int kWritesBeforeKill = 300;
+  while (committed < kWritesBeforeKill && read(pipeFds[0], &value, sizeof value) == sizeof value) committed = value;
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  while (read(pipeFds[0], &value, sizeof value) == sizeof value) committed = value;  // reported before the kill
+  close(pipeFds[0]);
+
+  SqlitePrefsStore store(dir);
+  EXPECT_TRUE(CorruptCopies().empty());
+  const int counter = store.GetInt("counter");
+  EXPECT_GE(counter, committed);
+  EXPECT_LE(counter, committed + 1);  // at most the write in flight
+  EXPECT_GE(std::stoi(store.GetString("text", "0")), counter - 1);
+}
+
+TEST_F(SqlitePrefsStoreTest, ASecondProcessOnTheDataDirIsRefused) {
+  std::string error;
+  std::optional<DataDirLock> first = DataDirLock::TryAcquire(dir, error);
+  ASSERT_TRUE(first.has_value()) << error;
+  EXPECT_FALSE(DataDirLock::TryAcquire(dir, error).has_value());
+  EXPECT_NE(error.find("already running"), std::string::npos);
+
+  Settings settings;
+  settings.dataDir = dir;
+  const std::optional<std::string> refused = OpenGameStore(settings);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(*refused, error);
+  EXPECT_FALSE(fs::exists(dir / "prefs.db"));  // nothing touched
+
+  first.reset();
+  EXPECT_TRUE(DataDirLock::TryAcquire(dir, error).has_value());
+}
+
+}  // namespace
+}  // namespace Lumora

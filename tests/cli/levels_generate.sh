@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# `lumora levels generate` rebuilds exactly the shipped levels, showing its progress.
+set -u
+LUMORA="$1"
+CONTENT="${LUMORA_CONTENT_DIR:?}"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+if [ ! -d /usr/share/dict/scowl ]; then
+  echo "SKIP: SCOWL word lists are not installed"
+  exit 0
+fi
+"$LUMORA" levels generate --out "$TMP/levels" >"$TMP/stdout" 2>"$TMP/stderr" || fail "generate failed: $(cat "$TMP/stderr")"
+grep -q 'generating World_5/SubWorld_4 ... 534/534' "$TMP/stderr" || fail "no progress line: $(cat "$TMP/stderr")"
+grep -q '^generated 534 levels' "$TMP/stdout" || fail "no summary: $(cat "$TMP/stdout")"
+diff -r "$CONTENT/levels" "$TMP/levels" >/dev/null || fail "generated levels differ from the shipped ones"
+"$LUMORA" levels generate --dict "$TMP/none" --out "$TMP/other" >/dev/null 2>&1 && fail "generate without word lists succeeded"
+echo "PASS"

@@ -20,15 +20,10 @@ long Frame() { return current ? current->clock().frameCount() : 0; }
 Engine::Engine() : previous_(current) { current = this; }
 
 Engine::~Engine() {
-  // Tear down children before parents so no hook sees a dangling parent.
-  for (auto& object : objects_)
-    for (auto& c : object->components_)
-      if (!c->destroyed_) {
-        c->destroyed_ = true;
-        c->StopAllWork();
-      }
-  components_.clear();
-  objects_.clear();
+  // Every component hears OnDisable/OnDestroy, as on a scene unload, so class-wide state
+  // (instances, open-dialog counts) is left clean for the next engine.
+  for (GameObject* root : Roots()) Destroy(root);
+  DestroyPending();
   if (current == this) current = previous_;
 }
 

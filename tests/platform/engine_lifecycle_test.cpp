@@ -135,3 +135,19 @@ TEST(EngineTransform, WorldPositionsGoThroughParentsScaleAndRotation) {
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST(EngineLifecycle, TearingDownTheEngineDestroysEveryComponent) {
+  std::vector<std::string> log;
+  {
+    Engine engine;
+    GameObject* parent = engine.CreateObject("p");
+    engine.CreateObject("c", parent)->AddComponent<Recorder>(log, "c");
+    engine.Step(kFrame);
+    log.clear();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"c:disable", "c:destroy"}));
+}
+}  // namespace
+}  // namespace Lumora

@@ -1,0 +1,123 @@
+#pragma once
+// A headless game: a fresh engine and memory store, the shipped levels, and a player who
+// drags through wheel letters or types them, one frame at a time through the real input path.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/line_word.h"
+#include "board/pan.h"
+#include "board/word_region.h"
+#include "platform/engine.h"
+#include "platform/memory_prefs_store.h"
+#include "platform/prefs_store.h"
+#include "platform/settings.h"
+#include "screens/game_screen_controller.h"
+#include "screens/scene_flow.h"
+#include "storage/game_state.h"
+
+namespace Lumora {
+
+struct GameScreenFixture : ::testing::Test {
+  static constexpr float kFrame = 1.f / 60.f;
+  std::shared_ptr<PrefsStore> previousStore = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
+  Engine engine;
+
+  GameScreenFixture() {
+    const char* content = std::getenv("LUMORA_CONTENT_DIR");
+    Settings::Current().contentDir = content ? content : LUMORA_SOURCE_CONTENT_DIR;
+    GameState::Reset();
+    engine.camera().SetScreenSize(480, 800);
+  }
+  ~GameScreenFixture() override { PrefsStore::SetCurrent(previousStore); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(kFrame);
+  }
+
+  // Opens the game screen on a level and lets the wheel place its letters.
+  void OpenLevel(int world, int subWorld, int level) {
+    GameState::currentWorld = world;
+    GameState::currentSubWorld = subWorld;
+    GameState::currentLevel = level;
+    SceneFlow::ShowGame(engine);
+    Frames(3);
+    ASSERT_NE(Controller(), nullptr);
+    ASSERT_TRUE(Controller()->LevelLoaded());
+  }
+
+  GameScreenController* Controller() const { return engine.FindFirst<GameScreenController>(); }
+
+  static std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+  }
+
+  // The wheel slots that spell the word, each letter taken from the next unused slot.
+  std::vector<int> SlotsFor(const std::string& word) const {
+    const std::string wheel = Upper(Pan::instance->panWord);
+    std::vector<int> slots;
+    std::vector<bool> used(wheel.size(), false);
+    for (char letter : Upper(word)) {
+      for (size_t k = 0; k < wheel.size(); ++k)
+        if (!used[k] && wheel[k] == letter) {
+          used[k] = true;
+          slots.push_back(static_cast<int>(k));
+          break;
+        }
+    }
+    EXPECT_EQ(slots.size(), word.size()) << word << " is not on the wheel " << wheel;
+    return slots;
+  }
+
+  Vec2 SlotOnScreen(int slot) const {
+    return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(slot)]);
+  }
+
+  // Press on the first letter, glide to each next one over a few frames, release.
+  void Drag(const std::vector<int>& slots, int framesPerMove = 4) {
+    const Vec2 start = SlotOnScreen(slots.front());
+    engine.input().Push(PointerDown{start.x, start.y});
+    Frames(1);
+    for (size_t i = 1; i < slots.size(); ++i) {
+      const Vec2 from = SlotOnScreen(slots[i - 1]), to = SlotOnScreen(slots[i]);
+      for (int f = 1; f <= framesPerMove; ++f) {
+        const Vec2 p = from + (to - from) * (static_cast<float>(f) / framesPerMove);
+        engine.input().Push(PointerMove{p.x, p.y});
+        Frames(1);
+      }
+    }
+    const Vec2 end = SlotOnScreen(slots.back());
+    engine.input().Push(PointerUp{end.x, end.y});
+    Frames(1);
+  }
+
+  void Type(const std::string& word) {
+    for (char c : word) {
+      engine.input().Push(KeyDown{Key::Other, static_cast<char>(std::tolower(static_cast<unsigned char>(c)))});
+      Frames(1);
+    }
+    engine.input().Push(KeyDown{Key::Enter, 0});
+    Frames(1);
+  }
+
+  void Click(const GameObject& object) {
+    const Vec2 at = engine.camera().WorldToScreen(object.WorldPosition());
+    engine.input().Push(PointerDown{at.x, at.y});
+    Frames(1);
+    engine.input().Push(PointerUp{at.x, at.y});
+    Frames(1);
+  }
+
+  int FoundRows() const {
+    int found = 0;
+    for (const LineWord* line : WordRegion::instance->lines) found += line->isShown ? 1 : 0;
+    return found;
+  }
+};
+
+}  // namespace Lumora

@@ -1,0 +1,68 @@
+#include "game_screen_fixture.h"
+
+#include "board/text_preview.h"
+#include "platform/widgets.h"
+#include "screens/level_complete_panel.h"
+#include "storage/prefs.h"
+
+namespace Lumora {
+namespace {
+
+TEST_F(GameScreenFixture, FinishingTheFirstLevelByDraggingAdvancesTheFrontier) {
+  OpenLevel(0, 0, 0);
+  const std::vector<std::string> answers = WordRegion::instance->answers;
+  ASSERT_FALSE(answers.empty());
+  for (size_t i = 0; i < answers.size(); ++i) {
+    Drag(SlotsFor(answers[i]));
+    EXPECT_EQ(FoundRows(), static_cast<int>(i + 1)) << "after " << answers[i];
+    Frames(30);
+  }
+  EXPECT_TRUE(Controller()->IsComplete());
+  Frames(90);  // the panel comes once the last row has flown in
+  GameObject* next = engine.Find(LevelCompletePanel::kNextButtonName);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(Prefs::UnlockedLevel(), 1);
+  EXPECT_EQ(GameState::currentLevel, 1);
+  EXPECT_TRUE(Prefs::GetLevelProgress().empty());  // a finished level keeps no progress
+
+  Click(*next);
+  Frames(3);
+  ASSERT_NE(Pan::instance, nullptr);
+  EXPECT_EQ(Pan::instance->level, 1);
+  EXPECT_EQ(FoundRows(), 0);
+}
+
+TEST_F(GameScreenFixture, FinishingTheFirstLevelWithTheKeyboardAlone) {
+  OpenLevel(0, 0, 0);
+  for (const std::string& answer : WordRegion::instance->answers) {
+    Type(answer);
+    Frames(30);
+  }
+  EXPECT_TRUE(Controller()->IsComplete());
+  Frames(90);
+  EXPECT_EQ(Prefs::UnlockedLevel(), 1);
+}
+
+TEST_F(GameScreenFixture, WrongWordTurnsThePreviewRedAndFindsNothing) {
+  OpenLevel(0, 0, 0);
+  const std::string wheel = Upper(Pan::instance->panWord);
+  std::string wrong = wheel.substr(0, 2);  // two letters is never an answer
+  Drag(SlotsFor(wrong));
+  EXPECT_EQ(FoundRows(), 0);
+  EXPECT_EQ(TextPreview::instance->backgroundRT->GetComponent<Image>()->color, TextPreview::instance->wrongColor);
+}
+
+TEST_F(GameScreenFixture, ProgressOnTheFrontierLevelSurvivesLeavingAndComingBack) {
+  OpenLevel(0, 0, 0);
+  const std::string first = WordRegion::instance->answers.front();
+  Drag(SlotsFor(first));
+  Frames(30);
+  SceneFlow::ShowTitle(engine);
+  Frames(2);
+  OpenLevel(0, 0, 0);
+  EXPECT_EQ(FoundRows(), 1);
+  EXPECT_TRUE(WordRegion::instance->lines.front()->isShown);
+}
+
+}  // namespace
+}  // namespace Lumora

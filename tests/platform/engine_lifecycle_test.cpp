@@ -30,8 +30,8 @@ class Recorder : public Component {
 };
 
 TEST(EngineLifecycle, CreatedThenStartedThenUpdatedInCreationOrder) {
+  std::vector<std::string> log;  // outlives the engine, which reports its teardown
   Engine engine;
-  std::vector<std::string> log;
   engine.CreateObject("a")->AddComponent<Recorder>(log, "a");
   engine.CreateObject("b")->AddComponent<Recorder>(log, "b");
   EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:enable", "b:awake", "b:enable"}));
@@ -44,8 +44,8 @@ TEST(EngineLifecycle, CreatedThenStartedThenUpdatedInCreationOrder) {
 }
 
 TEST(EngineLifecycle, DestroyWaitsForTheEndOfTheFrame) {
+  std::vector<std::string> log;  // outlives the engine, which reports its teardown
   Engine engine;
-  std::vector<std::string> log;
   GameObject* parent = engine.CreateObject("parent");
   GameObject* child = engine.CreateObject("child", parent);
   child->AddComponent<Recorder>(log, "child");
@@ -62,8 +62,8 @@ TEST(EngineLifecycle, DestroyWaitsForTheEndOfTheFrame) {
 }
 
 TEST(EngineLifecycle, DeactivationStopsUpdatesAndReactivationResumesThem) {
+  std::vector<std::string> log;  // outlives the engine, which reports its teardown
   Engine engine;
-  std::vector<std::string> log;
   GameObject* parent = engine.CreateObject("parent");
   engine.CreateObject("child", parent)->AddComponent<Recorder>(log, "c");
   engine.Step(kFrame);
@@ -78,8 +78,8 @@ TEST(EngineLifecycle, DeactivationStopsUpdatesAndReactivationResumesThem) {
 }
 
 TEST(EngineLifecycle, PauseAndResumeReachActiveComponents) {
+  std::vector<std::string> log;  // outlives the engine, which reports its teardown
   Engine engine;
-  std::vector<std::string> log;
   engine.CreateObject("a")->AddComponent<Recorder>(log, "a");
   engine.Step(kFrame);
   log.clear();
@@ -104,8 +104,8 @@ TEST(EngineLifecycle, SceneLoadKeepsObjectsMarkedToSurvive) {
 }
 
 TEST(EngineLifecycle, LookupByTagAndFirstComponentOfAType) {
+  std::vector<std::string> log;  // outlives the engine, which reports its teardown
   Engine engine;
-  std::vector<std::string> log;
   GameObject* balance = engine.CreateObject("balance");
   balance->tag = "RubyBalance";
   Recorder* first = engine.CreateObject("x")->AddComponent<Recorder>(log, "x");

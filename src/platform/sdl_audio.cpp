@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "platform/debugger.h"
@@ -86,6 +89,32 @@ void Render(const Tone& tone, int sampleRate, std::vector<float>& out) {
     out[first + k] += tone.amplitude * envelope * wave;
   }
 }
+// ALSA's library prints its own errors on stderr while SDL probes a machine without a sound
+// card; the game reports the outcome once through the log instead. Verbose runs keep them.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    if (Debugger::IsVerbose()) return;
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ < 0 || devNull < 0 || dup2(devNull, STDERR_FILENO) < 0) Restore();
+    if (devNull >= 0) close(devNull);
+  }
+  ~QuietStderr() { Restore(); }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  int saved_ = -1;
+};
 }  // namespace
 
 std::vector<float> SdlAudio::Synthesise(std::string_view clip, int sampleRate, int semitones) {
@@ -100,7 +129,9 @@ std::vector<float> SdlAudio::Synthesise(std::string_view clip, int sampleRate, i
   return samples;
 }
 
-SdlAudio::SdlAudio() : subsystem_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO)) {
+SdlAudio::SdlAudio() {
+  QuietStderr quiet;
+  subsystem_ = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
   if (!subsystem_->Ok()) {
     Debugger::Log("sound off: no audio device (" + subsystem_->Error() + ")");
     return;

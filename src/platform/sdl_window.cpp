@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/debugger.h"
 #include "platform/settings.h"
@@ -43,8 +44,21 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window) {
 std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, const std::filesystem::path& fontDir,
                                            int logicalWidth, int logicalHeight) {
   window.reset();
+  const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
+  const bool driverRequested = requestedDriver && *requestedDriver;
+  // Probing for a display with none there makes the Wayland client library print to stderr;
+  // without a display server or a GPU device there is nothing to find anyway.
+  if (!driverRequested && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::filesystem::exists(WindowConst::kGpuDeviceDir)) {
+    return std::string("no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
   auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!video->Ok()) return "no display available (" + video->Error() + ")";
+  // SDL falls back to its invisible drivers on its own; a window nobody can see is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
+    return "no display available (only SDL's " + driver + " video driver started)";
+  }
   const Settings& settings = Settings::Current();
   const int width = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kWidthSetting, logicalWidth));
   const int height = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kHeightSetting, logicalHeight));

@@ -22,6 +22,8 @@ struct WindowConst {
   static constexpr const char* kWidthSetting = "window/width";
   static constexpr const char* kHeightSetting = "window/height";
   static constexpr int kMinSize = 1;
+  // Where a console without a display server offers a GPU that SDL could draw on.
+  static constexpr const char* kGpuDeviceDir = "/dev/dri";
 };
 
 class SdlWindow {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,21 @@ TEST(WindowWithoutDisplay, OpenReturnsAReasonQuietly) {
   EXPECT_EQ(window, nullptr);
   EXPECT_EQ(printed, "");
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+TEST(WindowWithoutDisplay, NoDisplayServerMeansNoWindowAndNoNoise) {
+  if (std::filesystem::exists(WindowConst::kGpuDeviceDir)) GTEST_SKIP() << "a GPU console could host a window here";
+  RenderTest::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  RenderTest::ScopedEnv display("DISPLAY", nullptr);
+  RenderTest::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  std::unique_ptr<SdlWindow> window;
+  ::testing::internal::CaptureStderr();
+  const auto error = SdlWindow::Open(window, RenderTest::FontDir());
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("no display available"), std::string::npos) << *error;
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(printed, "");
 }
 
 }  // namespace

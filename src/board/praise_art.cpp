@@ -1,7 +1,6 @@
 #include "board/praise_art.h"
 
 #include <array>
-#include <cmath>
 
 #include "platform/scene_drawer.h"
 
@@ -9,8 +8,6 @@ namespace Lumora {
 namespace {
 constexpr std::array<std::string_view, 7> kWords = {"Three hit!", "Four hit!", "Good job!", "Great!",
                                                      "Well done!", "Excellent!", "Awesome!"};
-constexpr float kSparklePoints = 4;
-constexpr float kPi = 3.1415927f;
 constexpr float kShadowOffset = 3.f;
 
 // Where the sparkles sit around the ribbon, as fractions of its half width and half height,
@@ -29,12 +26,10 @@ void DrawTail(ShapePainter& painter, float side) {
   const float inner = side * (halfW - PraiseLook::TAIL_WIDTH / 2);
   const float outer = side * (halfW + PraiseLook::TAIL_WIDTH);
   const float top = halfH - PraiseLook::TAIL_DROP, bottom = -halfH - PraiseLook::TAIL_DROP;
-  painter.FillPolygon({{inner, top},
-                       {outer, top},
-                       {outer - side * PraiseLook::NOTCH_DEPTH, (top + bottom) / 2},
-                       {outer, bottom},
-                       {inner, bottom}},
-                      PraiseLook::TAIL_COLOR);
+  const float middle = (top + bottom) / 2, notch = outer - side * PraiseLook::NOTCH_DEPTH;
+  // The swallow-tail is not convex: fill it as its upper and lower halves.
+  painter.FillPolygon({{inner, top}, {outer, top}, {notch, middle}, {inner, middle}}, PraiseLook::TAIL_COLOR);
+  painter.FillPolygon({{inner, middle}, {notch, middle}, {outer, bottom}, {inner, bottom}}, PraiseLook::TAIL_COLOR);
 }
 }  // namespace
 
@@ -43,15 +38,10 @@ std::string_view PraiseArt::Words(Compliment::Type type) {
   return index < kWords.size() ? kWords[index] : std::string_view();
 }
 
-std::vector<Vec2> PraiseArt::Sparkle(Vec2 centre, float outer, float inner) {
-  std::vector<Vec2> points;
-  const int corners = static_cast<int>(kSparklePoints) * 2;
-  for (int i = 0; i < corners; ++i) {
-    const float radius = i % 2 == 0 ? outer : inner;
-    const float angle = kPi / 2 + static_cast<float>(i) * kPi / kSparklePoints;
-    points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-  }
-  return points;
+std::vector<std::vector<Vec2>> PraiseArt::Sparkle(Vec2 centre, float outer, float inner) {
+  const float x = centre.x, y = centre.y;
+  return {{{x, y + outer}, {x + inner, y}, {x, y - outer}, {x - inner, y}},
+          {{x - outer, y}, {x, y - inner}, {x + outer, y}, {x, y + inner}}};
 }
 
 Compliment::Sprite PraiseArt::Banner(Compliment::Type type) {
@@ -71,9 +61,9 @@ Compliment::Sprite PraiseArt::Banner(Compliment::Type type) {
     for (size_t i = 0; i < kSparkles.size(); ++i) {
       const SparklePlace& place = kSparkles[i];
       const float size = kSparkles[(i + variant) % kSparkles.size()].size;
-      painter.FillPolygon(
-          Sparkle({place.x * halfW, place.y * halfH}, PraiseLook::STAR_OUTER * size, PraiseLook::STAR_INNER * size),
-          PraiseLook::STAR_COLOR);
+      for (const auto& diamond :
+           Sparkle({place.x * halfW, place.y * halfH}, PraiseLook::STAR_OUTER * size, PraiseLook::STAR_INNER * size))
+        painter.FillPolygon(diamond, PraiseLook::STAR_COLOR);
     }
   };
 }

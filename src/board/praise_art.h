@@ -33,8 +33,8 @@ class PraiseArt {
   static std::string_view Words(Compliment::Type type);
   static Compliment::Sprite Banner(Compliment::Type type);
   static std::vector<Compliment::Sprite> All();
-  // A four-pointed sparkle as a polygon.
-  static std::vector<Vec2> Sparkle(Vec2 centre, float outer, float inner);
+  // A four-pointed sparkle as two crossed diamonds (the painter fills convex shapes only).
+  static std::vector<std::vector<Vec2>> Sparkle(Vec2 centre, float outer, float inner);
 };
 
 }  // namespace Lumora

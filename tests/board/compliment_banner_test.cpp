@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "board/compliment.h"
 #include "board/praise_art.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/null_renderer.h"
+#include "platform/renderer.h"
+#include "platform/scene_drawer.h"
 #include "platform/widgets.h"
 
 namespace Lumora {
@@ -82,6 +89,38 @@ TEST_F(ComplimentTest, PopsInFromSmall) {
   engine.Step(FRAME);
   EXPECT_LT(compliment->gameObject().localScale.x, 1.f);
   EXPECT_LT(Alpha(), 1.f);
+}
+
+// Records what a banner paints, so each praise image can be seen to carry its words.
+class TextRecorder final : public Renderer {
+ public:
+  int Width() const override { return 480; }
+  int Height() const override { return 800; }
+  void Clear(Color) override {}
+  void FillRect(const RectF&, Color, float, float) override {}
+  void FillCircle(Vec2, float, Color) override {}
+  void StrokeCircle(Vec2, float, float, Color) override {}
+  void DrawPolyline(const std::vector<Vec2>&, float, Color) override {}
+  void FillPolygon(const std::vector<Vec2>&, Color) override { ++polygons; }
+  void DrawText(std::string_view text, Vec2, const TextStyle&) override { texts.emplace_back(text); }
+  Vec2 MeasureText(std::string_view utf8, float fontSize, bool) override { return NullRenderer::EstimateText(utf8, fontSize); }
+  void Present() override {}
+  bool SavePng(const std::filesystem::path&) override { return false; }
+  std::vector<std::string> texts;
+  int polygons = 0;
+};
+
+TEST_F(ComplimentTest, EachBannerPaintsItsWords) {
+  for (int type = 0; type < 7; ++type) {
+    compliment->anim->Play(Compliment::IDLE_STATE);
+    compliment->Show(static_cast<Compliment::Type>(type));
+    Seconds(0.5f);
+    TextRecorder recorder;
+    SceneDrawer::Draw(engine, recorder, Color{});
+    const std::string words(PraiseArt::Words(static_cast<Compliment::Type>(type)));
+    EXPECT_NE(std::find(recorder.texts.begin(), recorder.texts.end(), words), recorder.texts.end()) << words;
+    EXPECT_GT(recorder.polygons, 0) << "ribbon ends and sparkles";
+  }
 }
 
 }  // namespace

@@ -4,18 +4,15 @@
 #include <cctype>
 #include <limits>
 
+#include "storage/const.h"
 #include "storage/cutils_lists.h"
 
 namespace Lumora::BoardLayoutMath {
 
 namespace {
 
-// Gap between neighbouring cells of a row and between rows, in cells.
-constexpr float CELL_GAP_COEF = 0.08f;
-// Gap between columns, and the top and bottom margin of a packed column, in cells.
-constexpr float COL_GAP_COEF = 0.4f;
-// A packed single column keeps that margin above its top row and below its bottom row.
-constexpr float PACKED_COLUMN_MARGINS = 2 * COL_GAP_COEF;
+// A packed single column keeps a column gap of margin above its top row and below its bottom row.
+constexpr float PACKED_COLUMN_MARGINS = 2 * Const::COL_GAP_COEF;
 // Every real candidate beats this, so the first one tried is always taken.
 constexpr float NO_CANDIDATE = static_cast<float>(std::numeric_limits<int>::min());
 constexpr int MAX_COLUMNS = 3;
@@ -87,8 +84,8 @@ std::optional<BoardLayout> ChooseLayout(std::span<const int> answerLengths, floa
   {
     const int rows = numWords;
     const int letters = LongestRowsLetters(answerLengths, rows);
-    const float byHeight = height / (rows + (rows - 1) * CELL_GAP_COEF + PACKED_COLUMN_MARGINS);
-    const float byWidth = width / (letters + (letters - 1) * CELL_GAP_COEF);
+    const float byHeight = height / (rows + (rows - 1) * Const::CELL_GAP_COEF + PACKED_COLUMN_MARGINS);
+    const float byWidth = width / (letters + (letters - 1) * Const::CELL_GAP_COEF);
     const float candidate = byWidth < byHeight ? byWidth : byHeight;
     if (candidate > best.cellSize) {
       best.cellSize = candidate;
@@ -104,9 +101,9 @@ std::optional<BoardLayout> ChooseLayout(std::span<const int> answerLengths, floa
   for (int numCol = 2; numCol <= MAX_COLUMNS; ++numCol) {
     const int rows = RowsFor(numWords, numCol);
     const int letters = LongestRowsLetters(answerLengths, rows);
-    const float units = letters + (letters - numCol) * CELL_GAP_COEF + (numCol - 1) * COL_GAP_COEF;
+    const float units = letters + (letters - numCol) * Const::CELL_GAP_COEF + (numCol - 1) * Const::COL_GAP_COEF;
     const float byWidth = width / units;
-    const float byHeight = height / (rows + (rows + 1) * CELL_GAP_COEF);
+    const float byHeight = height / (rows + (rows + 1) * Const::CELL_GAP_COEF);
     float candidate = byWidth;
     float firstColX = 0;
     if (byHeight < byWidth) {
@@ -132,11 +129,11 @@ std::optional<BoardLayout> ChooseLayout(const std::vector<std::string>& sortedAn
 }
 
 float LineWidth(float cellSize, int numLetters) {
-  return cellSize * numLetters + cellSize * (numLetters - 1) * CELL_GAP_COEF;
+  return cellSize * numLetters + cellSize * (numLetters - 1) * Const::CELL_GAP_COEF;
 }
 
 Vec2 CellCentre(float cellSize, int index) {
-  return {cellSize / 2 + index * (cellSize + CELL_GAP_COEF * cellSize), cellSize / 2};
+  return {cellSize / 2 + index * (cellSize + Const::CELL_GAP_COEF * cellSize), cellSize / 2};
 }
 
 std::vector<float> ColumnPositions(const BoardLayout& layout, std::span<const float> lineWidths) {
@@ -146,7 +143,7 @@ std::vector<float> ColumnPositions(const BoardLayout& layout, std::span<const fl
   for (int j = 0; j + 1 < layout.numCol; ++j) {
     const size_t previousLongest = static_cast<size_t>(layout.numRow) * (j + 1) - 1;
     if (previousLongest >= lineWidths.size()) break;  // no rows reach this column
-    columns.push_back(columns.back() + lineWidths[previousLongest] + COL_GAP_COEF * layout.cellSize);
+    columns.push_back(columns.back() + lineWidths[previousLongest] + Const::COL_GAP_COEF * layout.cellSize);
   }
   return columns;
 }
@@ -176,7 +173,7 @@ std::vector<Vec2> PlaceRows(const BoardLayout& layout, std::span<const float> li
     const int fromBottom = numRow - 1 - static_cast<int>(i);
     const float x = width / 2 - lineWidths[i] / 2;
     const float y = layout.hasLongLine ? gap + (c + gap) * fromBottom
-                                       : COL_GAP_COEF * c + (c + CELL_GAP_COEF * c) * fromBottom;
+                                       : Const::COL_GAP_COEF * c + (c + Const::CELL_GAP_COEF * c) * fromBottom;
     positions.push_back({x, y});
   }
   return positions;

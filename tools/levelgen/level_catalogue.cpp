@@ -1,17 +1,11 @@
 #include "tools/levelgen/level_catalogue.h"
 
 #include "board/level_loader.h"
+#include "storage/level_counts.h"
 
 namespace Lumora::LevelGen {
 
-namespace {
-constexpr int kFirstCityLevels = 12;
-constexpr int kCityLevels = 18;
-}  // namespace
-
-int ShippedLevelCount(int world, int subWorld) {
-  return world == 0 && subWorld == 0 ? kFirstCityLevels : kCityLevels;
-}
+int ShippedLevelCount(int world, int subWorld) { return Utils::GetNumLevels(world, subWorld); }
 
 std::vector<LevelPosition> ShippedLevelPositions() {
   std::vector<LevelPosition> positions;

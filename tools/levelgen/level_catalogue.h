@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/const.h"
+
 namespace Lumora::LevelGen {
 
 struct LevelPosition {
@@ -13,8 +15,9 @@ struct LevelPosition {
   friend bool operator==(const LevelPosition&, const LevelPosition&) = default;
 };
 
-inline constexpr int kShippedWorlds = 6;
-inline constexpr int kSubWorldsPerWorld = 5;
+// The worlds with city names; the level-count table reaches further.
+inline constexpr int kShippedWorlds = Const::NUM_NAMED_WORLD;
+inline constexpr int kSubWorldsPerWorld = Const::NUM_SUBWORLD;
 
 // Levels of a sub-world of the shipped worlds.
 int ShippedLevelCount(int world, int subWorld);

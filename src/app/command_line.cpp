@@ -16,6 +16,7 @@ const char* UsageText() {
   return "usage: lumora [options]\n"
          "       lumora prefs dump | get KEY | set KEY VALUE\n"
          "       lumora levels check | layout --level W/S/L --board WxH\n"
+         "       lumora levels generate [--out DIR] [--dict DIR] [--blocklist DIR]\n"
          "options:\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"

@@ -9,7 +9,7 @@ struct GameConfig {
   // builds its cells (see CellFontSize).
   float fontSizeInCellMainScene = 62.f;
   // Font size of a wheel letter, in the wheel's local units (its radius is 100).
-  float fontSizeInDiskMainScene = 48.f;
+  float fontSizeInDiskMainScene = 56.f;
   // Words are spelled from the last selected letter to the first, and rows are revealed
   // from their right end.
   bool isWordRightToLeft = false;

@@ -10,12 +10,12 @@ class GameObject;
 struct WheelLook {
   // In the centre point's local units (the letters sit on a circle of radius 100).
   static constexpr float LETTER_BOX = 72.f;
-  static constexpr float DISC_DIAMETER = 296.f;
+  static constexpr float DISC_DIAMETER = 270.f;
   static constexpr float RICH_FONT_SIZE = 48.f;
   static constexpr Color LETTER_COLOR = Color::Rgb(0x2B, 0x2B, 0x3A);
   static constexpr Color SELECTED_LETTER_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF);
   static constexpr Color HIGHLIGHT_COLOR = Color::Rgb(0xF5, 0xA6, 0x23);
-  static constexpr Color DISC_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF, 0.55f);
+  static constexpr Color DISC_COLOR = Color::Rgb(0xFF, 0xF4, 0xDE, 0.92f);
   static constexpr Color DISC_RIM_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF, 0.8f);
   static constexpr float DISC_RIM_WIDTH = 4.f;
 };

@@ -3,17 +3,17 @@
 #include "platform/math_types.h"
 
 namespace Lumora::GameScreenLayout {
-inline constexpr Vec2 kBoardOrigin{20, 390};  // lower-left corner of the board
-inline constexpr Vec2 kPreviewCentre{240, 345};
-inline constexpr float kPreviewHeight = 56;
-inline constexpr Vec3 kWheelCentre{240, 180, 90};  // letters at world z = 90, where the pointer is
+inline constexpr Vec2 kBoardOrigin{20, 394};  // lower-left corner of the board
+inline constexpr Vec2 kPreviewCentre{240, 362};
+inline constexpr float kPreviewHeight = 50;
+inline constexpr Vec3 kWheelCentre{240, 170, 90};  // letters at world z = 90, where the pointer is
 // 100 local units of wheel radius are 1.3 world units: 1.3 / 100 / (10 / 800).
 inline constexpr float kWheelScale = 1.04f;
 inline constexpr Vec2 kComplimentCentre{240, 560};
-inline constexpr Vec2 kAlreadyFoundCentre{240, 410};
-inline constexpr Vec2 kTitleCentre{240, 765};
-inline constexpr Vec2 kSubtitleCentre{240, 738};
-inline constexpr Vec2 kBackButton{42, 762};
-inline constexpr Vec2 kShuffleButton{64, 70};
-inline constexpr float kRoundButtonSize = 60;
+inline constexpr Vec2 kAlreadyFoundCentre{240, 420};
+inline constexpr Vec2 kTitleCentre{240, 774};
+inline constexpr Vec2 kSubtitleCentre{240, 748};
+inline constexpr Vec2 kBackButton{42, 766};
+inline constexpr Vec2 kShuffleButton{48, 48};
+inline constexpr float kRoundButtonSize = 56;
 }  // namespace Lumora::GameScreenLayout

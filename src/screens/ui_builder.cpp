@@ -66,10 +66,17 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const std::s
 }
 
 void MakeBackground(GameObject* canvas) {
-  MakePanel(canvas, "Background", {kScreenWidth / 2, kScreenHeight / 2}, {kScreenWidth, kScreenHeight},
-            Palette::kBackground, 0);
-  MakeCircle(canvas, "GlowTop", {kScreenWidth / 2, kScreenHeight * 0.78f}, 300, Palette::kGlow.WithAlpha(0.35f));
-  MakeCircle(canvas, "GlowBottom", {kScreenWidth / 2, 150}, 230, Palette::kBackgroundDeep.WithAlpha(0.6f));
+  // A soft vertical gradient, lighter at the top, in horizontal bands.
+  constexpr int kBands = 32;
+  const float bandHeight = kScreenHeight / kBands;
+  for (int i = 0; i < kBands; ++i) {
+    const float t = static_cast<float>(i) / (kBands - 1);
+    const Color top = Palette::kGlow, bottom = Palette::kBackgroundDeep;
+    const Color c{bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                  bottom.b + (top.b - bottom.b) * t, 1};
+    // Bands overlap by a pixel so no seam shows between them.
+    MakePanel(canvas, "Background", {kScreenWidth / 2, bandHeight * (i + 0.5f)}, {kScreenWidth, bandHeight + 1}, c, 0);
+  }
 }
 
 }  // namespace Lumora::UiBuilder

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kCreateSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL CHECK(type IN ('int','float','string')),"
+    " type TEXT NOT NULL CHECK(type = 'int' OR type = 'float' OR type = 'string'),"
     " value NOT NULL) WITHOUT ROWID;"
     "PRAGMA user_version=1;";
 constexpr const char* kUpsert =

@@ -1,0 +1,140 @@
+// The preference stores beside the raw library calls they are built on, in one run:
+//   SecureGetIntCached  vs RawAesDecrypt   (a read of a key already used)
+//   SecureGetIntFirst   vs RawPbkdf2       (a first read: key derivation)
+//   PlainSetInt         vs RawSqliteUpsert (one committed write)
+// The machine is often busy; compare with --benchmark_repetitions=6
+// --benchmark_enable_random_interleaving=true and read the medians.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/crypto.h"
+#include "platform/prefs_store.h"
+#include "platform/sqlite_prefs_store.h"
+#include "storage/csecure_prefs.h"
+#include "storage/secure_prefs_config.h"
+
+namespace {
+using namespace Lumora;
+namespace fs = std::filesystem;
+
+constexpr const char* kKey = "coins";
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char pattern[] = "/tmp/lumora-bench-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+// A SQLite store in a temporary dir installed as the current store, holding kKey.
+struct SecureFixture {
+  TempDir dir;
+  std::shared_ptr<SqlitePrefsStore> store = std::make_shared<SqlitePrefsStore>(dir.path);
+  SecureFixture() {
+    PrefsStore::SetCurrent(store);
+    CSecurePrefs::ResetForTest();
+    CSecurePrefs::SetInt(kKey, 123456);
+  }
+  ~SecureFixture() { PrefsStore::SetCurrent(nullptr); }
+};
+
+struct DerivedKey {
+  unsigned char bytes[48];
+  DerivedKey() {
+    const std::string password = CSecurePrefs::getEncryptionPassword(kKey);
+    const auto salt = *SecurePrefsConfig::ParseKdfSalt(SecurePrefsConfig::kDefaultKdfSaltHex);
+    PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
+                           static_cast<int>(salt.size()), CSecurePrefs::kKdfIterations, sizeof bytes, bytes);
+  }
+};
+
+void SecureGetIntCached(benchmark::State& state) {
+  SecureFixture fixture;
+  benchmark::DoNotOptimize(CSecurePrefs::GetInt(kKey));
+  for (auto _ : state) benchmark::DoNotOptimize(CSecurePrefs::GetInt(kKey));
+}
+BENCHMARK(SecureGetIntCached);
+
+void RawAesDecrypt(benchmark::State& state) {
+  SecureFixture fixture;
+  const DerivedKey key;
+  const Crypto::Bytes cipher = *Crypto::Base64Decode(fixture.store->GetString(kKey));
+  unsigned char plain[64];
+  for (auto _ : state) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0, last = 0;
+    EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key.bytes, key.bytes + 32);
+    EVP_DecryptUpdate(ctx, plain, &n, cipher.data(), static_cast<int>(cipher.size()));
+    EVP_DecryptFinal_ex(ctx, plain + n, &last);
+    EVP_CIPHER_CTX_free(ctx);
+    benchmark::DoNotOptimize(plain);
+  }
+}
+BENCHMARK(RawAesDecrypt);
+
+void SecureGetIntFirst(benchmark::State& state) {
+  SecureFixture fixture;
+  for (auto _ : state) {
+    CSecurePrefs::ResetForTest();
+    benchmark::DoNotOptimize(CSecurePrefs::GetInt(kKey));
+  }
+}
+BENCHMARK(SecureGetIntFirst)->Unit(benchmark::kMicrosecond);
+
+void RawPbkdf2(benchmark::State& state) {
+  const std::string password = CSecurePrefs::getEncryptionPassword(kKey);
+  const auto salt = *SecurePrefsConfig::ParseKdfSalt(SecurePrefsConfig::kDefaultKdfSaltHex);
+  unsigned char out[48];
+  for (auto _ : state) {
+    PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
+                           static_cast<int>(salt.size()), CSecurePrefs::kKdfIterations, sizeof out, out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(RawPbkdf2)->Unit(benchmark::kMicrosecond);
+
+void PlainSetInt(benchmark::State& state) {
+  TempDir dir;
+  SqlitePrefsStore store(dir.path);
+  int i = 0;
+  for (auto _ : state) store.SetInt("TotalGamesPlayedTillNow", ++i);
+}
+BENCHMARK(PlainSetInt)->Unit(benchmark::kMicrosecond);
+
+// The same table and journal settings, driven directly: one upsert per transaction.
+void RawSqliteUpsert(benchmark::State& state) {
+  TempDir dir;
+  sqlite3* db = nullptr;
+  sqlite3_open((dir.path / "raw.db").c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO prefs(key,type,value) VALUES(?1,'int',?2)"
+                     " ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value",
+                     -1, &stmt, nullptr);
+  int i = 0;
+  for (auto _ : state) {
+    sqlite3_bind_text(stmt, 1, "TotalGamesPlayedTillNow", -1, SQLITE_STATIC);
+    sqlite3_bind_int(stmt, 2, ++i);
+    if (sqlite3_step(stmt) != SQLITE_DONE) state.SkipWithError("upsert failed");
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+BENCHMARK(RawSqliteUpsert)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

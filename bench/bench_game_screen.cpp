@@ -1,0 +1,106 @@
+// The whole game screen during a 7-letter drag: one frame of logic (input, selection,
+// smoothing, preview, board, animations) without drawing; drawing that frame with the
+// software renderer at 480×800; and, measured in the same run, a bare SDL clear-and-present.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "board/pan.h"
+#include "platform/engine.h"
+#include "platform/memory_prefs_store.h"
+#include "platform/prefs_store.h"
+#include "platform/scene_drawer.h"
+#include "platform/sdl_renderer.h"
+#include "platform/settings.h"
+#include "screens/palette.h"
+#include "screens/scene_flow.h"
+#include "storage/game_state.h"
+
+namespace Lumora {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// World 5, sub-world 0, level 10 has a 7-letter wheel.
+struct DraggingGameScreen {
+  DraggingGameScreen() {
+    previous = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
+    Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
+    engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    GameState::Reset();
+    GameState::currentWorld = 5;
+    GameState::currentSubWorld = 0;
+    GameState::currentLevel = 10;
+    SceneFlow::ShowGame(engine);
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    // Press on slot 0 and go round six letters.
+    engine.input().Push(PointerDown{Slot(0).x, Slot(0).y});
+    engine.Step(kFrame);
+    for (int k = 1; k < 6; ++k) {
+      engine.input().Push(PointerMove{Slot(k).x, Slot(k).y});
+      engine.Step(kFrame);
+    }
+  }
+  ~DraggingGameScreen() { PrefsStore::SetCurrent(previous); }
+  Vec2 Slot(int k) const { return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(k)]); }
+  // The finger wanders between the last two letters, off both, so every frame searches and smooths.
+  void WiggleFrame() {
+    const Vec2 p = flip ? Slot(6) * 0.5f + Slot(5) * 0.5f : Slot(6) * 0.5f + Slot(0) * 0.5f;
+    flip = !flip;
+    engine.input().Push(PointerMove{p.x, p.y});
+    engine.Step(kFrame);
+  }
+
+  std::shared_ptr<PrefsStore> previous;
+  Engine engine;
+  bool flip = false;
+};
+
+void BM_GameScreenDragFrameLogic(benchmark::State& state) {
+  DraggingGameScreen screen;
+  for (auto _ : state) screen.WiggleFrame();
+}
+BENCHMARK(BM_GameScreenDragFrameLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_GameScreenDragFrameDraw(benchmark::State& state) {
+  DraggingGameScreen screen;
+  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
+                                               Settings::Current().contentDir / "fonts");
+  if (!renderer) {
+    state.SkipWithError("no off-screen renderer");
+    return;
+  }
+  screen.engine.SetRenderer(renderer.get());
+  screen.WiggleFrame();
+  for (auto _ : state) {
+    SceneDrawer::Draw(screen.engine, *renderer, Palette::kBackground);
+    renderer->Present();
+  }
+}
+BENCHMARK(BM_GameScreenDragFrameDraw)->Unit(benchmark::kMillisecond);
+
+void BM_BareSdlClearPresent(benchmark::State& state) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    if (surface) SDL_FreeSurface(surface);
+    return;
+  }
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(renderer, 30, 77, 107, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Lumora
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Autoplay as a soak test: plays the first 40 levels through the real input path, one
+# line per level, and leaves the frontier where the levels lead.
+set -u
+lumora="$1"
+fail() { echo "FAIL: $*"; exit 1; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+out=$("$lumora" --headless --autoplay 40 --data-dir "$data") || fail "autoplay exits 0"
+[ "$(printf '%s\n' "$out" | grep -c ' level .*words tried')" -eq 40 ] || fail "one line per level"
+printf '%s\n' "$out" | tail -n 1 | grep -q '^autoplay: 40 levels' || fail "a summary line"
+printf '%s\n' "$out" | grep -q '^Manila ' || fail "it travels on to the second city"
+
+# 12 levels of Jakarta, then 18 of Manila: the 41st level is Mumbai's 11th (0-based 10).
+for key_value in "unlocked_world 0" "unlocked_sub_world 2" "unlocked_level 10"; do
+  set -- $key_value
+  got=$("$lumora" prefs get "$1" --data-dir "$data") || fail "prefs get $1"
+  [ "$got" = "$2" ] || fail "$1 is $2 after 40 levels, got '$got'"
+done
+echo "autoplay soak: all checks passed"

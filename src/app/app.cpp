@@ -50,10 +50,6 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
     return 2;
   }
-  if (cl.autoplay && !cl.headless) {
-    std::fprintf(stderr, "lumora: --autoplay runs with --headless\n%s", UsageText());
-    return 2;
-  }
   return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level});
 }
 

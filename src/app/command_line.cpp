@@ -28,7 +28,7 @@ const char* UsageText() {
          "  --headless           run without a window\n"
          "  --frames N           stop after N frames\n"
          "  --screenshot FILE    write the last frame as PNG\n"
-         "  --autoplay N         play N levels by itself (with --headless)\n";
+         "  --autoplay N         play N levels by itself (in a window as a demo, or headless)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -8,19 +8,25 @@
 #include "board/word_region.h"
 #include "platform/debugger.h"
 #include "platform/engine.h"
-#include "platform/prefs_store.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform/widgets.h"
 #include "screens/level_complete_panel.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_lifecycle.h"
 #include "storage/game_state.h"
+#include "storage/prefs.h"
 
 namespace Lumora {
 
+void GameScreenController::Awake() {
+  MainController::Awake();
+  ScreenLifecycle::OnControllerCreated();
+}
+
 void GameScreenController::Start() {
-  PrefsStore::Current().Save();
+  ScreenLifecycle::OnScreenStarted();
   const auto level = Utils::Load(GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
   if (!level) {
     Debugger::Log("game screen: no level at " + PositionText(GameState::currentWorld, GameState::currentSubWorld,
@@ -37,21 +43,22 @@ void GameScreenController::Update() {
   if (engine().input().BackPressed()) SceneFlow::ShowTitle(engine());
 }
 
-void GameScreenController::OnApplicationPause(bool paused) {
-  if (paused) PrefsStore::Current().Save();
-}
+void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }
 
 void GameScreenController::OnComplete() {
   if (completed_) return;  // the board may say so again after a hint
   completed_ = true;
   Timer::Schedule(this, kPanelDelay, [this] { ShowCompletePanel(); });
+  Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 
 void GameScreenController::ShowCompletePanel() {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
+  const bool firstTime = Prefs::IsLastLevel();
+  GameState::NewGameFinished();
+  if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
   LevelCompletePanel::Show(completePanel, "Level complete!", CityLevelText(world, subWorld, level));
-  Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 
 void GameScreenController::OnDestroy() {

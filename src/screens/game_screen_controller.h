@@ -17,7 +17,8 @@ class GameScreenController : public MainController {
   GameObject* completePanel = nullptr;
   GameObject* missingLevelNotice = nullptr;
 
-  static constexpr float kPanelDelay = 0.9f;  // lets the last row fly in first
+  // After the last word: the panel waits for the last row to fly in; the win sound follows.
+  static constexpr float kPanelDelay = 0.9f;
   static constexpr float kWinSoundDelay = 1.f;
 
   void OnComplete() override;
@@ -25,6 +26,7 @@ class GameScreenController : public MainController {
   bool LevelLoaded() const { return loaded_; }
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "screens/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_lifecycle.h"
 #include "screens/ui_builder.h"
 
 namespace Lumora {
@@ -19,6 +20,9 @@ using namespace UiBuilder;
 // Enter plays, Escape quits.
 class TitleController : public Component {
  protected:
+  void Awake() override { ScreenLifecycle::OnControllerCreated(); }
+  void Start() override { ScreenLifecycle::OnScreenStarted(); }
+  void OnApplicationPause(bool paused) override { ScreenLifecycle::OnAppPaused(paused); }
   void Update() override {
     const Input& input = engine().input();
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::PlayFrontier(engine());

@@ -39,8 +39,8 @@ GameObject* MakeIconButton(GameObject* canvas, const std::string& name, Vec2 cen
 
 void MakeHeader(GameObject* canvas, Engine& engine) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
-  MakeLabel(canvas, "CityName", CityName(world, subWorld), Layout::kTitleCentre, {300, 40}, 30, Palette::kCream);
-  MakeLabel(canvas, "LevelNumber", "LEVEL " + std::to_string(level + 1), Layout::kSubtitleCentre, {300, 24}, 18,
+  MakeLabel(canvas, "CityName", CityName(world, subWorld), Layout::kTitleCentre, {300, 36}, 28, Palette::kCream);
+  MakeLabel(canvas, "LevelNumber", "LEVEL " + std::to_string(level + 1), Layout::kSubtitleCentre, {300, 22}, 16,
             Palette::kOrange);
   MakeIconButton(canvas, "BackButton", Layout::kBackButton, Icons::Back, [&engine] { SceneFlow::ShowTitle(engine); });
 }
@@ -60,9 +60,7 @@ Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   centre->localScale = {Layout::kWheelScale, Layout::kWheelScale, 1};
   WheelTemplates::CreateDisc(centre);
   // The line sits on the disc, under the letters the wheel adds later.
-  GameObject* line = engine.CreateObject("SwipeLine", centre);
-  line->AddComponent<LineRenderer>();
-  lineDrawer = line->AddComponent<LineDrawer>();
+  lineDrawer = engine.CreateObject("SwipeLine", centre)->AddComponent<LineDrawer>();  // brings its own line
   Pan* pan = engine.CreateObject("Wheel", canvas)->AddComponent<Pan>();
   pan->centerPoint = centre;
   return pan;

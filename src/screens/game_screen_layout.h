@@ -10,7 +10,7 @@ inline constexpr Vec3 kWheelCentre{240, 170, 90};  // letters at world z = 90, w
 // 100 local units of wheel radius are 1.3 world units: 1.3 / 100 / (10 / 800).
 inline constexpr float kWheelScale = 1.04f;
 inline constexpr Vec2 kComplimentCentre{240, 560};
-inline constexpr Vec2 kAlreadyFoundCentre{240, 420};
+inline constexpr Vec2 kAlreadyFoundCentre{240, 564};
 inline constexpr Vec2 kTitleCentre{240, 777};
 inline constexpr Vec2 kSubtitleCentre{240, 747};
 inline constexpr Vec2 kBackButton{42, 766};

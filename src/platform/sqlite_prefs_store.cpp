@@ -5,7 +5,10 @@
 #include <chrono>
 #include <ctime>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/debugger.h"
 #include "platform/typed_prefs_lookup.h"
@@ -70,25 +73,36 @@ void Exec(sqlite3* db, const char* sql) {
   if (rc != SQLITE_OK) Fail(db, rc, sql);
 }
 
+// A column's text; NULL only when SQLite ran out of memory (the layout check below rules
+// out NULL cells), which must not be taken for an empty value.
+std::string_view ColumnText(sqlite3* db, sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  if (!text) throw PrefsStoreError("reading a column: " + ErrorText(db, sqlite3_errcode(db)));
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
+}
+
 // Runs a one-row query and returns its first column as text.
 std::string QueryText(sqlite3* db, const char* sql) {
   StmtHandle stmt = Prepare(db, sql);
   const int rc = sqlite3_step(stmt.get());
   if (rc == SQLITE_DONE) return {};
   if (rc != SQLITE_ROW) Fail(db, rc, sql);
-  const unsigned char* text = sqlite3_column_text(stmt.get(), 0);
-  return text ? reinterpret_cast<const char*>(text) : "";
+  if (sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL) return {};
+  return std::string(ColumnText(db, stmt.get(), 0));
 }
 
+// The columns, keys and NOT NULL rules of our own schema. A table that only shares the
+// names could hold NULL cells or duplicate keys, and the upsert needs the primary key.
 bool HasExpectedColumns(sqlite3* db) {
-  StmtHandle stmt = Prepare(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
-  std::vector<std::string> names;
+  StmtHandle stmt = Prepare(db, "SELECT name, pk, \"notnull\" FROM pragma_table_info('prefs') ORDER BY cid");
+  std::vector<std::string> columns;
   int rc;
   while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
+    columns.push_back(std::string(ColumnText(db, stmt.get(), 0)) + "/" + std::to_string(sqlite3_column_int(stmt.get(), 1)) +
+                      "/" + std::to_string(sqlite3_column_int(stmt.get(), 2)));
   }
   if (rc != SQLITE_DONE) Fail(db, rc, "reading the table layout");
-  return names == std::vector<std::string>{"key", "type", "value"};
+  return columns == std::vector<std::string>{"key/1/1", "type/0/1", "value/0/1"};
 }
 
 std::string UtcStamp() {
@@ -132,7 +146,9 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   connection->db.reset(raw);
   if (rc != SQLITE_OK) throw PrefsStoreError("cannot open " + path.string() + ": " + ErrorText(raw, rc));
   sqlite3* db = raw;
-  sqlite3_extended_result_codes(db, 1);
+  if (const int extended = sqlite3_extended_result_codes(db, 1); extended != SQLITE_OK) {
+    throw PrefsStoreError("cannot enable extended result codes: " + ErrorText(db, extended));
+  }
   if (const int busy = sqlite3_busy_timeout(db, kBusyTimeoutMs); busy != SQLITE_OK) {
     throw PrefsStoreError("cannot set busy timeout: " + ErrorText(db, busy));
   }
@@ -154,17 +170,15 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   StmtHandle all = Prepare(db, kSelectAll);
   int step;
   while ((step = sqlite3_step(all.get())) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)),
-                    static_cast<size_t>(sqlite3_column_bytes(all.get(), 0)));
-    const std::string_view type(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1)));
     const int storage = sqlite3_column_type(all.get(), 2);
+    std::string key(ColumnText(db, all.get(), 0));
+    const std::string_view type = ColumnText(db, all.get(), 1);
     if (type == "int" && storage == SQLITE_INTEGER) {
       values.emplace(std::move(key), static_cast<int>(sqlite3_column_int64(all.get(), 2)));
     } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
       values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(all.get(), 2)));
     } else if (type == "string" && storage == SQLITE_TEXT) {
-      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 2));
-      values.emplace(std::move(key), std::string(text, static_cast<size_t>(sqlite3_column_bytes(all.get(), 2))));
+      values.emplace(std::move(key), std::string(ColumnText(db, all.get(), 2)));
     } else {
       throw UnreadableDatabase{"entry '" + key + "' does not hold a value of its type"};
     }

@@ -1,6 +1,7 @@
 #include "platform/sqlite_prefs_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +119,36 @@ TEST_F(SqlitePrefsStoreTest, ForeignDatabaseIsMovedAside) {
   EXPECT_EQ(CorruptCopies().size(), 1u);
   store.SetInt("ok", 1);
   EXPECT_EQ(store.GetInt("ok"), 1);
+}
+
+// Tables named prefs with our column names but not our rules: NULL cells, no primary key.
+TEST_F(SqlitePrefsStoreTest, LookAlikeTablesAreMovedAside) {
+  for (const char* sql : {"CREATE TABLE prefs(key, type, value); INSERT INTO prefs VALUES('a', NULL, 1);",
+                          "CREATE TABLE prefs(key, type, value); INSERT INTO prefs VALUES(NULL, 'int', 1);",
+                          "CREATE TABLE prefs(key TEXT NOT NULL, type TEXT NOT NULL, value NOT NULL);",
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT, value);"}) {
+    SCOPED_TRACE(sql);
+    for (const auto& copy : CorruptCopies()) fs::remove(copy);
+    fs::remove(dir / "prefs.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    {
+      SqlitePrefsStore store(dir);
+      EXPECT_TRUE(store.Entries().empty());
+      store.SetInt("a", 2);
+    }
+    EXPECT_EQ(CorruptCopies().size(), 1u);
+    EXPECT_EQ(SqlitePrefsStore(dir).GetInt("a"), 2);
+  }
+}
+
+TEST_F(SqlitePrefsStoreTest, EmptyKeysAndValuesSurviveReopen) {
+  { SqlitePrefsStore(dir).SetString("", ""); }
+  SqlitePrefsStore store(dir);
+  ASSERT_TRUE(store.HasKey(""));
+  EXPECT_EQ(store.GetString("", "absent"), "");
 }
 
 TEST_F(SqlitePrefsStoreTest, KillingAWriterLosesNoCommittedValue) {

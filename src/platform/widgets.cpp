@@ -67,7 +67,8 @@ void ScrollList::Update() {
   }
   if (dragging_ && input.PointerHeld()) {
     const float scaleY = gameObject().WorldScale().y * engine().camera().PixelsPerUnit();
-    const float dy = scaleY > 0 ? (input.PointerPosition().y - lastY_) / scaleY : 0.f;
+    // Screen y grows downward: dragging up moves the content up.
+    const float dy = scaleY > 0 ? (lastY_ - input.PointerPosition().y) / scaleY : 0.f;
     lastY_ = input.PointerPosition().y;
     scroll = std::clamp(scroll + dy, 0.f, std::max(0.f, contentHeight - gameObject().size.y));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 
 #include "board/game_config.h"
 #include "board/line_drawer.h"
@@ -29,6 +30,18 @@ std::string Trimmed(const std::string& text) {
 }
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Only an order of exactly the letters 0 .. n-1 can be shown: a repeated or foreign entry
+// would hide a letter, and no reshuffle of repeated entries could ever differ.
+bool IsArrangementOf(const std::vector<int>& arrangement, int n) {
+  if (static_cast<int>(arrangement.size()) != n) return false;
+  std::vector<bool> seen(static_cast<size_t>(n), false);
+  for (int letter : arrangement) {
+    if (letter < 0 || letter >= n || seen[static_cast<size_t>(letter)]) return false;
+    seen[static_cast<size_t>(letter)] = true;
+  }
+  return true;
+}
 
 float RandomTilt() { return static_cast<float>(SeededRandom::Shared().Range(Pan::TILT_MIN, Pan::TILT_MAX_EXCLUSIVE)); }
 }  // namespace
@@ -103,7 +116,7 @@ void Pan::Load(const GameLevel& levelToLoad) {
   }
 
   indexes = Prefs::GetPanWordIndexes(world, subWorld, level);
-  if (static_cast<int>(indexes.size()) != numLetters) {
+  if (!IsArrangementOf(indexes, numLetters)) {
     indexes.clear();
     for (int i = 0; i < numLetters; ++i) indexes.push_back(i);
     PluginExtension::Shuffle(indexes, level);
@@ -144,8 +157,8 @@ void Pan::GetPanWord() {
 }
 
 void Pan::GetShuffeWord() {
-  // One letter has no other order: looking for a different one would never end.
-  if (indexes.size() < 2) return;
+  // With one letter (or only repeats) there is no other order: the search would never end.
+  if (std::adjacent_find(indexes.begin(), indexes.end(), std::not_equal_to<>()) == indexes.end()) return;
   const std::vector<int> previous = indexes;
   do {
     PluginExtension::Shuffle(indexes);

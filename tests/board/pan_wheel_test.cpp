@@ -151,12 +151,33 @@ TEST_F(PanTest, ShuffleMovesLettersInAShortTweenAndClicks) {
     EXPECT_EQ(pan->letterTexts[i]->gameObject().localPosition, pan->LetterTargetLocalPosition(static_cast<int>(i)));
 }
 
-TEST_F(PanTest, StoredArrangementOfTheWrongLengthIsReplaced) {
-  Prefs::SetPanWordIndexes(0, 0, 0, {4, 3, 2, 1, 0});
+struct DamagedArrangementCase {
+  const char* name;
+  std::vector<int> stored;
+};
+
+class DamagedArrangementTest : public PanTest, public ::testing::WithParamInterface<DamagedArrangementCase> {};
+
+TEST_P(DamagedArrangementTest, LevelStartsFromAFreshSeededArrangement) {
+  Prefs::SetPanWordIndexes(0, 0, 0, GetParam().stored);
   LoadLevel(kSixLetters);
   EXPECT_EQ(pan->indexes, SeededArrangement(6, 0));
   EXPECT_EQ(Prefs::GetPanWordIndexes(0, 0, 0), pan->indexes);
+  EXPECT_EQ(pan->panWord.size(), 6u);
+  // Every letter has a slot, so the reshuffle can always find another order.
+  pan->Shuffle();
+  EXPECT_NE(pan->indexes, SeededArrangement(6, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, DamagedArrangementTest,
+    ::testing::Values(DamagedArrangementCase{"Nothing", {}}, DamagedArrangementCase{"FiveForSixLetters", {4, 3, 2, 1, 0}},
+                      DamagedArrangementCase{"SevenForSixLetters", {0, 1, 2, 3, 4, 5, 6}},
+                      DamagedArrangementCase{"RepeatedLetter", {0, 0, 1, 2, 3, 4}},
+                      DamagedArrangementCase{"AllTheSame", {2, 2, 2, 2, 2, 2}},
+                      DamagedArrangementCase{"LetterPastTheEnd", {0, 1, 2, 3, 4, 9}},
+                      DamagedArrangementCase{"NegativeLetter", {-1, 0, 1, 2, 3, 4}}),
+    [](const ::testing::TestParamInfo<DamagedArrangementCase>& param) { return std::string(param.param.name); });
 
 TEST_F(PanTest, StoredArrangementOfTheRightLengthIsUsed) {
   Prefs::SetPanWordIndexes(0, 0, 0, {5, 4, 3, 2, 1, 0});

@@ -12,10 +12,6 @@ using BoardTest::FRAME;
 class SwipeTest : public WheelFixture {
  protected:
   SwipeTest() { LoadLevel({"ABCDEF", "bad|cab|fad|face|fade", "be"}); }
-  ~SwipeTest() override {
-    DialogController::ResetOpenDialogs();
-    SocialRegion::isShowing = false;
-  }
   int a() const { return SlotOf('A'); }
   int b() const { return SlotOf('B'); }
   int c() const { return SlotOf('C'); }

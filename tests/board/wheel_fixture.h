@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "board/board_fixture.h"
+#include "board/dialog_controller.h"
 #include "board/line_drawer.h"
 #include "board/pan.h"
+#include "board/social_region.h"
 #include "board/wheel_templates.h"
 #include "platform/input_event.h"
 
@@ -15,6 +17,8 @@ namespace Lumora::WheelTest {
 class WheelFixture : public BoardTest::BoardFixture {
  protected:
   WheelFixture() {
+    // The swipe ignores the pointer while either is set; no test may inherit them.
+    ClearBlockers();
     Sound::SetPlayer([this](std::string_view clip, float, int semitones) {
       sounds.emplace_back(clip);
       if (clip == "letter") letterSteps.push_back(semitones);
@@ -30,6 +34,13 @@ class WheelFixture : public BoardTest::BoardFixture {
     drawer = engine.CreateObject("LineDrawer")->AddComponent<LineDrawer>();
     drawer->textPreview = preview;
     engine.Step(BoardTest::FRAME);
+  }
+
+  ~WheelFixture() override { ClearBlockers(); }
+
+  static void ClearBlockers() {
+    DialogController::ResetOpenDialogs();
+    SocialRegion::isShowing = false;
   }
 
   // The game screen's order: the wheel first, then the board; letters land a frame later.

@@ -70,12 +70,7 @@ void LineDrawer::Update() {
 void LineDrawer::BeginSwipe() {
   if ((tutorialLine && tutorialLine->ActiveInHierarchy()) || keyboardSpelling_) {
     if (tutorialLine) tutorialLine->SetActive(false);
-    points->clear();
-    currentIndexes->clear();
-    isDragging = false;
-    ClearLine();
-    RefreshHighlights();
-    keyboardSpelling_ = false;
+    DropSelection();
   }
   if (TextPreview* preview = Preview()) {
     preview->SetText("");
@@ -131,6 +126,15 @@ void LineDrawer::BuildPoints() {
   for (int slot : *currentIndexes) points->push_back((*letterPositions)[static_cast<size_t>(slot)]);
   const size_t count = currentIndexes->size();
   if (count == 1 || (count > 1 && Vec3::Distance(points->back(), mousePoint) >= RADIUS)) points->push_back(mousePoint);
+}
+
+void LineDrawer::DropSelection() {
+  points->clear();
+  currentIndexes->clear();
+  isDragging = false;
+  keyboardSpelling_ = false;
+  ClearLine();
+  RefreshHighlights();
 }
 
 void LineDrawer::ClearLine() {
@@ -194,11 +198,7 @@ void LineDrawer::HandleKeys() {
     else if (key.key == Key::Space && Pan::instance) {
       // The letters are about to change places: a half-typed word would change under the player.
       if (keyboardSpelling_) {
-        isDragging = keyboardSpelling_ = false;
-        currentIndexes->clear();
-        points->clear();
-        ClearLine();
-        RefreshHighlights();
+        DropSelection();
         if (TextPreview* preview = Preview()) {
           preview->SetText("");
           preview->SetActive(false);

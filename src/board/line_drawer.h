@@ -69,6 +69,8 @@ class LineDrawer : public Component {
   void AppendSlot(int slot);
   void RemoveLastSlot();
   void HandleKeys();
+  // Forgets the selection in progress, its corner points and its drawn line.
+  void DropSelection();
   void ClearLine();
   void RefreshHighlights() const;
   bool IsSelected(int slot) const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/line_drawer.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
 
 namespace Lumora {
 namespace {
@@ -9,7 +11,7 @@ TEST(LineDrawerNearest, TiesGoToTheLowerIndex) {
   const std::vector<Vec3> letters = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
   EXPECT_EQ(LineDrawer::GetNearestPosition({0, 0, 0}, letters), 0);
   EXPECT_EQ(LineDrawer::GetNearestPosition({-0.1f, 0, 0}, letters), 1);
-  // Equidistant from slots 2 and 3 only.
+  // Equidistant from points 1 and 2 only.
   EXPECT_EQ(LineDrawer::GetNearestPosition({-5, 0, 0}, {{0, 1, 0}, {-5, 2, 0}, {-5, -2, 0}}), 1);
   EXPECT_EQ(LineDrawer::GetNearestPosition({0, 0, 0}, {}), -1);
 }
@@ -60,6 +62,67 @@ TEST(LineDrawerSmoothing, SingleCornerIsReturnedUnchanged) {
   EXPECT_EQ(LineDrawer::Smooth({{1, 2, 3}}), (std::vector<Vec3>{{1, 2, 3}}));
   EXPECT_TRUE(LineDrawer::Smooth({}).empty());
 }
+
+// Evenly spaced corners on a line: the spline is the straight line itself, travelled at
+// constant speed, so sample i (from 1) sits at (n - 1) * i / (8 * (n + 2)) along it.
+class StraightLineSamplingTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(StraightLineSamplingTest, SamplesStartOneStepInAndEndOnTheLastCorner) {
+  const int n = GetParam();
+  std::vector<Vec3> corners;
+  for (int k = 0; k < n; ++k) corners.push_back({static_cast<float>(k), 0, 90});
+  const std::vector<Vec3> line = LineDrawer::Smooth(corners);
+  const int samples = 8 * (n + 2);
+  ASSERT_EQ(static_cast<int>(line.size()), samples);
+  for (int i = 1; i <= samples; ++i) {
+    const Vec3& p = line[static_cast<size_t>(i - 1)];
+    EXPECT_NEAR(p.x, static_cast<float>(n - 1) * static_cast<float>(i) / static_cast<float>(samples), 1e-5f) << "sample " << i;
+    EXPECT_FLOAT_EQ(p.y, 0.f);
+    EXPECT_FLOAT_EQ(p.z, 90.f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CornerCounts, StraightLineSamplingTest, ::testing::Values(2, 3, 5, 8));
+
+struct CornerCase {
+  const char* name;
+  std::vector<int> selected;
+  Vec3 pointer;
+  size_t expectedCorners;  // the selected slots, plus the pointer when it trails behind
+};
+
+class BuildPointsTest : public ::testing::TestWithParam<CornerCase> {
+ protected:
+  BuildPointsTest() {
+    drawer = engine.CreateObject("LineDrawer")->AddComponent<LineDrawer>();
+    *drawer->letterPositions = {{0, 0, 90}, {1, 0, 90}, {2, 0, 90}};
+    drawer->RADIUS = 0.5f;  // exact in binary, so the boundary case below is exact too
+  }
+  Engine engine;
+  LineDrawer* drawer = nullptr;
+};
+
+TEST_P(BuildPointsTest, PointerTrailsOnlyWhenItHasLeftTheLastLetter) {
+  const CornerCase& tc = GetParam();
+  *drawer->currentIndexes = tc.selected;
+  drawer->mousePoint = tc.pointer;
+  drawer->BuildPoints();
+  ASSERT_EQ(drawer->points->size(), tc.expectedCorners);
+  for (size_t i = 0; i < tc.selected.size(); ++i)
+    EXPECT_EQ((*drawer->points)[i], (*drawer->letterPositions)[static_cast<size_t>(tc.selected[i])]);
+  if (tc.expectedCorners > tc.selected.size()) {
+    EXPECT_EQ(drawer->points->back(), tc.pointer);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, BuildPointsTest,
+    ::testing::Values(CornerCase{"NothingSelected", {}, {5, 5, 90}, 0},
+                      CornerCase{"OneLetterPointerOnIt", {1}, {1, 0, 90}, 2},
+                      CornerCase{"TwoLettersPointerOnTheLast", {0, 1}, {1, 0.2f, 90}, 2},
+                      CornerCase{"TwoLettersPointerExactlyOneRadiusAway", {0, 1}, {1, 0.5f, 90}, 3},
+                      CornerCase{"ThreeLettersPointerFarAway", {2, 0, 1}, {1, 3, 90}, 4}),
+    [](const ::testing::TestParamInfo<CornerCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace Lumora

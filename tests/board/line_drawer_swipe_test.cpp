@@ -102,6 +102,21 @@ TEST_F(SwipeTest, PressDuringFadeOutRestoresOpacityAndClearsText) {
   EXPECT_FLOAT_EQ(PreviewAlpha(), 1.f) << "the old fade-out must not resume";
 }
 
+TEST_F(SwipeTest, PressHidesTheTutorialLineAndStartsAFreshSelection) {
+  GameObject* tutorialLine = engine.CreateObject("TutorialLine", canvas);
+  drawer->tutorialLine = tutorialLine;
+  // The tutorial demonstrates B-C on the lists it shares with the swipe.
+  *drawer->currentIndexes = {b(), c()};
+  *drawer->points = {(*pan->letterPositions)[static_cast<size_t>(b())], (*pan->letterPositions)[static_cast<size_t>(c())]};
+  drawer->isDragging = true;
+  Press(SlotScreen(a()));
+  EXPECT_FALSE(tutorialLine->activeSelf());
+  EXPECT_EQ(Selected(), std::vector<int>{a()});
+  EXPECT_EQ(preview->GetText(), "A");
+  ASSERT_EQ(drawer->points->size(), 2u) << "the pressed letter and the finger";
+  EXPECT_EQ(drawer->points->front(), (*pan->letterPositions)[static_cast<size_t>(a())]);
+}
+
 TEST_F(SwipeTest, PointsOutsideEveryHitRadiusSelectNothing) {
   Press(engine.camera().WorldToScreen(centerPoint->WorldPosition()));
   MoveTo(Between(a()));

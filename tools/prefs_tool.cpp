@@ -43,7 +43,13 @@ int Fail(const std::string& message) {
   return kFailed;
 }
 
-std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+// Stored text need not be UTF-8 (plain strings are whatever was written, decrypted ones
+// may hold lone surrogates); show such bytes as U+FFFD rather than fail.
+std::string JsonText(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Quoted(const std::string& text) { return JsonText(text); }
 
 std::string RawText(const PrefsValue& value) {
   if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
@@ -91,10 +97,10 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
       std::string error;
       const auto values = DecodeStringArray(key, CSecurePrefs::GetString(key), error);
       if (!values) throw SecurePrefsError(error);
-      return nlohmann::json(*values).dump();
+      return JsonText(*values);
     }
     case PrefValueType::IntList:
-      return nlohmann::json(CUtils::BuildIntListFromString(PrefsStore::Current().GetString(key))).dump();
+      return JsonText(CUtils::BuildIntListFromString(PrefsStore::Current().GetString(key)));
   }
   return {};
 }

@@ -61,6 +61,11 @@ expect_refused "not a valid int list" "${P[@]}" set pan_word_indexes_v2_0_0_3 2,
 expect_refused "cannot have 0 entries" "${P[@]}" set level_progress '[]'
 expect_refused "longer than 255" "${P[@]}" set level_progress "$(printf 'x%.0s' $(seq 256))"
 expect_refused "unknown key" "${P[@]}" get extra_words_0_1
+
+# Stored text that is not UTF-8 is shown, not fatal.
+"${P[@]}" set ri $'id\xff' || fail "set ri"
+expect_out $'"id\xef\xbf\xbd"' "${P[@]}" get ri
+"${P[@]}" dump >/dev/null || fail "dump with a non-UTF-8 value"
 out="$("$LUMORA" --data-dir "$WORK/missing" prefs get coins 2>&1)" && fail "missing data dir accepted"
 [[ "$out" == *"does not exist"* ]] || fail "missing data dir message: $out"
 [[ ! -e "$WORK/missing" ]] || fail "missing data dir was created"

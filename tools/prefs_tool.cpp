@@ -160,11 +160,17 @@ std::optional<std::vector<std::string>> ParseStringList(const std::string& text)
 
 std::optional<std::vector<int>> ParseIntList(const std::string& text) {
   if (text.starts_with("[")) {
-    try {
-      return nlohmann::json::parse(text).get<std::vector<int>>();
-    } catch (const nlohmann::json::exception&) {
-      return std::nullopt;
+    // Element by element: a plain get<> would turn 1.7 into 1 and true into 1.
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (!parsed.is_array()) return std::nullopt;
+    std::vector<int> values;
+    for (const nlohmann::json& item : parsed) {
+      if (!item.is_number_integer()) return std::nullopt;
+      const std::optional<int> value = ParseNumber<int>(item.dump());
+      if (!value) return std::nullopt;
+      values.push_back(*value);
     }
+    return values;
   }
   std::vector<int> values;
   if (text.empty()) return values;

@@ -60,6 +60,9 @@ expect_refused "not a valid bool" "${P[@]}" set music_enabled maybe
 expect_refused "not a valid int list" "${P[@]}" set pan_word_indexes_v2_0_0_3 2,x
 expect_refused "cannot have 0 entries" "${P[@]}" set level_progress '[]'
 expect_refused "longer than 255" "${P[@]}" set level_progress "$(printf 'x%.0s' $(seq 256))"
+expect_refused "not a valid int list" "${P[@]}" set pan_word_indexes_v2_0_0_3 '[2,1.7]'
+expect_refused "not a valid int list" "${P[@]}" set pan_word_indexes_v2_0_0_3 '[true,0]'
+expect_refused "not a valid int list" "${P[@]}" set pan_word_indexes_v2_0_0_3 '[3000000000]'
 expect_refused "unknown key" "${P[@]}" get extra_words_0_1
 
 # Stored text that is not UTF-8 is shown, not fatal.

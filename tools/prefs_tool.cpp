@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -189,53 +190,43 @@ std::optional<bool> ParseBool(const std::string& text) {
   return std::nullopt;
 }
 
-int Set(const PrefKeyInfo& info, const std::string& key, const std::string& text) {
-  const std::string wrongType = "'" + text + "' is not a valid " + std::string(TypeName(info.type)) + " for " + key;
+using PendingWrite = std::function<void()>;
+
+// Checks the value before anything is opened, so a refused value leaves the data dir as
+// it was (not even a fresh database file); returns the write to make, or sets error.
+std::optional<PendingWrite> PrepareSet(const PrefKeyInfo& info, const std::string& key, const std::string& text,
+                                       std::string& error) {
+  error = "'" + text + "' is not a valid " + std::string(TypeName(info.type)) + " for " + key;
   switch (info.type) {
-    case PrefValueType::Int: {
-      const auto value = ParseNumber<int>(text);
-      if (!value) return Fail(wrongType);
-      WritePref(Typed<int>(info), key, *value);
-      break;
-    }
-    case PrefValueType::Bool: {
-      const auto value = ParseBool(text);
-      if (!value) return Fail(wrongType);
-      WritePref(Typed<bool>(info), key, *value);
-      break;
-    }
-    case PrefValueType::Float: {
-      const auto value = ParseNumber<float>(text);
-      if (!value) return Fail(wrongType);
-      WritePref(Typed<float>(info), key, *value);
-      break;
-    }
-    case PrefValueType::Double: {
-      const auto value = ParseNumber<double>(text);
-      if (!value) return Fail(wrongType);
-      WritePref(Typed<double>(info), key, *value);
-      break;
-    }
+    case PrefValueType::Int:
+      if (const auto value = ParseNumber<int>(text)) return [=] { WritePref(Typed<int>(info), key, *value); };
+      return std::nullopt;
+    case PrefValueType::Bool:
+      if (const auto value = ParseBool(text)) return [=] { WritePref(Typed<bool>(info), key, *value); };
+      return std::nullopt;
+    case PrefValueType::Float:
+      if (const auto value = ParseNumber<float>(text)) return [=] { WritePref(Typed<float>(info), key, *value); };
+      return std::nullopt;
+    case PrefValueType::Double:
+      if (const auto value = ParseNumber<double>(text)) return [=] { WritePref(Typed<double>(info), key, *value); };
+      return std::nullopt;
     case PrefValueType::String:
-      WritePref(Typed<std::string_view>(info), key, std::string_view(text));
-      break;
+      return [=] { WritePref(Typed<std::string_view>(info), key, std::string_view(text)); };
     case PrefValueType::StringArray: {
       const auto values = ParseStringList(text);
-      if (!values) return Fail(wrongType);
+      if (!values) return std::nullopt;
       const StringArrayEncoding encoding = EncodeStringArray(key, *values);
-      if (!encoding.text) return Fail(encoding.error);
-      WritePref(Typed<StringArrayValue>(info), key, *values);
-      break;
+      if (!encoding.text) {
+        error = encoding.error;
+        return std::nullopt;
+      }
+      return [=] { WritePref(Typed<StringArrayValue>(info), key, *values); };
     }
-    case PrefValueType::IntList: {
-      const auto values = ParseIntList(text);
-      if (!values) return Fail(wrongType);
-      WritePref(Typed<IntListValue>(info), key, *values);
-      break;
-    }
+    case PrefValueType::IntList:
+      if (const auto values = ParseIntList(text)) return [=] { WritePref(Typed<IntListValue>(info), key, *values); };
+      return std::nullopt;
   }
-  PrefsStore::Current().Save();
-  return kOk;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -263,6 +254,12 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
     info = FindPrefKey(args[1]);
     if (!info) return Fail("unknown key '" + args[1] + "' (see 'lumora prefs keys')");
   }
+  std::optional<PendingWrite> write;
+  if (command == "set") {
+    std::string error;
+    write = PrepareSet(*info, args[1], args[2], error);
+    if (!write) return Fail(error);
+  }
   std::error_code ec;
   if (!std::filesystem::is_directory(settings.dataDir, ec)) {
     return Fail("data dir " + settings.dataDir.string() + " does not exist");
@@ -275,7 +272,9 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
       std::printf("%s\n", ReadableValue(*info, args[1]).c_str());
       return kOk;
     }
-    return Set(*info, args[1], args[2]);
+    (*write)();
+    PrefsStore::Current().Save();
+    return kOk;
   } catch (const SecurePrefsError& e) {
     return Fail(std::string("cannot read ") + args[1] + ": " + e.what());
   } catch (const PrefsStoreError& e) {

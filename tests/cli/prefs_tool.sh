@@ -65,6 +65,14 @@ expect_refused "not a valid int list" "${P[@]}" set pan_word_indexes_v2_0_0_3 '[
 expect_refused "not a valid int list" "${P[@]}" set pan_word_indexes_v2_0_0_3 '[3000000000]'
 expect_refused "unknown key" "${P[@]}" get extra_words_0_1
 
+# A refused value on a data dir that has no saved data yet creates nothing in it.
+mkdir -p "$WORK/fresh"
+for args in "coins lots" "level_progress []" "music_enabled maybe"; do
+  # shellcheck disable=SC2086
+  "$LUMORA" --data-dir "$WORK/fresh" prefs set $args 2>/dev/null && fail "fresh data dir: set $args accepted"
+  [[ -z "$(ls -A "$WORK/fresh")" ]] || fail "fresh data dir: set $args left $(ls -A "$WORK/fresh")"
+done
+
 # Stored text that is not UTF-8 is shown, not fatal.
 "${P[@]}" set ri $'id\xff' || fail "set ri"
 expect_out $'"id\xef\xbf\xbd"' "${P[@]}" get ri

@@ -12,6 +12,7 @@
 #include "board/seeded_random.h"
 #include "board/text_preview.h"
 #include "board/wheel_templates.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
@@ -100,12 +101,15 @@ void Pan::Load(const GameLevel& levelToLoad) {
   letterTexts.clear();
   const MonoUtils* templates = MonoUtils::instance;
   for (int i = 0; i < numLetters; ++i) {
-    GameObject* letter = templates && templates->NewLetterObjectDrevak
-                             ? templates->NewLetterObjectDrevak(centerPoint)
-                             : WheelTemplates::NewLetter(centerPoint);
-    if (!letter) continue;
-    auto* label = letter->GetComponent<TextLabel>();
-    if (!label) continue;
+    GameObject* letter = templates && templates->NewLetterObjectDrevak ? templates->NewLetterObjectDrevak(centerPoint) : nullptr;
+    auto* label = letter ? letter->GetComponent<TextLabel>() : nullptr;
+    if (!label) {
+      // The labels are indexed by the letter's place in the word: skipping one would put
+      // every later letter in the wrong slot. The built-in letter stands in.
+      if (letter) letter->engine().Destroy(letter);
+      letter = WheelTemplates::NewLetter(centerPoint);
+      label = letter->GetComponent<TextLabel>();
+    }
     letter->SetParent(centerPoint, false);
     letter->localScale = {1, 1, 1};
     letter->localRotation = RandomTilt();

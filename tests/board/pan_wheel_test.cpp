@@ -91,6 +91,29 @@ TEST_F(PanTest, LettersTakeTheConfiguredSizeAndATiltWithinRange) {
   }
 }
 
+TEST_F(PanTest, ALetterTemplateWithoutALabelStillGivesEveryLetterItsSlot) {
+  int made = 0;
+  // Every other copy comes out broken: once with no label, once not at all.
+  monoUtils->NewLetterObjectDrevak = [this, &made](GameObject* parent) -> GameObject* {
+    switch (made++ % 3) {
+      case 0: return engine.CreateObject("BrokenLetter", parent);
+      case 1: return nullptr;
+      default: return WheelTemplates::NewLetter(parent);
+    }
+  };
+  LoadLevel(kSixLetters);
+  ASSERT_EQ(pan->letterTexts.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(pan->letterTexts[i]->text, std::string(1, kSixLetters.word[i]));
+  for (size_t k = 0; k < 6; ++k) {
+    const TextLabel* label = pan->letterTexts[static_cast<size_t>(pan->indexes[k])];
+    EXPECT_EQ(label->gameObject().localPosition, pan->letterLocalPositions[k]) << "slot " << k;
+    EXPECT_EQ(label->text[0], preview->word[k]);
+  }
+  int broken = 0;
+  for (const GameObject* child : centerPoint->children()) broken += child->name == "BrokenLetter" && !child->IsDestroyed();
+  EXPECT_EQ(broken, 0) << "no unlabelled copy is left on the wheel";
+}
+
 TEST_F(PanTest, LowerCaseAndPaddedWordsShowUpperCaseLetters) {
   LoadLevel({"  cat \n", "act|cat", ""});
   EXPECT_EQ(pan->numLetters, 3);

@@ -41,9 +41,11 @@ class CanvasGroup : public Component {
   float alpha = 1;
 };
 
-// Clickable when interactable: press and release inside its rectangle.
+// Clickable when interactable: press and release inside its rectangle, without the
+// pointer travelling further than a tap's slop in between.
 class Button : public Component {
  public:
+  static constexpr float kTapSlop = 14;  // screen pixels
   bool interactable = true;
   std::function<void()> onClick;
   bool IsPressed() const { return pressedInside_; }
@@ -53,6 +55,7 @@ class Button : public Component {
 
  private:
   bool pressedInside_ = false;
+  Vec2 pressedAt_;
 };
 
 // A horizontal slider with a value from 0 to 1, dragged along its rectangle.

@@ -28,21 +28,10 @@ namespace {
 using namespace UiBuilder;
 namespace Layout = GameScreenLayout;
 
-GameObject* MakeIconButton(GameObject* canvas, const std::string& name, Vec2 centre,
-                           void (*icon)(ShapePainter&, float), std::function<void()> onClick) {
-  const float size = Layout::kRoundButtonSize;
-  GameObject* button = MakeButton(canvas, name, "", centre, {size, size}, Palette::kOrange, std::move(onClick));
-  for (GameObject* child : button->children())
-    if (child->name == name + "Face") child->GetComponent<Image>()->paint = [icon, size](ShapePainter& p) { icon(p, size); };
-  return button;
-}
-
 void MakeHeader(GameObject* canvas, Engine& engine) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
-  MakeLabel(canvas, "CityName", CityName(world, subWorld), Layout::kTitleCentre, {300, 36}, 28, Palette::kCream);
-  MakeLabel(canvas, "LevelNumber", "LEVEL " + std::to_string(level + 1), Layout::kSubtitleCentre, {300, 22}, 16,
-            Palette::kOrange);
-  MakeIconButton(canvas, "BackButton", Layout::kBackButton, Icons::Back, [&engine] { SceneFlow::ShowTitle(engine); });
+  UiBuilder::MakeHeader(canvas, CityName(world, subWorld), "LEVEL " + std::to_string(level + 1),
+                        [&engine] { SceneFlow::LeaveGame(engine); });
 }
 
 WordRegion* MakeBoard(GameObject* canvas) {
@@ -82,7 +71,7 @@ void BuildGameScreen(Engine& engine) {
                                              Layout::kPreviewHeight);
   LineDrawer* lineDrawer = nullptr;
   Pan* pan = MakeWheel(canvas, lineDrawer);
-  MakeIconButton(canvas, "ShuffleButton", Layout::kShuffleButton, Icons::Shuffle, [] {
+  MakeIconButton(canvas, "ShuffleButton", Layout::kShuffleButton, kRoundButtonSize, Icons::Shuffle, [] {
     if (Pan::instance) Pan::instance->Shuffle();
   });
   board->textPreview = preview;

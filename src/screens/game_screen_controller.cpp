@@ -40,7 +40,7 @@ void GameScreenController::Start() {
 }
 
 void GameScreenController::Update() {
-  if (engine().input().BackPressed()) SceneFlow::ShowTitle(engine());
+  if (engine().input().BackPressed()) SceneFlow::LeaveGame(engine());
 }
 
 void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }

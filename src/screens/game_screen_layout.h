@@ -11,9 +11,5 @@ inline constexpr Vec3 kWheelCentre{240, 170, 90};  // letters at world z = 90, w
 inline constexpr float kWheelScale = 1.04f;
 inline constexpr Vec2 kComplimentCentre{240, 560};
 inline constexpr Vec2 kAlreadyFoundCentre{240, 564};
-inline constexpr Vec2 kTitleCentre{240, 777};
-inline constexpr Vec2 kSubtitleCentre{240, 747};
-inline constexpr Vec2 kBackButton{42, 766};
 inline constexpr Vec2 kShuffleButton{48, 48};
-inline constexpr float kRoundButtonSize = 56;
 }  // namespace Lumora::GameScreenLayout

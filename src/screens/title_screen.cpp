@@ -51,9 +51,9 @@ void MakeLogo(GameObject* canvas) {
 }
 
 void MakeWheelOrnament(GameObject* canvas) {
-  constexpr Vec2 kCentre{kScreenWidth / 2, 340};
+  constexpr Vec2 kCentre{kScreenWidth / 2, 372};
   constexpr float kRadius = 110;
-  MakeCircle(canvas, "OrnamentDisc", kCentre, kRadius + 30, Palette::kWhite.WithAlpha(0.14f));
+  MakeCircle(canvas, "OrnamentDisc", kCentre, kRadius + 20, Palette::kWhite.WithAlpha(0.14f));
   const std::string letters = "WORDS";
   for (size_t i = 0; i < letters.size(); ++i) {
     const float a = (90.f + i * 360.f / letters.size()) * std::numbers::pi_v<float> / 180.f;
@@ -71,9 +71,11 @@ void BuildTitleScreen(Engine& engine) {
   MakeBackground(canvas);
   MakeLogo(canvas);
   MakeWheelOrnament(canvas);
-  MakeButton(canvas, "PlayButton", "PLAY", {kScreenWidth / 2, 150}, {220, 70}, Palette::kOrange,
+  MakeLabel(canvas, "Progress", FrontierText(), {kScreenWidth / 2, 222}, {440, 30}, 20, Palette::kCream, false);
+  MakeButton(canvas, "PlayButton", "PLAY", {kScreenWidth / 2, 160}, {220, 70}, Palette::kOrange,
              [&engine] { SceneFlow::PlayFrontier(engine); });
-  MakeLabel(canvas, "Progress", FrontierText(), {kScreenWidth / 2, 82}, {440, 30}, 20, Palette::kCream, false);
+  MakeButton(canvas, "CitiesButton", "CITIES", {kScreenWidth / 2, 78}, {170, 52}, Palette::kGlow,
+             [&engine] { SceneFlow::ShowCities(engine); });
   canvas->AddComponent<TitleController>();
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/engine.h"
 #include "platform/sound.h"
+#include "platform/scene_drawer.h"
 #include "platform/widgets.h"
+#include "screens/icons.h"
 #include "screens/palette.h"
 
 namespace Lumora::UiBuilder {
@@ -63,6 +65,21 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const std::s
     if (callback) callback();
   };
   return root;
+}
+
+GameObject* MakeIconButton(GameObject* parent, const std::string& name, Vec2 centre, float size,
+                           void (*icon)(ShapePainter&, float), std::function<void()> onClick) {
+  GameObject* button = MakeButton(parent, name, "", centre, {size, size}, Palette::kOrange, std::move(onClick));
+  for (GameObject* child : button->children())
+    if (child->name == name + "Face") child->GetComponent<Image>()->paint = [icon, size](ShapePainter& p) { icon(p, size); };
+  return button;
+}
+
+void MakeHeader(GameObject* canvas, const std::string& title, const std::string& subtitle,
+                std::function<void()> onBack) {
+  MakeLabel(canvas, "Title", title, kHeaderTitleCentre, {300, 36}, 28, Palette::kCream);
+  MakeLabel(canvas, "Subtitle", subtitle, kHeaderSubtitleCentre, {300, 22}, 16, Palette::kOrange);
+  MakeIconButton(canvas, "BackButton", kHeaderBackButton, kRoundButtonSize, Icons::Back, std::move(onBack));
 }
 
 void MakeBackground(GameObject* canvas) {

@@ -11,11 +11,16 @@ namespace Lumora {
 class Engine;
 class GameObject;
 class TextLabel;
+class ShapePainter;
 
 namespace UiBuilder {
 
 inline constexpr float kScreenWidth = 480;
 inline constexpr float kScreenHeight = 800;
+inline constexpr Vec2 kHeaderTitleCentre{240, 777};
+inline constexpr Vec2 kHeaderSubtitleCentre{240, 747};
+inline constexpr Vec2 kHeaderBackButton{42, 766};
+inline constexpr float kRoundButtonSize = 56;
 
 // The root whose children work in canvas pixels (see Camera: 10 world units high).
 GameObject* MakeCanvas(Engine& engine);
@@ -28,7 +33,13 @@ TextLabel* MakeLabel(GameObject* parent, const std::string& name, const std::str
 // A pill button with a soft shadow; plays the button sound when clicked.
 GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
                        Color color, std::function<void()> onClick);
-// A full-screen background with a soft glow behind the top half.
+// A round orange button with a code-drawn icon (Icons::Back, Icons::Shuffle).
+GameObject* MakeIconButton(GameObject* parent, const std::string& name, Vec2 centre, float size,
+                           void (*icon)(ShapePainter&, float), std::function<void()> onClick);
+// A screen's top bar: back button, title and a smaller line under it.
+void MakeHeader(GameObject* canvas, const std::string& title, const std::string& subtitle,
+                std::function<void()> onBack);
+// A full-screen background, a soft vertical gradient.
 void MakeBackground(GameObject* canvas);
 
 }  // namespace UiBuilder

@@ -32,8 +32,9 @@ TEST(Widgets, ButtonClicksOnlyWhenPressedAndReleasedInside) {
   int clicks = 0;
   auto* button = MakeBox(engine, "button")->AddComponent<Button>();
   button->onClick = [&] { ++clicks; };
-  Tap(engine, {240, 400}, {260, 410});
+  Tap(engine, {240, 400}, {248, 406});
   EXPECT_EQ(clicks, 1);
+  Tap(engine, {200, 400}, {280, 400});  // still inside, but a swipe (a list scrolling) is not a tap
   Tap(engine, {240, 400}, {400, 400});  // slid off before letting go
   Tap(engine, {400, 400}, {240, 400});  // pressed outside
   EXPECT_EQ(clicks, 1);

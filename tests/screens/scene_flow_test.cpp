@@ -1,0 +1,64 @@
+#include "game_screen_fixture.h"
+
+#include "platform/widgets.h"
+#include "storage/prefs.h"
+
+namespace Lumora {
+namespace {
+
+bool Clickable(Engine& engine, const std::string& name) {
+  GameObject* object = engine.Find(name);
+  return object && object->GetComponent<Button>();
+}
+
+TEST_F(GameScreenFixture, CitiesAndLevelsOpenOnlyWhatTheFrontierHasReached) {
+  Prefs::SetUnlockedWorld(0);
+  Prefs::SetUnlockedSubWorld(1);
+  Prefs::SetUnlockedLevel(3);
+  SceneFlow::ShowCities(engine);
+  Frames(2);
+  EXPECT_TRUE(Clickable(engine, "City0"));
+  EXPECT_TRUE(Clickable(engine, "City1"));
+  EXPECT_FALSE(Clickable(engine, "City2"));
+
+  Click(*engine.Find("City1"));
+  Frames(1);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);
+  EXPECT_EQ(GameState::currentSubWorld, 1);
+  for (int level = 0; level <= 3; ++level) EXPECT_TRUE(Clickable(engine, "Level" + std::to_string(level)));
+  EXPECT_FALSE(Clickable(engine, "Level4"));
+  EXPECT_NE(engine.Find("Level17"), nullptr);  // 18 levels in every city after the first
+
+  Click(*engine.Find("Level2"));
+  Frames(3);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kGameScene);
+  ASSERT_NE(Pan::instance, nullptr);
+  EXPECT_EQ(Pan::instance->level, 2);
+
+  engine.input().Push(KeyDown{Key::Escape, 0});
+  Frames(2);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);  // back where the level was chosen
+  engine.input().Push(KeyDown{Key::Escape, 0});
+  Frames(2);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kCitiesScene);
+}
+
+TEST_F(GameScreenFixture, ReplayingAnOldLevelLeavesTheFrontierAndSavesNothing) {
+  Prefs::SetUnlockedWorld(0);
+  Prefs::SetUnlockedSubWorld(0);
+  Prefs::SetUnlockedLevel(5);
+  OpenLevel(0, 0, 1);
+  Drag(SlotsFor(WordRegion::instance->answers.front()));
+  Frames(30);
+  EXPECT_TRUE(Prefs::GetLevelProgress().empty());
+  for (size_t i = 1; i < WordRegion::instance->answers.size(); ++i) {
+    Drag(SlotsFor(WordRegion::instance->answers[i]));
+    Frames(30);
+  }
+  Frames(90);
+  EXPECT_EQ(GameState::currentLevel, 2);  // on to the next level
+  EXPECT_EQ(Prefs::UnlockedLevel(), 5);   // the frontier stays
+}
+
+}  // namespace
+}  // namespace Lumora

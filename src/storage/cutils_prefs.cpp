@@ -1,5 +1,7 @@
 #include "storage/cutils_prefs.h"
 
+#include <cmath>
+
 #include "platform/debugger.h"
 #include "platform/prefs_store.h"
 #include "platform/wall_clock.h"
@@ -28,8 +30,11 @@ double GetActionDeltaTime(std::string_view action) {
 bool IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
   // Time stamps live under the raw key in the plain store, whatever the key hashing.
   if (PrefsStore::Current().HasKey(ActionTime.Key(action))) {
-    const auto elapsed = static_cast<long long>(GetCurrentTime() - GetActionTime(action));
-    return elapsed >= time;
+    // Whole seconds, fraction dropped. Kept in double: the stamp is editable plain text, and
+    // "nan" or 1e300 would not fit an integer cast. A stamp that gives no number counts as
+    // long ago, as an unreadable one does.
+    const double elapsed = std::trunc(GetCurrentTime() - GetActionTime(action));
+    return std::isnan(elapsed) || elapsed >= time;
   }
   if (availableFirstTime) return true;
   SetActionTime(action);

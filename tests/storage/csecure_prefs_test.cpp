@@ -127,6 +127,21 @@ TEST_F(CSecurePrefsTest, ScrambleAndHashedKeysRoundTrip) {
   }
 }
 
+// Worked by hand with salt 0. "coins": x = 99+111+105+110+115 = 540, plus = x & (x << 1) = 24,
+// so -5 is stored as (-5 + 24) ^ 540 = 527. "s": x = 115, plus = 98, 'A' becomes
+// (65 + 98) ^ 115 = 208 (U+00D0).
+TEST_F(CSecurePrefsTest, ScrambleStoresTheExpectedNumbers) {
+  CSecurePrefs::useRijndael(false);
+  CSecurePrefs::useXor(true);
+  CSecurePrefs::setSalt(0);
+  CSecurePrefs::SetInt("coins", -5);
+  CSecurePrefs::SetString("s", "A");
+  EXPECT_EQ(store->GetInt("coins"), 527);
+  EXPECT_EQ(store->GetString("s"), "\u00D0");
+  EXPECT_EQ(CSecurePrefs::GetInt("coins"), -5);
+  EXPECT_EQ(CSecurePrefs::GetString("s"), "A");
+}
+
 TEST_F(CSecurePrefsTest, HashSumIsLowerCaseMd5Hex) {
   EXPECT_EQ(CSecurePrefs::hashSum("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(CSecurePrefs::hashSum(""), "d41d8cd98f00b204e9800998ecf8427e");

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "screens/autoplayer.h"
 #include "screens/scene_flow.h"
+#include "screens/sound_setting.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
 #include "storage/level_counts.h"
@@ -44,6 +45,7 @@ std::optional<LevelPosition> ParseLevelPosition(const std::string& text, std::st
 }
 
 GameStart StartGame(Engine& engine, const GameStartOptions& options) {
+  SoundSetting::Apply();
   if (options.level) {
     std::string error;
     const auto position = ParseLevelPosition(*options.level, error);

@@ -25,6 +25,35 @@ void Shuffle(ShapePainter& painter, float size) {
     painter.FillPolygon({{s * 1.5f, y}, {s * 0.95f, y + s * 0.45f}, {s * 0.95f, y - s * 0.45f}}, Palette::kWhite);
 }
 
+namespace {
+// A speaker: a box and a cone opening to the right, left of centre.
+void Speaker(ShapePainter& painter, float s) {
+  painter.FillRect({-s * 0.9f, -s * 0.3f}, {s * 0.45f, s * 0.6f}, Palette::kWhite);
+  painter.FillPolygon({{-s * 0.5f, -s * 0.3f}, {-s * 0.05f, -s * 0.75f}, {-s * 0.05f, s * 0.75f}, {-s * 0.5f, s * 0.3f}},
+                      Palette::kWhite);
+}
+}  // namespace
+
+void SoundOn(ShapePainter& painter, float size) {
+  const float s = size * 0.3f;
+  Speaker(painter, s);
+  for (float r : {s * 0.45f, s * 0.85f}) {
+    std::vector<Vec2> arc;
+    for (int i = -3; i <= 3; ++i) {
+      const float a = i * 0.25f;
+      arc.push_back({s * 0.05f + std::cos(a) * r, std::sin(a) * r});
+    }
+    painter.Polyline(arc, size * 0.06f, Palette::kWhite);
+  }
+}
+
+void SoundOff(ShapePainter& painter, float size) {
+  const float s = size * 0.3f;
+  Speaker(painter, s);
+  painter.Polyline({{s * 0.25f, -s * 0.45f}, {s * 0.95f, s * 0.45f}}, size * 0.06f, Palette::kWhite);
+  painter.Polyline({{s * 0.25f, s * 0.45f}, {s * 0.95f, -s * 0.45f}}, size * 0.06f, Palette::kWhite);
+}
+
 void Star(ShapePainter& painter, float x, float y, float radius) {
   std::vector<Vec2> points;
   for (int i = 0; i < 10; ++i) {

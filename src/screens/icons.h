@@ -6,5 +6,7 @@ namespace Icons {
 void Back(ShapePainter& painter, float size);
 void Shuffle(ShapePainter& painter, float size);
 void Star(ShapePainter& painter, float x, float y, float radius);
+void SoundOn(ShapePainter& painter, float size);
+void SoundOff(ShapePainter& painter, float size);
 }  // namespace Icons
 }  // namespace Lumora

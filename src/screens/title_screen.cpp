@@ -5,10 +5,14 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/scene_drawer.h"
+#include "platform/sound.h"
 #include "platform/widgets.h"
 #include "screens/palette.h"
 #include "screens/progress_text.h"
+#include "screens/icons.h"
 #include "screens/scene_flow.h"
+#include "screens/sound_setting.h"
 #include "screens/screen_lifecycle.h"
 #include "screens/ui_builder.h"
 
@@ -64,6 +68,21 @@ void MakeWheelOrnament(GameObject* canvas) {
   }
 }
 
+void SetIcon(GameObject* button, void (*icon)(ShapePainter&, float)) {
+  for (GameObject* child : button->children())
+    if (auto* image = child->GetComponent<Image>(); image && child->name == "SoundButtonFace")
+      image->paint = [icon](ShapePainter& p) { icon(p, kRoundButtonSize); };
+}
+
+void MakeSoundButton(GameObject* canvas) {
+  GameObject* button = MakeIconButton(canvas, "SoundButton", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+                                      kRoundButtonSize, SoundSetting::IsOn() ? Icons::SoundOn : Icons::SoundOff, nullptr);
+  button->GetComponent<Button>()->onClick = [button] {
+    SetIcon(button, SoundSetting::Toggle() ? Icons::SoundOn : Icons::SoundOff);
+    Sound::PlayButton();
+  };
+}
+
 }  // namespace
 
 void BuildTitleScreen(Engine& engine) {
@@ -76,6 +95,7 @@ void BuildTitleScreen(Engine& engine) {
              [&engine] { SceneFlow::PlayFrontier(engine); });
   MakeButton(canvas, "CitiesButton", "CITIES", {kScreenWidth / 2, 78}, {170, 52}, Palette::kGlow,
              [&engine] { SceneFlow::ShowCities(engine); });
+  MakeSoundButton(canvas);
   canvas->AddComponent<TitleController>();
 }
 

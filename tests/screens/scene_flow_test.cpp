@@ -1,6 +1,8 @@
 #include "game_screen_fixture.h"
 
+#include "platform/sound.h"
 #include "platform/widgets.h"
+#include "screens/sound_setting.h"
 #include "storage/prefs.h"
 
 namespace Lumora {
@@ -60,5 +62,23 @@ TEST_F(GameScreenFixture, ReplayingAnOldLevelLeavesTheFrontierAndSavesNothing) {
   EXPECT_EQ(Prefs::UnlockedLevel(), 5);   // the frontier stays
 }
 
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, TheTitlesSoundButtonSwitchesSoundAndRemembersIt) {
+  SceneFlow::ShowTitle(engine);
+  Frames(2);
+  ASSERT_TRUE(Sound::IsEnabled());
+  Click(*engine.Find("SoundButton"));
+  EXPECT_FALSE(Sound::IsEnabled());
+  EXPECT_FALSE(SoundSetting::IsOn());
+  Sound::SetEnabled(true);  // as after a restart: the stored switch wins
+  SoundSetting::Apply();
+  EXPECT_FALSE(Sound::IsEnabled());
+  Click(*engine.Find("SoundButton"));
+  EXPECT_TRUE(Sound::IsEnabled());
+}
 }  // namespace
 }  // namespace Lumora

@@ -82,3 +82,20 @@ TEST_F(GameScreenFixture, TheTitlesSoundButtonSwitchesSoundAndRemembersIt) {
 }
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, ScreensFlushSavedDataWhenTheyStartAndWhenTheAppIsPaused) {
+  auto& store = dynamic_cast<MemoryPrefsStore&>(PrefsStore::Current());
+  const int before = store.saveCount;
+  OpenLevel(0, 0, 0);
+  EXPECT_EQ(store.saveCount, before + 1);
+  engine.input().Push(AppPaused{});
+  Frames(1);
+  EXPECT_EQ(store.saveCount, before + 2);
+  engine.input().Push(AppResumed{});
+  Frames(1);
+  EXPECT_EQ(store.saveCount, before + 2);
+}
+}  // namespace
+}  // namespace Lumora

@@ -10,6 +10,7 @@
 #include "platform/debugger.h"
 #include "platform/font_cache.h"
 #include "platform/null_renderer.h"
+#include "platform/soft_canvas.h"
 
 namespace Lumora {
 namespace {
@@ -24,6 +25,7 @@ constexpr float kQuarterTurnDeg = 90.f;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * kMaxByte)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+PixelColour ToPixel(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 SDL_Color Transparent(SDL_Color c) { return {c.r, c.g, c.b, 0}; }
 bool IsOpaque(Color c) { return ToByte(c.a) == SDL_ALPHA_OPAQUE; }
 
@@ -182,10 +184,23 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     sampleOffset_ = kSoftwareSampleOffset;
   }
+  // The canvas writes 0x00RRGGBB words, which is what CreateOffscreen makes.
+  if (target_ && target_->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target_)) {
+    canvas_ = std::make_unique<SoftCanvas>(PixelBuffer{static_cast<std::uint32_t*>(target_->pixels),
+                                                       target_->pitch / target_->format->BytesPerPixel, target_->w,
+                                                       target_->h});
+  }
+}
+
+SoftCanvas* SdlRenderer::DirectCanvas() {
+  if (!canvas_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return canvas_.get();
 }
 
 SdlRenderer::~SdlRenderer() {
   fonts_.reset();  // its textures belong to the renderer
+  canvas_.reset();
   if (scratch_) SDL_DestroyTexture(scratch_);
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
@@ -241,6 +256,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, f
   if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
   // Upright square-cornered rectangles (panels, backgrounds, cells) land on whole pixels in
   // the usual layouts; a soft edge would only blur them.
+  if (SoftCanvas* canvas = DirectCanvas()) return canvas->FillRect(rect, ToPixel(color), cornerRadius, rotationDeg);
   const bool upright = cornerRadius <= 0 && std::fmod(rotationDeg, kQuarterTurnDeg) == 0;
   MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color), !upright);
   Submit(IsOpaque(color));
@@ -248,12 +264,14 @@ void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, f
 
 void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
   if (color.a <= 0 || radius <= 0) return;
+  if (SoftCanvas* canvas = DirectCanvas()) return canvas->FillCircle(centre, radius, ToPixel(color));
   MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(CircleOutline(centre, radius), ToSdl(color));
   Submit(IsOpaque(color));
 }
 
 void SdlRenderer::StrokeCircle(Vec2 centre, float radius, float width, Color color) {
   if (color.a <= 0 || radius <= 0 || width <= 0) return;
+  if (SoftCanvas* canvas = DirectCanvas()) return canvas->StrokeCircle(centre, radius, width, ToPixel(color));
   SDL_Color solid = ToSdl(color);
   const float inner = radius - width / 2, outer = radius + width / 2;
   float solidInner = inner + kHalfFringe, solidOuter = outer - kHalfFringe;
@@ -284,6 +302,7 @@ void SdlRenderer::AppendPolyline(const std::vector<Vec2>& points, float width, S
 
 void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Color color) {
   if (color.a <= 0 || width <= 0 || points.empty()) return;
+  if (SoftCanvas* canvas = DirectCanvas()) return canvas->DrawPolyline(points, width, ToPixel(color));
   if (color.a >= 1 || points.size() == 1 || !EnsureScratch()) {
     AppendPolyline(points, width, ToSdl(color));
     Submit(IsOpaque(color));
@@ -334,6 +353,7 @@ bool SdlRenderer::EnsureScratch() {
 
 void SdlRenderer::FillPolygon(const std::vector<Vec2>& convexPoints, Color color) {
   if (color.a <= 0) return;
+  if (SoftCanvas* canvas = DirectCanvas()) return canvas->FillPolygon(convexPoints, ToPixel(color));
   MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(convexPoints, ToSdl(color));
   Submit(IsOpaque(color));
 }

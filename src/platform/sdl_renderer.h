@@ -1,7 +1,9 @@
 #pragma once
-// The SDL2 renderer: smooth shapes as triangle meshes (SDL_RenderGeometry) with a soft
-// one-pixel edge, SDL2_ttf text from a texture cache, PNG screenshots through SDL2_image.
-// Works on a window's renderer or, headless, on an off-screen software surface.
+// The SDL2 renderer: SDL2_ttf text from a texture cache, PNG screenshots through SDL2_image,
+// and smooth shapes. Works on a window's renderer or, headless, on an off-screen software
+// surface. On a window shapes are triangle meshes (SDL_RenderGeometry) with a soft one-pixel
+// edge, which a GPU draws for nothing; off-screen they are written straight into the surface
+// by a SoftCanvas, since SDL's software renderer blends meshes a triangle at a time, slowly.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -17,6 +19,7 @@ struct SDL_Color;
 namespace Lumora {
 
 class FontCache;
+class SoftCanvas;
 
 struct SdlRendererConst {
   // Width of the soft edge that stands in for anti-aliasing, in pixels.
@@ -69,12 +72,16 @@ class SdlRenderer final : public Renderer {
   void Submit(bool opaque);
   void AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour);
   bool EnsureScratch();
+  // The canvas on the off-screen surface, with SDL's queued drawing flushed so the two keep
+  // their order; null on a window or while drawing into a texture.
+  SoftCanvas* DirectCanvas();
 
   SDL_Renderer* renderer_;
   bool ownsRenderer_;
   SDL_Surface* target_;  // the off-screen surface, or null on a window
   int width_, height_;
   std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<SoftCanvas> canvas_;
   SDL_Texture* scratch_ = nullptr;  // off-screen layer for see-through lines
   bool scratchFailed_ = false;
   // Added to every mesh vertex; see the constructor.

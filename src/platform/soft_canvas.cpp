@@ -1,0 +1,295 @@
+#include "platform/soft_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace Lumora {
+namespace {
+constexpr float kHalfPixel = 0.5f;
+constexpr unsigned kOpaque = 255;
+constexpr unsigned kChannelMask = 0xff;
+constexpr int kRedShift = 16, kGreenShift = 8;
+constexpr float kQuarterTurnDeg = 90.f;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
+// Points closer than this are one point; keeps zero-length edges out of the polygon's normals.
+constexpr float kSamePointDistance = 1e-3f;
+// Float positions are pinned this far outside the buffer before they become pixel indices.
+constexpr float kIndexGuard = 2.f;
+
+// v / 255, rounded, for v up to 255 * 255.
+unsigned Div255(unsigned v) {
+  v += kOpaque / 2 + 1;
+  return (v + (v >> 8)) >> 8;
+}
+std::uint32_t Pack(PixelColour c) {
+  return (std::uint32_t{c.r} << kRedShift) | (std::uint32_t{c.g} << kGreenShift) | std::uint32_t{c.b};
+}
+// Coverage of a pixel whose centre lies at signed distance d from an edge (negative inside).
+float EdgeCoverage(float d) { return std::clamp(kHalfPixel - d, 0.f, 1.f); }
+// Coverage of a pixel whose centre lies at t across a band from -half to half. Stays right
+// for bands thinner than a pixel, which fade instead of staying half covered.
+float BandCoverage(float t, float half) {
+  return std::clamp(std::min(t + kHalfPixel, half) - std::max(t - kHalfPixel, -half), 0.f, 1.f);
+}
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+Vec2 PixelCentre(int x, int y) { return {static_cast<float>(x) + kHalfPixel, static_cast<float>(y) + kHalfPixel}; }
+
+// Half the width of a row of an upright rounded box, |dy| from its centre; negative when the
+// row misses the box.
+float RoundedBoxHalfChord(float ay, float halfW, float halfH, float radius) {
+  if (halfW < 0 || ay > halfH) return -1;
+  const float straight = halfH - radius;
+  if (ay <= straight) return halfW;
+  const float into = ay - straight;
+  return halfW - radius + std::sqrt(std::max(radius * radius - into * into, 0.f));
+}
+
+// The first pixel index whose centre is at or right of v.
+int FirstCentreAtOrAfter(float v, int limit) {
+  return static_cast<int>(std::ceil(std::clamp(v - kHalfPixel, -kIndexGuard, static_cast<float>(limit) + kIndexGuard)));
+}
+// One past the last pixel index whose centre is at or left of v.
+int PastCentreAtOrBefore(float v, int limit) {
+  return static_cast<int>(std::floor(std::clamp(v - kHalfPixel, -kIndexGuard, static_cast<float>(limit) + kIndexGuard))) + 1;
+}
+}  // namespace
+
+SoftCanvas::Span SoftCanvas::ClipColumns(float left, float right) const {
+  if (!(left <= right)) return {0, 0};
+  const int begin = std::max(0, FirstCentreAtOrAfter(left, target_.width));
+  const int end = std::min(target_.width, PastCentreAtOrBefore(right, target_.width));
+  return {begin, std::max(begin, end)};
+}
+
+SoftCanvas::Span SoftCanvas::ClipRows(float top, float bottom) const {
+  if (!(top <= bottom)) return {0, 0};
+  const int begin = std::max(0, FirstCentreAtOrAfter(top, target_.height));
+  const int end = std::min(target_.height, PastCentreAtOrBefore(bottom, target_.height));
+  return {begin, std::max(begin, end)};
+}
+
+void SoftCanvas::Blend(int x, int y, PixelColour colour, float coverage) {
+  const auto alpha = static_cast<unsigned>(static_cast<float>(colour.a) * coverage + kHalfPixel);
+  if (alpha == 0) return;
+  std::uint32_t& dst = target_.pixels[static_cast<std::ptrdiff_t>(y) * target_.pitch + x];
+  if (alpha >= kOpaque) {
+    dst = Pack(colour);
+    return;
+  }
+  const unsigned keep = kOpaque - alpha;
+  const unsigned r = Div255(((dst >> kRedShift) & kChannelMask) * keep + colour.r * alpha);
+  const unsigned g = Div255(((dst >> kGreenShift) & kChannelMask) * keep + colour.g * alpha);
+  const unsigned b = Div255((dst & kChannelMask) * keep + colour.b * alpha);
+  dst = (r << kRedShift) | (g << kGreenShift) | b;
+}
+
+void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
+  if (columns.begin >= columns.end) return;
+  if (colour.a == kOpaque) {
+    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    std::fill(row + columns.begin, row + columns.end, Pack(colour));
+    return;
+  }
+  const unsigned alpha = colour.a, keep = kOpaque - alpha;
+  const unsigned r = colour.r * alpha, g = colour.g * alpha, b = colour.b * alpha;
+  std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+  for (int x = columns.begin; x < columns.end; ++x) {
+    const std::uint32_t dst = row[x];
+    row[x] = (Div255(((dst >> kRedShift) & kChannelMask) * keep + r) << kRedShift) |
+             (Div255(((dst >> kGreenShift) & kChannelMask) * keep + g) << kGreenShift) |
+             Div255((dst & kChannelMask) * keep + b);
+  }
+}
+
+template <class CoverageAt>
+void SoftCanvas::PaintBox(float left, float top, float right, float bottom, PixelColour colour, CoverageAt coverageAt) {
+  const Span rows = ClipRows(top, bottom), columns = ClipColumns(left, right);
+  for (int y = rows.begin; y < rows.end; ++y) {
+    for (int x = columns.begin; x < columns.end; ++x) {
+      const float coverage = coverageAt(PixelCentre(x, y));
+      if (coverage > 0) Blend(x, y, colour, coverage);
+    }
+  }
+}
+
+void SoftCanvas::FillRect(const RectF& rect, PixelColour colour, float cornerRadius, float rotationDeg) {
+  if (colour.a == 0 || !(rect.w > 0) || !(rect.h > 0) || !std::isfinite(rotationDeg)) return;
+  const Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  if (!Finite(centre)) return;
+  float halfW = rect.w / 2, halfH = rect.h / 2;
+  if (cornerRadius <= 0 && std::fmod(rotationDeg, kQuarterTurnDeg) == 0) {
+    if (std::lround(rotationDeg / kQuarterTurnDeg) % 2 != 0) std::swap(halfW, halfH);
+    // Half-open on the right and bottom, so rectangles that share an edge share no pixel.
+    const Span columns{std::max(0, FirstCentreAtOrAfter(centre.x - halfW, target_.width)),
+                       std::min(target_.width, FirstCentreAtOrAfter(centre.x + halfW, target_.width))};
+    const Span rows{std::max(0, FirstCentreAtOrAfter(centre.y - halfH, target_.height)),
+                    std::min(target_.height, FirstCentreAtOrAfter(centre.y + halfH, target_.height))};
+    for (int y = rows.begin; y < rows.end; ++y) FillRow(y, columns, colour);
+    return;
+  }
+  const float radius = std::clamp(cornerRadius, 0.f, std::min(halfW, halfH));
+  if (std::fmod(rotationDeg, kQuarterTurnDeg) == 0) {
+    if (std::lround(rotationDeg / kQuarterTurnDeg) % 2 != 0) std::swap(halfW, halfH);
+    return FillUprightRoundedBox(centre, halfW, halfH, radius, colour);
+  }
+  const float innerW = halfW - radius, innerH = halfH - radius;
+  const float turn = rotationDeg * kDegToRad, cs = std::cos(turn), sn = std::sin(turn);
+  const float reachX = std::abs(cs) * halfW + std::abs(sn) * halfH + kHalfPixel;
+  const float reachY = std::abs(sn) * halfW + std::abs(cs) * halfH + kHalfPixel;
+  PaintBox(centre.x - reachX, centre.y - reachY, centre.x + reachX, centre.y + reachY, colour, [&](Vec2 p) {
+    const float dx = p.x - centre.x, dy = p.y - centre.y;
+    // Into the rectangle's own frame (undoing the clockwise turn), folded into one quadrant.
+    const float qx = std::abs(dx * cs + dy * sn) - innerW, qy = std::abs(dy * cs - dx * sn) - innerH;
+    const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+    return EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius);
+  });
+}
+
+void SoftCanvas::FillCircle(Vec2 centre, float radius, PixelColour colour) {
+  if (colour.a == 0 || !(radius > 0) || !Finite(centre) || !std::isfinite(radius)) return;
+  // A circle is a square whose corners are rounded all the way.
+  FillUprightRoundedBox(centre, radius, radius, radius, colour);
+}
+
+void SoftCanvas::FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, float radius, PixelColour colour) {
+  const float innerW = halfW - radius, innerH = halfH - radius;
+  const Span rows = ClipRows(centre.y - halfH - kHalfPixel, centre.y + halfH + kHalfPixel);
+  for (int y = rows.begin; y < rows.end; ++y) {
+    const float dy = PixelCentre(0, y).y - centre.y;
+    const float reach = RoundedBoxHalfChord(std::abs(dy), halfW + kHalfPixel, halfH + kHalfPixel, radius + kHalfPixel);
+    if (reach < 0) continue;
+    const Span columns = ClipColumns(centre.x - reach, centre.x + reach);
+    // Pixels wholly inside need no distance: fill them as one run.
+    Span inside{columns.end, columns.end};
+    const float solid = RoundedBoxHalfChord(std::abs(dy), halfW - kHalfPixel, halfH - kHalfPixel,
+                                            std::max(radius - kHalfPixel, 0.f));
+    if (solid >= 0) {
+      const Span run = ClipColumns(centre.x - solid, centre.x + solid);
+      if (run.begin < run.end) inside = run;
+    }
+    const float qy = std::abs(dy) - innerH, oy = std::max(qy, 0.f);
+    const auto edge = [&](int x) {
+      const float qx = std::abs(PixelCentre(x, y).x - centre.x) - innerW, ox = std::max(qx, 0.f);
+      Blend(x, y, colour, EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius));
+    };
+    for (int x = columns.begin; x < inside.begin; ++x) edge(x);
+    FillRow(y, inside, colour);
+    for (int x = inside.end; x < columns.end; ++x) edge(x);
+  }
+}
+
+void SoftCanvas::StrokeCircle(Vec2 centre, float radius, float width, PixelColour colour) {
+  if (colour.a == 0 || !(radius > 0) || !(width > 0) || !Finite(centre) || !std::isfinite(radius + width)) return;
+  const float half = width / 2, reach = radius + half + kHalfPixel, hole = radius - half - kHalfPixel;
+  const Span rows = ClipRows(centre.y - reach, centre.y + reach);
+  for (int y = rows.begin; y < rows.end; ++y) {
+    const float dy = PixelCentre(0, y).y - centre.y;
+    const float reachSq = reach * reach - dy * dy;
+    if (reachSq <= 0) continue;
+    const float halfChord = std::sqrt(reachSq);
+    const Span columns = ClipColumns(centre.x - halfChord, centre.x + halfChord);
+    // The hole the ring does not touch.
+    Span skipped{columns.end, columns.end};
+    const float holeSq = hole * hole - dy * dy;
+    if (hole > 0 && holeSq > 0) {
+      const float holeChord = std::sqrt(holeSq);
+      const Span run = ClipColumns(centre.x - holeChord, centre.x + holeChord);
+      if (run.begin < run.end) skipped = run;
+    }
+    const auto band = [&](int x) {
+      Blend(x, y, colour, BandCoverage(Length(PixelCentre(x, y) - centre) - radius, half));
+    };
+    for (int x = columns.begin; x < skipped.begin; ++x) band(x);
+    for (int x = std::max(skipped.end, columns.begin); x < columns.end; ++x) band(x);
+  }
+}
+
+void SoftCanvas::FillPolygon(const std::vector<Vec2>& convexPoints, PixelColour colour) {
+  if (colour.a == 0) return;
+  outline_.clear();
+  for (const Vec2 p : convexPoints) {
+    if (!Finite(p)) return;
+    if (outline_.empty() || Length(p - outline_.back()) >= kSamePointDistance) outline_.push_back(p);
+  }
+  while (outline_.size() > 1 && Length(outline_.front() - outline_.back()) < kSamePointDistance) outline_.pop_back();
+  const std::size_t n = outline_.size();
+  if (n < 3) return;
+  float area2 = 0;
+  Vec2 low = outline_[0], high = outline_[0];
+  for (std::size_t k = 0; k < n; ++k) {
+    const Vec2 a = outline_[k], b = outline_[(k + 1) % n];
+    area2 += a.x * b.y - b.x * a.y;
+    low = {std::min(low.x, a.x), std::min(low.y, a.y)};
+    high = {std::max(high.x, a.x), std::max(high.y, a.y)};
+  }
+  if (std::abs(area2) < kSamePointDistance) return;
+  const float side = area2 > 0 ? 1.f : -1.f;
+  edges_.clear();
+  for (std::size_t k = 0; k < n; ++k) {
+    const Vec2 a = outline_[k], d = outline_[(k + 1) % n] - a;
+    const float len = Length(d);
+    const Vec2 out{d.y * side / len, -d.x * side / len};
+    edges_.push_back({out.x, out.y, Dot(out, a)});
+  }
+  const float fringe = SoftCanvasConst::kMaxCornerFringe;
+  PaintBox(low.x - fringe, low.y - fringe, high.x + fringe, high.y + fringe, colour, [&](Vec2 p) {
+    float distance = -std::numeric_limits<float>::infinity();
+    for (const HalfPlane& e : edges_) distance = std::max(distance, e.nx * p.x + e.ny * p.y - e.offset);
+    return EdgeCoverage(distance);
+  });
+}
+
+void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, PixelColour colour) {
+  if (colour.a == 0 || !(width > 0) || !std::isfinite(width) || points.empty()) return;
+  const float half = width / 2, reach = half + kHalfPixel;
+  Vec2 low = points[0], high = points[0];
+  for (const Vec2 p : points) {
+    if (!Finite(p)) return;
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  const Span rows = ClipRows(low.y - reach, high.y + reach), columns = ClipColumns(low.x - reach, high.x + reach);
+  if (rows.begin >= rows.end || columns.begin >= columns.end) return;
+  const int stride = columns.end - columns.begin;
+  // The layer is all zeros between calls; only the cells touched are cleared again below.
+  const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows.end - rows.begin);
+  if (layer_.size() < cells) layer_.resize(cells, 0.f);
+  layerRows_.assign(static_cast<std::size_t>(rows.end - rows.begin), Span{stride, 0});
+  const auto cell = [&](int x, int y) -> float& {
+    return layer_[static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) +
+                  static_cast<std::size_t>(x - columns.begin)];
+  };
+  // Each segment is a capsule (its round ends are the joins and caps); a lone point is a dot.
+  for (std::size_t k = 0; k == 0 || k + 1 < points.size(); ++k) {
+    const Vec2 a = points[k], b = points[std::min(k + 1, points.size() - 1)], ab = b - a;
+    const float lengthSq = Dot(ab, ab), inverse = lengthSq > 0 ? 1.f / lengthSq : 0.f;
+    const Span segRows = ClipRows(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach);
+    const Span segColumns = ClipColumns(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach);
+    for (int y = segRows.begin; y < segRows.end; ++y) {
+      Span& touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+      for (int x = segColumns.begin; x < segColumns.end; ++x) {
+        const Vec2 ap = PixelCentre(x, y) - a;
+        const float t = std::clamp(Dot(ap, ab) * inverse, 0.f, 1.f);
+        const float coverage = BandCoverage(Length(ap - ab * t), half);
+        if (coverage <= 0) continue;
+        float& held = cell(x, y);
+        held = std::max(held, coverage);
+        touched = {std::min(touched.begin, x - columns.begin), std::max(touched.end, x - columns.begin + 1)};
+      }
+    }
+  }
+  for (int y = rows.begin; y < rows.end; ++y) {
+    const Span touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+    for (int i = touched.begin; i < touched.end; ++i) {
+      float& held = cell(columns.begin + i, y);
+      if (held > 0) Blend(columns.begin + i, y, colour, held);
+      held = 0;
+    }
+  }
+}
+
+}  // namespace Lumora

@@ -52,7 +52,11 @@ std::vector<std::string> ParseAnswers(std::string_view answersText) {
 void SortAnswers(std::vector<std::string>& answers) {
   std::stable_sort(answers.begin(), answers.end(), [](const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
+    // Alphabetical the way a reader sorts: "act" before "Cat" whatever the case. Only
+    // the same word in another case is left, and there lower case goes first.
+    const std::string lowerA = ToLowerAnswer(a), lowerB = ToLowerAnswer(b);
+    if (lowerA != lowerB) return lowerA < lowerB;
+    return a > b;
   });
 }
 
@@ -60,6 +64,12 @@ std::string ToUpperAnswer(std::string_view answer) {
   std::string upper(answer);
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return upper;
+}
+
+std::string ToLowerAnswer(std::string_view word) {
+  std::string lower(word);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return lower;
 }
 
 std::string_view WheelLetters(std::string_view word) {

@@ -24,7 +24,8 @@ struct BoardLayout {
 namespace BoardLayoutMath {
 
 // The answers of a level text in board order: split at "|", empty items dropped, then a
-// stable sort by length and, for equal lengths, by the text as written. Case is kept.
+// stable sort by length and, for equal lengths, alphabetically without regard to case.
+// Case is kept.
 std::vector<std::string> ParseAnswers(std::string_view answersText);
 
 // The same order applied to an already split list.
@@ -32,6 +33,8 @@ void SortAnswers(std::vector<std::string>& answers);
 
 // Upper case as the rows show it (ASCII letters; other bytes are kept).
 std::string ToUpperAnswer(std::string_view answer);
+// Lower case, as bonus words are written and answers are ordered (ASCII letters).
+std::string ToLowerAnswer(std::string_view word);
 
 // The wheel's letters: the word without surrounding white space.
 std::string_view WheelLetters(std::string_view word);

@@ -78,6 +78,20 @@ TEST(BoardLayoutTest, AnyInputOrderGivesTheSameRows) {
   EXPECT_EQ(ParseAnswers("|east||ate|teas|eat|seat|sat|tea|"), expected);
 }
 
+TEST(BoardLayoutTest, AnyCaseGivesTheSameRows) {
+  // Rows show upper case, so the order of equal lengths must not depend on how the
+  // level text happens to capitalise its words.
+  const std::vector<std::string> expected{"ACT", "CAT", "TAC", "EAST"};
+  for (const char* text : {"cat|act|tac|east", "Cat|act|TAC|East", "tac|CAT|Act|EAST", "EAST|tac|Cat|aCT"}) {
+    std::vector<std::string> shown;
+    for (const auto& answer : ParseAnswers(text)) shown.push_back(ToUpperAnswer(answer));
+    EXPECT_EQ(shown, expected) << text;
+  }
+  // The same word in two cases: the lower-case spelling first, whichever comes first.
+  EXPECT_EQ(ParseAnswers("CAT|cat"), (std::vector<std::string>{"cat", "CAT"}));
+  EXPECT_EQ(ParseAnswers("cat|CAT"), (std::vector<std::string>{"cat", "CAT"}));
+}
+
 TEST(BoardLayoutTest, ItemsAreNotTrimmedSoSpacesCountAsLetters) {
   EXPECT_EQ(ParseAnswers(" ab|abc"), (std::vector<std::string>{" ab", "abc"}));
 }

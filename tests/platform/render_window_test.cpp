@@ -99,6 +99,35 @@ TEST_F(WindowEvents, RendererDrawsAtTheLogicalResolution) {
   window_->Renderer().Present();
 }
 
+// The window draws shapes as meshes; they must look as the off-screen ones do.
+TEST_F(WindowEvents, WindowShapesCoverTheirAreaAroundTheirCentre) {
+  struct Case {
+    const char* name;
+    void (*draw)(Renderer&);
+    float area;
+    Vec2 centre;
+  };
+  constexpr float kPi = 3.14159265f;
+  const Case cases[] = {
+      {"circle", [](Renderer& r) { r.FillCircle({240.3f, 399.6f}, 40, Color::Rgb(255, 0, 0)); }, kPi * 40 * 40,
+       {240.3f, 399.6f}},
+      {"rounded rectangle turned 30 degrees",
+       [](Renderer& r) { r.FillRect({200.25f, 379.6f, 80, 40}, Color::Rgb(255, 0, 0), 10, 30); },
+       80 * 40 - (4 - kPi) * 100, {240.25f, 399.6f}},
+  };
+  for (const Case& c : cases) {
+    window_->Renderer().Clear(Color::Rgb(255, 255, 255));
+    c.draw(window_->Renderer());
+    const UniqueSurface pixels = window_->Renderer().ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    const RenderTest::Coverage got = RenderTest::RedCoverageOf(pixels.get(), 140, 300, 340, 500);
+    EXPECT_NEAR(got.area, c.area, c.area * 0.015f) << c.name;
+    EXPECT_NEAR(got.centreX, c.centre.x, 0.2f) << c.name;
+    EXPECT_NEAR(got.centreY, c.centre.y, 0.2f) << c.name;
+    window_->Renderer().Present();
+  }
+}
+
 TEST_F(WindowEvents, LeftMouseBecomesThePointer) {
   const auto out = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), Mouse(SDL_MOUSEMOTION, 110, 210),
                          Mouse(SDL_MOUSEBUTTONUP, 120, 220), Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),

@@ -1,7 +1,6 @@
 #include "board/word_region.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "board/board_layout.h"
 #include "board/board_templates.h"
@@ -26,12 +25,6 @@ namespace Lumora {
 namespace {
 const Vec3 UNIT_SCALE{1, 1, 1};
 const Vec3 ORIGIN{0, 0, 0};
-
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 LineWord* NewLine() {
   GameObject* object = nullptr;
@@ -140,7 +133,7 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
   TextPreview* preview = Preview();
   const auto found = std::find_if(lines.begin(), lines.end(), [&](const LineWord* line) { return line->answer == checkWord; });
   if (found == lines.end()) {
-    if (std::find(validWords.begin(), validWords.end(), ToLower(checkWord)) != validWords.end()) {
+    if (std::find(validWords.begin(), validWords.end(), BoardLayoutMath::ToLowerAnswer(checkWord)) != validWords.end()) {
       ExtraWord::ProcessWorld(checkWord);
     } else if (preview) {
       preview->SetWrongColor();

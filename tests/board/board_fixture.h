@@ -4,6 +4,7 @@
 // preference store and a controller that counts completions. Frames are stepped by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,11 @@ inline constexpr float FRAME = 1.f / 60.f;
 class CountingController : public MainController {
  public:
   int completions = 0;
-  void OnComplete() override { ++completions; }
+  std::function<void()> onComplete;  // looks at the board at the moment it is told
+  void OnComplete() override {
+    ++completions;
+    if (onComplete) onComplete();
+  }
 };
 
 struct Position {

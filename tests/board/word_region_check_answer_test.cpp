@@ -4,6 +4,7 @@
 
 #include "board/extra_word.h"
 #include "board_fixture.h"
+#include "platform/tween.h"
 
 namespace Lumora::BoardTest {
 namespace {
@@ -201,6 +202,31 @@ TEST_F(CheckAnswerTest, FinishingWithTheLongestAnswerShowsOneCompliment) {
   EXPECT_EQ(controller->completions, 1);
   StepSeconds(3.f);
   EXPECT_EQ(complimentsShown, 1);
+}
+
+TEST_F(CheckAnswerTest, FinishingWordRunsItsStepsInOrder) {
+  Load("tea|eat|seat");  // SEAT is the last row
+  Spell("TEA");
+  Spell("EAT");
+  StepSeconds(1.f);
+  const auto fading = [this] { return Tweens::IsTweening(preview->gameObject()); };
+  std::vector<std::string> steps;
+  controller->onComplete = [&] {
+    steps.push_back("complete");
+    EXPECT_EQ(PreviewColor(), ANSWER_COLOR);                 // coloured first
+    EXPECT_TRUE(Row(2)->isShown);                            // the row is found before the check
+    EXPECT_FALSE(store->HasKey("level_progress"));           // cleared before the signal
+    EXPECT_FALSE(ComplimentShowing());                       // the last row's praise comes after
+    EXPECT_FALSE(fading());
+  };
+  Sound::SetPlayer([&](std::string_view clip, float, int) {
+    steps.emplace_back(clip);
+    EXPECT_TRUE(ComplimentShowing());
+    EXPECT_FALSE(fading());                                  // the fade-out is the very last step
+  });
+  Spell("SEAT");
+  EXPECT_EQ(steps, (std::vector<std::string>{"complete", "match"}));
+  EXPECT_TRUE(fading());
 }
 
 TEST_F(CheckAnswerTest, CompletionClearsTheStoredProgressAndSignalsTheController) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/board_layout.h"
 #include "tools/levelgen/letter_counts.h"
 
 namespace Lumora::LevelGen {
@@ -60,10 +61,10 @@ std::optional<Blocklist> Blocklist::Load(const std::filesystem::path& dir, std::
   return list;
 }
 
-void Blocklist::Add(std::string_view word) { words_.insert(ToLower(word)); }
+void Blocklist::Add(std::string_view word) { words_.insert(BoardLayoutMath::ToLowerAnswer(word)); }
 
 bool Blocklist::IsBlocked(std::string_view word) const {
-  const std::string lower = ToLower(word);
+  const std::string lower = BoardLayoutMath::ToLowerAnswer(word);
   if (words_.count(lower)) return true;
   for (std::string_view ending : kPluralEndings) {
     if (lower.size() > ending.size() && lower.ends_with(ending) &&

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/board_layout.h"
+
 namespace Lumora::LevelGen {
 
 namespace {
@@ -16,12 +18,6 @@ bool IsLowerLetters(std::string_view word) {
 
 bool IsAsciiLetters(std::string_view word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char ch) { return IsLower(ch) || IsUpper(ch); });
-}
-
-std::string ToLower(std::string_view word) {
-  std::string lower(word);
-  std::transform(lower.begin(), lower.end(), lower.begin(), FoldCase);
-  return lower;
 }
 
 LetterCounts CountLetters(std::string_view word) {
@@ -43,7 +39,7 @@ bool CanSpell(std::string_view word, const LetterCounts& wheel) {
 }
 
 std::string SortedLetters(std::string_view word) {
-  std::string letters = ToLower(word);
+  std::string letters = BoardLayoutMath::ToLowerAnswer(word);
   std::sort(letters.begin(), letters.end());
   return letters;
 }

@@ -12,7 +12,6 @@ using LetterCounts = std::array<int, 26>;
 bool IsLowerLetters(std::string_view word);
 // True when every character is a to z in either case.
 bool IsAsciiLetters(std::string_view word);
-std::string ToLower(std::string_view word);
 
 // Counts of a word's letters, case folded; other characters are not counted.
 LetterCounts CountLetters(std::string_view word);

@@ -35,14 +35,14 @@ class LevelChecks {
     std::set<std::string> seenAnswers;
     for (const std::string& answer : answers) {
       CheckWord("answer", answer, wheelCounts);
-      if (!seenAnswers.insert(ToLower(answer)).second) Fail("duplicate", "answer " + Quoted(answer) + " repeats");
+      if (!seenAnswers.insert(BoardLayoutMath::ToLowerAnswer(answer)).second) Fail("duplicate", "answer " + Quoted(answer) + " repeats");
     }
     std::set<std::string> seenBonus;
     for (const std::string& word : bonus) {
       CheckWord("bonus word", word, wheelCounts);
       if (!IsLowerLetters(word)) Fail("bonus case", "bonus word " + Quoted(word) + " is not lower case");
       if (!seenBonus.insert(word).second) Fail("duplicate", "bonus word " + Quoted(word) + " repeats");
-      if (seenAnswers.count(ToLower(word))) Fail("bonus is answer", "bonus word " + Quoted(word) + " is an answer");
+      if (seenAnswers.count(BoardLayoutMath::ToLowerAnswer(word))) Fail("bonus is answer", "bonus word " + Quoted(word) + " is an answer");
     }
 
     const DifficultyBand band = BandFor(position.world, position.subWorld);

@@ -1,9 +1,12 @@
 // A full game screen on the off-screen software renderer (200 shapes, 50 cached labels,
-// clear and present) beside a bare SDL clear-and-present of the same size, same renderer.
+// clear and present) beside a bare SDL clear-and-present of the same size, same renderer;
+// and each kind of shape alone, drawn as the game screen draws its largest ones.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,6 +65,58 @@ void BM_SdlScreen200Shapes50Labels(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SdlScreen200Shapes50Labels)->Unit(benchmark::kMillisecond);
+
+// One shape per iteration on a cleared screen; the clear is timed too (see BM_BareSdlClearPresent).
+void BM_SdlShapeKind(benchmark::State& state, const std::function<void(Renderer&)>& draw) {
+  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight, FontDir());
+  if (!renderer) {
+    state.SkipWithError("no off-screen renderer");
+    return;
+  }
+  for (auto _ : state) {
+    renderer->Clear(kBackground);
+    draw(*renderer);
+  }
+}
+// The swipe line: a smoothed path of 72 points around the wheel.
+std::vector<Vec2> SwipePath() {
+  std::vector<Vec2> points;
+  for (int k = 0; k < 72; ++k) {
+    const float angle = static_cast<float>(k) * 0.06f;
+    points.push_back({240 + 110 * std::cos(angle), 630 + 110 * std::sin(angle)});
+  }
+  return points;
+}
+BENCHMARK_CAPTURE(BM_SdlShapeKind, ClearOnly, [](Renderer&) {})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, TranslucentDiscR140,
+                  [](Renderer& r) { r.FillCircle({240.3f, 630.4f}, 140.4f, kTile.WithAlpha(0.92f)); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, RingR140,
+                  [](Renderer& r) { r.StrokeCircle({240.3f, 630.4f}, 140.4f, 4.16f, kTile.WithAlpha(0.8f)); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, TiltedRoundedRect,
+                  [](Renderer& r) { r.FillRect({180.2f, 380.7f, 120, 60}, kTile, 14, 8); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, SwipeLine72Points,
+                  [points = SwipePath()](Renderer& r) { r.DrawPolyline(points, 8, kBubble); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, TranslucentSwipeLine72Points,
+                  [points = SwipePath()](Renderer& r) { r.DrawPolyline(points, 8, kBubble.WithAlpha(0.5f)); })
+    ->Unit(benchmark::kMicrosecond);
+// A five-pointed star, which is not convex: five tips around a pentagon, as the icons draw it.
+void DrawStar(Renderer& r) {
+  constexpr int kCorners = 10;
+  constexpr float kTurn = 6.2831853f / kCorners, kOuter = 40, kInner = 18;
+  std::vector<Vec2> corners;
+  for (int k = 0; k < kCorners; ++k) {
+    const float angle = static_cast<float>(k) * kTurn, reach = k % 2 ? kInner : kOuter;
+    corners.push_back({240 + reach * std::sin(angle), 400 - reach * std::cos(angle)});
+  }
+  const auto at = [&](int k) { return corners[static_cast<std::size_t>((k + kCorners) % kCorners)]; };
+  for (int k = 0; k < kCorners; k += 2) r.FillPolygon({at(k - 1), at(k), at(k + 1)}, kBubble);
+  r.FillPolygon({at(1), at(3), at(5), at(7), at(9)}, kBubble);
+}
+BENCHMARK_CAPTURE(BM_SdlShapeKind, Star, DrawStar)->Unit(benchmark::kMicrosecond);
 
 void BM_BareSdlClearPresent(benchmark::State& state) {
   SDL_Surface* surface =

@@ -202,6 +202,7 @@ SdlRenderer::~SdlRenderer() {
   fonts_.reset();  // its textures belong to the renderer
   canvas_.reset();
   if (scratch_) SDL_DestroyTexture(scratch_);
+  if (windowFrame_) SDL_DestroyTexture(windowFrame_);
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
 }
@@ -223,8 +224,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer, int width, int height,
-                                                          const std::filesystem::path& fontDir) {
+                                                          const std::filesystem::path& fontDir, WindowShapes shapes) {
   if (!renderer || width <= 0 || height <= 0) return nullptr;
+  SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (shapes == WindowShapes::Automatic && software) {
+    // One copy of the frame per Present costs far less than SDL blending the meshes itself.
+    SDL_Texture* frame =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    std::unique_ptr<SdlRenderer> offscreen = frame ? CreateOffscreen(width, height, fontDir) : nullptr;
+    if (offscreen) {
+      offscreen->window_ = renderer;
+      offscreen->windowFrame_ = frame;
+      return offscreen;
+    }
+    Debugger::Log(std::string("drawing meshes straight onto the window: ") + SDL_GetError());
+    if (frame) SDL_DestroyTexture(frame);
+  }
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, false, nullptr, width, height, fontDir));
 }
 
@@ -250,6 +266,7 @@ void SdlRenderer::Clear(Color color) {
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+  clearColour_ = {c.r, c.g, c.b};
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, float rotationDeg) {
@@ -378,7 +395,16 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, float fontSize, bool bold) 
   return NullRenderer::EstimateText(utf8, fontSize);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::Present() {
+  SDL_RenderPresent(renderer_);
+  if (!window_) return;
+  SDL_UpdateTexture(windowFrame_, nullptr, target_->pixels, target_->pitch);
+  // The window's logical size letterboxes the copy.
+  SDL_SetRenderDrawColor(window_, clearColour_.r, clearColour_.g, clearColour_.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(window_);
+  SDL_RenderCopy(window_, windowFrame_, nullptr, nullptr);
+  SDL_RenderPresent(window_);
+}
 
 UniqueSurface SdlRenderer::ReadPixels() {
   // On a window the viewport is the letterboxed game area in output pixels.

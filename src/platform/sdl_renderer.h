@@ -1,9 +1,11 @@
 #pragma once
 // The SDL2 renderer: SDL2_ttf text from a texture cache, PNG screenshots through SDL2_image,
 // and smooth shapes. Works on a window's renderer or, headless, on an off-screen software
-// surface. On a window shapes are triangle meshes (SDL_RenderGeometry) with a soft one-pixel
-// edge, which a GPU draws for nothing; off-screen they are written straight into the surface
-// by a SoftCanvas, since SDL's software renderer blends meshes a triangle at a time, slowly.
+// surface. On a GPU window shapes are triangle meshes (SDL_RenderGeometry) with a soft
+// one-pixel edge, which the GPU draws for nothing. SDL's software renderer blends meshes a
+// triangle at a time, slowly; there shapes are written straight into an off-screen surface by
+// a SoftCanvas, and a window without a GPU gets that surface copied to it once per Present.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -35,13 +37,18 @@ struct SurfaceDeleter {
 };
 using UniqueSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// How a window draws its shapes. Automatic: meshes on a GPU, the off-screen frame on SDL's
+// software renderer. Meshes: always meshes, straight onto the window.
+enum class WindowShapes { Automatic, Meshes };
+
 class SdlRenderer final : public Renderer {
  public:
   // Draws into memory; needs no display and no SDL video subsystem. Null on failure.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, const std::filesystem::path& fontDir);
   // Draws through a window's renderer (not owned) whose logical size is width × height.
   static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Renderer* renderer, int width, int height,
-                                                      const std::filesystem::path& fontDir);
+                                                      const std::filesystem::path& fontDir,
+                                                      WindowShapes shapes = WindowShapes::Automatic);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -60,10 +67,14 @@ class SdlRenderer final : public Renderer {
   void Present() override;
   bool SavePng(const std::filesystem::path& file) override;
 
-  // What has been drawn, as RGBA32 pixels at output resolution; null on failure.
+  // What has been drawn, as RGBA32 pixels at output resolution (the logical size where the
+  // frame is drawn off-screen for the window); null on failure.
   UniqueSurface ReadPixels();
   FontCache& Fonts() { return *fonts_; }
+  // The renderer drawn with: the window's, or the one on the off-screen surface.
   SDL_Renderer* Native() const { return renderer_; }
+  // True when a window gets its frames drawn off-screen and copied to it.
+  bool DrawsOffscreenForWindow() const { return window_ != nullptr; }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
@@ -78,7 +89,14 @@ class SdlRenderer final : public Renderer {
 
   SDL_Renderer* renderer_;
   bool ownsRenderer_;
-  SDL_Surface* target_;  // the off-screen surface, or null on a window
+  SDL_Surface* target_;  // the off-screen surface, or null when drawing straight onto a window
+  // A window without a GPU (not owned) and the texture the off-screen frame reaches it through.
+  SDL_Renderer* window_ = nullptr;
+  SDL_Texture* windowFrame_ = nullptr;
+  // The letterbox bars take the frame's clear colour, as they do when drawing onto the window.
+  struct Rgb8 {
+    std::uint8_t r = 0, g = 0, b = 0;
+  } clearColour_;
   int width_, height_;
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<SoftCanvas> canvas_;

@@ -18,13 +18,28 @@ constexpr float kSamePointDistance = 1e-3f;
 // Float positions are pinned this far outside the buffer before they become pixel indices.
 constexpr float kIndexGuard = 2.f;
 
-// v / 255, rounded, for v up to 255 * 255.
-unsigned Div255(unsigned v) {
-  v += kOpaque / 2 + 1;
-  return (v + (v >> 8)) >> 8;
-}
+constexpr int kByteBits = 8;
+// The red and blue bytes of a pixel, each in its own 16-bit lane so one multiply serves both.
+constexpr std::uint32_t kLaneMask = 0x00ff00ff;
+constexpr std::uint32_t kLaneHalf = 0x00800080;
+
 std::uint32_t Pack(PixelColour c) {
   return (std::uint32_t{c.r} << kRedShift) | (std::uint32_t{c.g} << kGreenShift) | std::uint32_t{c.b};
+}
+// Each lane divided by 255 and rounded; lanes hold at most 255 * 255.
+std::uint32_t DivideLanesBy255(std::uint32_t v) {
+  v += kLaneHalf;
+  return ((v + ((v >> kByteBits) & kLaneMask)) >> kByteBits) & kLaneMask;
+}
+// src over dst with alpha out of 255, straight alpha, as SDL_BLENDMODE_BLEND does.
+std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) {
+  const unsigned keep = kOpaque - alpha;
+  const std::uint32_t redBlue = DivideLanesBy255((dst & kLaneMask) * keep + (src & kLaneMask) * alpha);
+  // The green lane shares its word with the unused top byte, which is dropped.
+  const std::uint32_t green =
+      DivideLanesBy255(((dst >> kGreenShift) & kLaneMask) * keep + ((src >> kGreenShift) & kLaneMask) * alpha) &
+      kChannelMask;
+  return redBlue | (green << kGreenShift);
 }
 // Coverage of a pixel whose centre lies at signed distance d from an edge (negative inside).
 float EdgeCoverage(float d) { return std::clamp(kHalfPixel - d, 0.f, 1.f); }
@@ -80,11 +95,7 @@ void SoftCanvas::Blend(int x, int y, PixelColour colour, float coverage) {
     dst = Pack(colour);
     return;
   }
-  const unsigned keep = kOpaque - alpha;
-  const unsigned r = Div255(((dst >> kRedShift) & kChannelMask) * keep + colour.r * alpha);
-  const unsigned g = Div255(((dst >> kGreenShift) & kChannelMask) * keep + colour.g * alpha);
-  const unsigned b = Div255((dst & kChannelMask) * keep + colour.b * alpha);
-  dst = (r << kRedShift) | (g << kGreenShift) | b;
+  dst = Mix(dst, Pack(colour), alpha);
 }
 
 void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
@@ -94,15 +105,9 @@ void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
     std::fill(row + columns.begin, row + columns.end, Pack(colour));
     return;
   }
-  const unsigned alpha = colour.a, keep = kOpaque - alpha;
-  const unsigned r = colour.r * alpha, g = colour.g * alpha, b = colour.b * alpha;
+  const std::uint32_t src = Pack(colour);
   std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
-  for (int x = columns.begin; x < columns.end; ++x) {
-    const std::uint32_t dst = row[x];
-    row[x] = (Div255(((dst >> kRedShift) & kChannelMask) * keep + r) << kRedShift) |
-             (Div255(((dst >> kGreenShift) & kChannelMask) * keep + g) << kGreenShift) |
-             Div255((dst & kChannelMask) * keep + b);
-  }
+  for (int x = columns.begin; x < columns.end; ++x) row[x] = Mix(row[x], src, colour.a);
 }
 
 template <class CoverageAt>

@@ -8,6 +8,7 @@
 
 #include "platform/render_test_support.h"
 #include "platform/settings.h"
+#include "platform/sdl_renderer.h"
 #include "platform/sdl_window.h"
 
 namespace Lumora {
@@ -99,8 +100,9 @@ TEST_F(WindowEvents, RendererDrawsAtTheLogicalResolution) {
   window_->Renderer().Present();
 }
 
-// The window draws shapes as meshes; they must look as the off-screen ones do.
-TEST_F(WindowEvents, WindowShapesCoverTheirAreaAroundTheirCentre) {
+// Without a GPU the frame is drawn off-screen and copied; meshes drawn straight onto the window
+// (as on a GPU) must look the same.
+TEST_F(WindowEvents, WindowShapesCoverTheirAreaAroundTheirCentreEitherWay) {
   struct Case {
     const char* name;
     void (*draw)(Renderer&);
@@ -115,16 +117,60 @@ TEST_F(WindowEvents, WindowShapesCoverTheirAreaAroundTheirCentre) {
        [](Renderer& r) { r.FillRect({200.25f, 379.6f, 80, 40}, Color::Rgb(255, 0, 0), 10, 30); },
        80 * 40 - (4 - kPi) * 100, {240.25f, 399.6f}},
   };
-  for (const Case& c : cases) {
-    window_->Renderer().Clear(Color::Rgb(255, 255, 255));
-    c.draw(window_->Renderer());
-    const UniqueSurface pixels = window_->Renderer().ReadPixels();
-    ASSERT_NE(pixels, nullptr);
-    const RenderTest::Coverage got = RenderTest::RedCoverageOf(pixels.get(), 140, 300, 340, 500);
-    EXPECT_NEAR(got.area, c.area, c.area * 0.015f) << c.name;
-    EXPECT_NEAR(got.centreX, c.centre.x, 0.2f) << c.name;
-    EXPECT_NEAR(got.centreY, c.centre.y, 0.2f) << c.name;
-    window_->Renderer().Present();
+  SDL_Renderer* native = SDL_GetRenderer(window_->Native());
+  ASSERT_NE(native, nullptr);
+  const auto meshes = SdlRenderer::CreateForWindow(native, LogicalScreen::kWidth, LogicalScreen::kHeight,
+                                                   RenderTest::FontDir(), WindowShapes::Meshes);
+  ASSERT_NE(meshes, nullptr);
+  EXPECT_TRUE(window_->Renderer().DrawsOffscreenForWindow()) << "SDL's dummy driver renders in software";
+  EXPECT_FALSE(meshes->DrawsOffscreenForWindow());
+  for (SdlRenderer* renderer : {&window_->Renderer(), meshes.get()}) {
+    for (const Case& c : cases) {
+      renderer->Clear(Color::Rgb(255, 255, 255));
+      c.draw(*renderer);
+      const UniqueSurface pixels = renderer->ReadPixels();
+      ASSERT_NE(pixels, nullptr);
+      const RenderTest::Coverage got = RenderTest::RedCoverageOf(pixels.get(), 140, 300, 340, 500);
+      const char* path = renderer == meshes.get() ? "meshes" : "off-screen frame";
+      EXPECT_NEAR(got.area, c.area, c.area * 0.015f) << c.name << ", " << path;
+      EXPECT_NEAR(got.centreX, c.centre.x, 0.2f) << c.name << ", " << path;
+      EXPECT_NEAR(got.centreY, c.centre.y, 0.2f) << c.name << ", " << path;
+      renderer->Present();
+    }
+  }
+}
+
+TEST_F(WindowEvents, OffscreenFrameReachesTheWindowScaledWithTheClearColourInTheBars) {
+  // Twice as wide and twice as tall: scale 2, no bars; then twice as wide only: scale 1, 240-pixel bars.
+  struct Case {
+    int width, height, scale, bar;
+  };
+  for (const Case c : {Case{LogicalScreen::kWidth * 2, LogicalScreen::kHeight * 2, 2, 0},
+                       Case{LogicalScreen::kWidth * 2, LogicalScreen::kHeight, 1, LogicalScreen::kWidth / 2}}) {
+    window_.reset();
+    OpenSized(c.width, c.height);
+    SdlRenderer& renderer = window_->Renderer();
+    renderer.Clear(Color::Rgb(0, 0, 255));
+    renderer.FillRect({100, 200, 50, 50}, Color::Rgb(255, 0, 0));
+    renderer.Present();
+    SDL_Surface* shown = SDL_GetWindowSurface(window_->Native());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_GE(shown->w, c.width);
+    const auto colourAt = [&](int x, int y) {
+      const auto* row = static_cast<const Uint8*>(shown->pixels) + y * shown->pitch;
+      Uint8 r, g, b;
+      SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * shown->format->BytesPerPixel), shown->format, &r, &g, &b);
+      return RenderTest::Rgba{r, g, b, 255};
+    };
+    const RenderTest::Rgba inRect = colourAt(c.bar + 125 * c.scale, 225 * c.scale);
+    const RenderTest::Rgba beside = colourAt(c.bar + 300 * c.scale, 225 * c.scale);
+    EXPECT_EQ(inRect.r, 255) << "scale " << c.scale;
+    EXPECT_EQ(inRect.b, 0) << "scale " << c.scale;
+    EXPECT_EQ(beside.b, 255) << "scale " << c.scale;
+    EXPECT_EQ(beside.r, 0) << "scale " << c.scale;
+    if (c.bar > 0) {
+      EXPECT_EQ(colourAt(c.bar / 2, 10).b, 255) << "the bars take the clear colour";
+    }
   }
 }
 

@@ -2,8 +2,13 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/timer.h"
 
 namespace Lumora {
+
+Component::~Component() {
+  if (Timer::behaviour == this) Timer::behaviour = nullptr;  // nobody may reach a dead host through it
+}
 
 Engine& Component::engine() const { return object_->engine(); }
 
@@ -19,14 +24,21 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
 }
 
+bool Component::CanTakeWork() const { return !destroyed_ && !object_->IsDestroyed() && object_->ActiveInHierarchy(); }
+
 void Component::ScheduleTask(float delay, std::function<void()> task) {
+  if (!CanTakeWork()) return;
   const FrameClock& clock = engine().clock();
   tasks_.push_back({clock.time() + delay, clock.frameCount(), std::move(task)});
 }
 
 void Component::StartCoroutine(Coroutine coroutine) {
+  if (!CanTakeWork()) return;  // the handle dies here, before the first line runs
+  const unsigned generation = workGeneration_;
   coroutine.Begin(engine().clock().frameCount());
-  if (!coroutine.Done()) coroutines_.push_back(std::move(coroutine));
+  // Its first steps may have deactivated or destroyed its own host: then it is cancelled too.
+  if (coroutine.Done() || generation != workGeneration_ || !CanTakeWork()) return;
+  coroutines_.push_back(std::move(coroutine));
 }
 
 void Component::StopAllWork() {

@@ -14,7 +14,7 @@ class Engine;
 
 class Component {
  public:
-  virtual ~Component() = default;
+  virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
@@ -26,8 +26,10 @@ class Component {
   bool IsActiveAndEnabled() const;
 
   // Runs `task` once after `delay` seconds of game time, never in the current frame.
+  // Dropped when the host cannot run work (inactive or being destroyed).
   void ScheduleTask(float delay, std::function<void()> task);
-  // Starts a sequence; it runs at once up to its first wait.
+  // Starts a sequence; it runs at once up to its first wait. On a host that cannot run
+  // work it never starts.
   void StartCoroutine(Coroutine coroutine);
   void StopAllWork();  // drops pending tasks and coroutines
   size_t PendingWorkCount() const { return tasks_.size() + coroutines_.size(); }
@@ -54,6 +56,9 @@ class Component {
     std::function<void()> run;
   };
   void RunDueWork(double now, long frame);
+  // Work given to a host that is inactive or dying would wake up after a reactivation
+  // (or never be cleared), so it is not accepted.
+  bool CanTakeWork() const;
 
   GameObject* object_ = nullptr;
   bool enabled_ = true;

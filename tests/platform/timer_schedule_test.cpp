@@ -114,3 +114,64 @@ TEST_F(TimerFixture, DestroyingTheHostCancelsItsCoroutine) {
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(TimerFixture, TheLastHostIsForgottenWhenItIsDestroyed) {
+  Timer::Schedule(host, 1.f, [] {});
+  engine.Destroy(object);
+  Frames(1);
+  EXPECT_EQ(Timer::behaviour, nullptr);
+}
+
+Coroutine DeactivateOwnHostThenCount(GameObject* object, int* steps) {
+  object->SetActive(false);
+  co_await NextFrame{};
+  ++*steps;
+}
+
+TEST_F(TimerFixture, ACoroutineThatDeactivatesItsHostInItsFirstStepIsCancelled) {
+  int steps = 0;
+  host->StartCoroutine(DeactivateOwnHostThenCount(object, &steps));
+  object->SetActive(true);
+  Frames(5);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(host->PendingWorkCount(), 0u);
+}
+
+Coroutine CountFrames(int* steps) {
+  for (;;) {
+    ++*steps;
+    co_await NextFrame{};
+  }
+}
+
+// Work handed to a host that cannot run it would otherwise wake up after a reactivation.
+TEST_F(TimerFixture, WorkGivenToAnInactiveOrDyingHostNeverRuns) {
+  struct Case {
+    const char* name;
+    void (*disable)(Engine&, GameObject*);
+  };
+  const Case cases[] = {
+      {"inactive", [](Engine&, GameObject* o) { o->SetActive(false); }},
+      {"being destroyed", [](Engine& e, GameObject* o) { e.Destroy(o); }},
+  };
+  for (const Case& c : cases) {
+    GameObject* other = engine.CreateObject(c.name);
+    Host* second = other->AddComponent<Host>();
+    c.disable(engine, other);
+    int runs = 0, steps = 0;
+    Timer::Schedule(second, 0.1f, [&] { ++runs; });
+    second->StartCoroutine(CountFrames(&steps));
+    EXPECT_EQ(steps, 0) << c.name;
+    EXPECT_EQ(Timer::behaviour, second) << c.name;  // remembered all the same
+    if (!other->IsDestroyed()) other->SetActive(true);
+    Frames(20);
+    EXPECT_EQ(runs, 0) << c.name;
+    EXPECT_EQ(steps, 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace Lumora

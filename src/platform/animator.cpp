@@ -19,6 +19,7 @@ bool Animator::SetTrigger(const std::string& trigger) {
   for (const Transition& t : transitions_) {
     if (t.trigger == trigger && (t.from.empty() || t.from == current_)) {
       Enter(t.to, 0);
+      FireEvents(0, 0, /*inclusive=*/true);
       return true;
     }
   }
@@ -27,7 +28,9 @@ bool Animator::SetTrigger(const std::string& trigger) {
 
 void Animator::Play(const std::string& state, int /*layer*/, float normalizedTime) {
   const State* s = Find(state);
-  Enter(state, s ? s->length * normalizedTime : 0);
+  const float start = s ? s->length * normalizedTime : 0;
+  Enter(state, start);
+  if (start <= 0) FireEvents(0, 0, /*inclusive=*/true);  // a mid-state start skips what came before, as a seek does
 }
 
 const std::string& Animator::CurrentState(int) const { return current_; }
@@ -40,20 +43,38 @@ float Animator::NormalizedTime() const {
 void Animator::Enter(const std::string& state, float time) {
   current_ = state;
   stateTime_ = time;
-  for (const Event& e : events_)
-    if (e.state == current_ && e.time <= 0 && time <= 0 && e.run) e.run();
+  ++entries_;
+}
+
+bool Animator::FireEvents(float from, float to, bool inclusive) {
+  const unsigned entry = entries_;
+  const std::string state = current_;
+  // Index loop: an event may add events or move the machine on.
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const Event& e = events_[i];
+    const bool inWindow = (inclusive ? e.time >= from : e.time > from) && e.time <= to;
+    if (e.state != state || !inWindow || !e.run) continue;
+    auto run = e.run;  // the list may grow while it runs
+    run();
+    if (entries_ != entry) return false;
+  }
+  return true;
 }
 
 void Animator::Update() {
   const float before = stateTime_;
   stateTime_ += engine().clock().deltaTime();
-  const std::string state = current_;
-  for (const Event& e : events_)
-    if (e.state == state && e.time > before && e.time <= stateTime_ && e.run) e.run();
-  if (current_ != state) return;  // an event moved the machine on
-  const State* s = Find(current_);
+  if (!FireEvents(before, stateTime_, /*inclusive=*/false)) return;
+  const unsigned entry = entries_;
   if (onAnimate) onAnimate(current_, NormalizedTime() > 1.f ? 1.f : NormalizedTime());
-  if (s && s->length > 0 && stateTime_ >= s->length && !s->next.empty()) Enter(s->next, stateTime_ - s->length);
+  if (entries_ != entry) return;  // the hook moved the machine on; its choice stands
+  const State* s = Find(current_);
+  // The time past the end carries into the next state, and its early events are not skipped.
+  if (s && s->length > 0 && stateTime_ >= s->length && !s->next.empty()) {
+    const float carried = stateTime_ - s->length;
+    Enter(s->next, carried);
+    FireEvents(0, carried, /*inclusive=*/true);
+  }
 }
 
 }  // namespace Lumora

@@ -51,12 +51,16 @@ class Animator : public Component {
  private:
   const State* Find(const std::string& name) const;
   void Enter(const std::string& state, float time);
+  // Fires the current state's events in [from, to] (from exclusive unless `inclusive`);
+  // false when one of them moved the machine on.
+  bool FireEvents(float from, float to, bool inclusive);
 
   std::vector<State> states_;
   std::vector<Transition> transitions_;
   std::vector<Event> events_;
   std::string current_;
   float stateTime_ = 0;
+  unsigned entries_ = 0;  // bumped on every Enter, so a restart of the same state is seen
 };
 
 }  // namespace Lumora

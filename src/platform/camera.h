@@ -9,9 +9,11 @@ class Camera {
  public:
   static constexpr float kViewHeight = 10.f;
 
+  // A minimised window reports 0×0: the size is kept at least one pixel so the
+  // mapping never divides by zero.
   void SetScreenSize(int width, int height) {
-    width_ = width;
-    height_ = height;
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
   }
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }

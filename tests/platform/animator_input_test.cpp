@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -91,6 +92,79 @@ TEST(Camera, ViewIsTenWorldUnitsHigh) {
   const Vec2 back = camera.WorldToScreen(camera.ScreenToWorld({100, 650}));
   EXPECT_NEAR(back.x, 100, 1e-4);
   EXPECT_NEAR(back.y, 650, 1e-4);
+}
+
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+constexpr float kLongFrame = 0.1f;
+
+TEST(Animator, TimeCarriedIntoTheNextStateDoesNotSkipItsFirstEvents) {
+  Engine engine;
+  auto* anim = engine.CreateObject("hand")->AddComponent<Animator>();
+  anim->AddState({"Idle", 0, ""});
+  anim->AddState({"Touch", 0.25f, "Lift"});
+  anim->AddState({"Lift", 1.f, ""});
+  std::vector<std::string> fired;
+  anim->AddEvent({"Lift", 0, [&] { fired.push_back("lift at 0"); }});
+  anim->AddEvent({"Lift", 0.03f, [&] { fired.push_back("lift at 0.03"); }});
+  anim->AddEvent({"Lift", 0.5f, [&] { fired.push_back("lift at 0.5"); }});
+  anim->Play("Touch");
+  for (int i = 0; i < 3; ++i) engine.Step(kLongFrame);  // 0.3 s: 0.05 s into Lift
+  EXPECT_EQ(anim->CurrentState(), "Lift");
+  EXPECT_EQ(fired, (std::vector<std::string>{"lift at 0", "lift at 0.03"}));
+}
+
+TEST(Animator, AnEventMayAddEventsAndATriggerFromTheHookStands) {
+  Engine engine;
+  auto* anim = engine.CreateObject("banner")->AddComponent<Animator>();
+  anim->AddState({"Show", 0.1f, "Idle"});
+  anim->AddState({"Idle", 0, ""});
+  anim->AddState({"Hide", 0, ""});
+  anim->AddTransition({"hide", "", "Hide"});
+  int late = 0;
+  anim->AddEvent({"Show", 0.05f, [&] {
+                    for (int i = 0; i < 16; ++i) anim->AddEvent({"Hide", 0, [&] { ++late; }});  // grows the list it is in
+                  }});
+  anim->onAnimate = [&](const std::string& state, float t) {
+    if (state == "Show" && t >= 1.f) anim->SetTrigger("hide");
+  };
+  engine.Step(kLongFrame);
+  EXPECT_EQ(anim->CurrentState(), "Hide");  // not overridden by Show's timed way on to Idle
+  EXPECT_EQ(late, 16);
+}
+
+TEST(Camera, AZeroSizedScreenStillMapsToFinitePoints) {
+  Camera camera;
+  camera.SetScreenSize(0, 0);
+  const Vec3 world = camera.ScreenToWorld({10, 10});
+  EXPECT_TRUE(std::isfinite(world.x) && std::isfinite(world.y));
+  EXPECT_TRUE(std::isfinite(camera.ViewWidth()));
+}
+
+// Pointer edge cases, each fed within one frame.
+TEST(Input, PressAndReleaseInOneFrameAndAReleaseWithoutAPress) {
+  struct Case {
+    const char* name;
+    std::vector<InputEvent> events;
+    bool pressed, held, released;
+  };
+  const std::vector<Case> cases = {
+      {"tap inside one frame", {PointerDown{1, 1}, PointerUp{1, 1}}, true, true, true},
+      {"release without a press", {PointerUp{1, 1}}, false, false, false},
+      {"two downs, one press", {PointerDown{1, 1}, PointerDown{2, 2}}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    Input input;
+    for (const InputEvent& e : c.events) input.Push(e);
+    input.BeginFrame();
+    EXPECT_EQ(input.PointerPressed(), c.pressed) << c.name;
+    EXPECT_EQ(input.PointerHeld(), c.held) << c.name;
+    EXPECT_EQ(input.PointerReleased(), c.released) << c.name;
+  }
 }
 
 }  // namespace

@@ -122,12 +122,14 @@ void Engine::AddTweenHost(GameObject* object) {
 }
 
 void Engine::RunTweens() {
+  // Callbacks may start tweens on any host: only those that existed before the pass are
+  // stepped now, whichever host they are on and wherever it stands in the list.
   const size_t hostCount = tweenHosts_.size();
+  for (size_t h = 0; h < hostCount; ++h) tweenHosts_[h]->tweensToStep_ = tweenHosts_[h]->tweens_.size();
   for (size_t h = 0; h < hostCount; ++h) {
     GameObject* host = tweenHosts_[h];
     if (host->pendingDestroy_) continue;
-    // Callbacks may start tweens on this host: step only those that existed before.
-    const size_t count = host->tweens_.size();
+    const size_t count = host->tweensToStep_;
     for (size_t i = 0; i < count && i < host->tweens_.size(); ++i) {
       Tween& tween = *host->tweens_[i];
       if (tween.finished()) continue;

@@ -75,6 +75,7 @@ class GameObject {
 
   // Tweens on this object run until done, cancelled, or the object is destroyed.
   std::vector<std::unique_ptr<Tween>>& tweens() { return tweens_; }
+  const std::vector<std::unique_ptr<Tween>>& tweens() const { return tweens_; }
 
  private:
   friend class Engine;
@@ -90,6 +91,7 @@ class GameObject {
   bool pendingDestroy_ = false;
   bool persistent_ = false;  // survives scene loads
   bool hasTweens_ = false;   // listed with the engine's tween hosts
+  size_t tweensToStep_ = 0;  // this frame's tweens; ones started during the pass wait a frame
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<Tween>> tweens_;
 };

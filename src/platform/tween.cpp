@@ -35,8 +35,14 @@ bool Tween::Step(float dt) {
   const double raw = duration_ <= 0 ? 1.0 : elapsed_ / duration_;
   const float t = raw + kTimeEpsilon >= 1.0 ? 1.f : static_cast<float>(raw);
   apply_(t >= 1.f ? 1.f : ApplyEase(ease_, t));
-  if (t < 1.f) return false;
-  finished_ = true;
+  finished_ = t >= 1.f;
+  // The step itself may have destroyed the target (a value tween's callback): no completion after that.
+  if (target_ && target_->IsDestroyed()) {
+    finished_ = true;
+    onComplete_ = nullptr;
+    return true;
+  }
+  if (!finished_) return false;
   if (onComplete_) {
     auto done = std::move(onComplete_);
     onComplete_ = nullptr;
@@ -49,7 +55,7 @@ namespace Tweens {
 namespace {
 Tween& Add(GameObject& target, float seconds, std::function<void(float)> apply) {
   auto& list = target.tweens();
-  list.push_back(std::make_unique<Tween>(seconds, std::move(apply)));
+  list.push_back(std::make_unique<Tween>(seconds, std::move(apply), &target));
   Tween& tween = *list.back();
   target.engine().AddTweenHost(&target);
   return tween;
@@ -126,7 +132,7 @@ void Cancel(GameObject& target) {
 }
 
 bool IsTweening(const GameObject& target) {
-  auto& list = const_cast<GameObject&>(target).tweens();
+  const auto& list = target.tweens();
   return std::any_of(list.begin(), list.end(), [](const auto& t) { return !t->finished(); });
 }
 

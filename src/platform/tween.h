@@ -37,7 +37,9 @@ class Tween {
   bool Step(float dt);
   void Cancel() { finished_ = true; }
 
-  Tween(float duration, std::function<void(float)> apply) : duration_(duration), apply_(std::move(apply)) {}
+  // With a target, the tween ends silently once the target is being destroyed.
+  Tween(float duration, std::function<void(float)> apply, const GameObject* target = nullptr)
+      : duration_(duration), apply_(std::move(apply)), target_(target) {}
 
  private:
   float duration_;
@@ -47,6 +49,7 @@ class Tween {
   bool finished_ = false;
   std::function<void(float)> apply_;  // eased progress 0..1 -> target
   std::function<void()> onComplete_;
+  const GameObject* target_;
 };
 
 // Starting tweens. Start values are taken when the tween is created.

@@ -98,3 +98,39 @@ TEST_F(TweenFixture, CompletionMayStartTheNextTweenOnTheSameTarget) {
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+// A tween started by a completion callback waits for the next frame whether its target
+// comes before or after the finishing tween's in the engine's list.
+TEST_F(TweenFixture, ATweenStartedDuringTheTweenPassWaitsForTheNextFrame) {
+  for (bool laterHost : {true, false}) {
+    GameObject* other = engine.CreateObject("other");
+    Tweens::Rotate(*object, 90, 10.f);  // lists `object` first, `other` behind it
+    Tweens::Rotate(*other, 90, 10.f);
+    GameObject* finisher = laterHost ? object : other;
+    GameObject* target = laterHost ? other : object;
+    std::vector<float> values;
+    Tweens::Scale(*finisher, {2, 2, 2}, 0.f).OnComplete([&values, target] {
+      Tweens::Value(*target, 0, 1, 1.f, [&values](float v) { values.push_back(v); }).SetEase(Ease::Linear);
+    });
+    Frames(1);
+    EXPECT_TRUE(values.empty()) << (laterHost ? "later host" : "earlier host");
+    Frames(1);
+    EXPECT_EQ(values.size(), 1u) << (laterHost ? "later host" : "earlier host");
+    Tweens::Cancel(*object);
+    engine.Destroy(other);
+    Frames(1);
+  }
+}
+
+TEST_F(TweenFixture, NoCompletionWhenTheStepItselfDestroysTheTarget) {
+  int completions = 0;
+  Tweens::Value(*object, 0, 1, 0.f, [this](float) { engine.Destroy(object); }).OnComplete([&] { ++completions; });
+  Frames(2);
+  EXPECT_EQ(completions, 0);
+}
+
+}  // namespace
+}  // namespace Lumora

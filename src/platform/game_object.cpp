@@ -6,14 +6,24 @@
 
 #include "platform/engine.h"
 #include "platform/tween.h"
+#include "platform/widgets.h"
 
 namespace Lumora {
 
 GameObject::GameObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(engine) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (ModalRoot() == this) SetModalRoot(nullptr);  // buttons would otherwise walk up to a dead object
+}
+
+bool GameObject::IsAncestorOf(const GameObject* other) const {
+  for (const GameObject* o = other; o; o = o->parent_)
+    if (o == this) return true;
+  return false;
+}
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
+  if (newParent && IsAncestorOf(newParent)) return;  // a loop in the hierarchy would never end a walk up
   const Vec3 world = WorldPosition();
   const bool wasActive = ActiveInHierarchy();
   if (parent_) std::erase(parent_->children_, this);
@@ -22,6 +32,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (keepWorldPosition) SetWorldPosition(world);
   const bool isActive = ActiveInHierarchy();
   if (wasActive != isActive) PropagateActive(isActive);
+  // Under a parent that is going, it goes too, or it would be left holding a dead parent.
+  if (parent_ && parent_->pendingDestroy_) engine_.Destroy(this);
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -39,7 +51,13 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActive(bool nowActive) {
-  for (auto& c : components_) {
+  // Hooks may add components or children, or flip the flag again: components added here
+  // already heard their own OnEnable, and a flip back ends this pass (the new one has run).
+  const size_t count = components_.size();
+  const std::vector<GameObject*> children = children_;
+  for (size_t i = 0; i < count; ++i) {
+    if (ActiveInHierarchy() != nowActive) return;
+    Component* c = components_[i].get();
     if (c->destroyed_) continue;
     if (nowActive) {
       if (c->enabled_) c->OnEnable();
@@ -48,8 +66,10 @@ void GameObject::PropagateActive(bool nowActive) {
       if (c->enabled_) c->OnDisable();
     }
   }
-  for (GameObject* child : children_)
-    if (child->activeSelf_) child->PropagateActive(nowActive);
+  for (GameObject* child : children) {
+    if (ActiveInHierarchy() != nowActive) return;
+    if (child->parent_ == this && child->activeSelf_) child->PropagateActive(nowActive);
+  }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

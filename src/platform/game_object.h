@@ -32,8 +32,12 @@ class GameObject {
   Engine& engine() const { return engine_; }
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
-  // Re-parents; with keepWorldPosition the object stays where it is on screen.
+  // Re-parents; with keepWorldPosition the object stays where it is on screen. A parent
+  // inside this object's own subtree is refused; under a parent being destroyed, this
+  // object is destroyed with it.
   void SetParent(GameObject* parent, bool keepWorldPosition = false);
+  // True when `other` is this object or lies anywhere beneath it.
+  bool IsAncestorOf(const GameObject* other) const;
 
   bool activeSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;

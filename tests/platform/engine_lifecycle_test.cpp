@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,5 +150,78 @@ TEST(EngineLifecycle, TearingDownTheEngineDestroysEveryComponent) {
   }
   EXPECT_EQ(log, (std::vector<std::string>{"c:disable", "c:destroy"}));
 }
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+// On its first enable, adds a recorder beside itself and a child with another one.
+class Spawner : public Component {
+ public:
+  explicit Spawner(std::vector<std::string>& log) : log_(log) {}
+
+ protected:
+  void OnEnable() override {
+    if (spawned_) return;
+    spawned_ = true;
+    gameObject().AddComponent<Recorder>(log_, "beside");
+    engine().CreateObject("spawned", &gameObject())->AddComponent<Recorder>(log_, "child");
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  bool spawned_ = false;
+};
+
+TEST(EngineLifecycle, ComponentsAddedFromAnEnableHookHearTheirHooksOnce) {
+  std::vector<std::string> log;
+  Engine engine;
+  GameObject* object = engine.CreateObject("spawner");
+  object->SetActive(false);
+  object->AddComponent<Spawner>(log);
+  for (int i = 0; i < 8; ++i) object->AddComponent<Recorder>(log, "r" + std::to_string(i));  // a full list, so growing it moves it
+  log.clear();
+  object->SetActive(true);
+  const auto heard = [&](const std::string& entry) { return std::count(log.begin(), log.end(), entry); };
+  EXPECT_EQ(heard("beside:awake"), 1);
+  EXPECT_EQ(heard("beside:enable"), 1);
+  EXPECT_EQ(heard("child:enable"), 1);
+  EXPECT_EQ(heard("r7:enable"), 1);
+}
+
+TEST(EngineHierarchy, AnObjectCannotBecomeItsOwnAncestor) {
+  Engine engine;
+  GameObject* parent = engine.CreateObject("parent");
+  GameObject* child = engine.CreateObject("child", parent);
+  parent->SetParent(child);
+  parent->SetParent(parent);
+  EXPECT_EQ(parent->parent(), nullptr);
+  EXPECT_EQ(child->parent(), parent);
+}
+
+// Destroys its object and, in its destroy hook, builds something under its parent.
+class BuildsOnDestroy : public Component {
+ protected:
+  void OnDestroy() override { engine().CreateObject("late", gameObject().parent()); }
+};
+
+TEST(EngineHierarchy, AChildGivenToADyingParentGoesWithIt) {
+  std::vector<std::string> log;
+  Engine engine;
+  GameObject* parent = engine.CreateObject("parent");
+  engine.CreateObject("builder", parent)->AddComponent<BuildsOnDestroy>();
+  engine.Step(kFrame);
+  engine.Destroy(parent);
+  GameObject* adopted = engine.CreateObject("adopted");
+  adopted->AddComponent<Recorder>(log, "adopted");
+  adopted->SetParent(parent);
+  engine.CreateObject("born", parent)->AddComponent<Recorder>(log, "born");
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.ObjectCount(), 0u);  // nothing left pointing at the dead parent
+  EXPECT_NE(std::find(log.begin(), log.end(), "adopted:destroy"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "born:destroy"), log.end());
+}
+
 }  // namespace
 }  // namespace Lumora

@@ -128,3 +128,20 @@ TEST(SceneDrawer, DrawsParentsBeforeChildrenSkipsInactiveAndMultipliesGroupOpaci
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST(Widgets, ADestroyedModalRootIsForgottenAndButtonsAnswerAgain) {
+  Engine engine;
+  int clicks = 0;
+  MakeBox(engine, "behind")->AddComponent<Button>()->onClick = [&] { ++clicks; };
+  GameObject* panel = engine.CreateObject("panel");
+  SetModalRoot(panel);
+  engine.Destroy(panel);
+  engine.Step(kFrame);
+  EXPECT_EQ(ModalRoot(), nullptr);
+  Tap(engine, {240, 400}, {240, 400});
+  EXPECT_EQ(clicks, 1);
+}
+}  // namespace
+}  // namespace Lumora

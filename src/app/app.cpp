@@ -15,7 +15,11 @@
 namespace Lumora {
 
 int RunApp(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  // A launcher may start us with an empty argument vector: there is no name to go by then.
+  const char* executable = argc > 0 && argv[0] ? argv[0] : "lumora";
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i)
+    if (argv[i]) args.emplace_back(argv[i]);
   ParseResult parsed = ParseCommandLine(args);
   if (parsed.error) {
     std::fprintf(stderr, "lumora: %s\n%s", parsed.error->c_str(), UsageText());
@@ -36,12 +40,12 @@ int RunApp(int argc, char** argv) {
   const std::filesystem::path configFile = cl.configFile ? std::filesystem::path(*cl.configFile) : Settings::DefaultConfigFile();
   if (cl.configFile || std::filesystem::exists(configFile)) {
     if (auto error = settings.LoadFile(configFile)) {
-      std::fprintf(stderr, "lumora: %s\n", error->c_str());
+      std::fprintf(stderr, "lumora: %s\n%s", error->c_str(), UsageText());
       return 2;
     }
   }
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
-  settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(argv[0]);
+  settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
   if (!cl.positional.empty()) {
     const std::string& tool = cl.positional.front();
     const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());

@@ -31,9 +31,9 @@ void ConnectSound(Audio& audio) {
   });
 }
 
-bool SaveScreenshot(Engine& engine, Renderer& renderer, const std::string& file) {
-  SceneDrawer::Draw(engine, renderer, Palette::kBackground);
-  if (renderer.SavePng(file)) return true;
+// Writes what the renderer holds now; says so on stderr when it cannot.
+bool WriteScreenshot(Renderer* renderer, const std::string& file) {
+  if (renderer && renderer->SavePng(file)) return true;
   std::fprintf(stderr, "lumora: cannot write screenshot %s\n", file.c_str());
   return false;
 }
@@ -54,7 +54,8 @@ int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& 
   }
   int code = FinishGame(engine);
   if (options.screenshot) {
-    if (!renderer || !SaveScreenshot(engine, *renderer, *options.screenshot)) code = code ? code : 1;
+    if (renderer) SceneDrawer::Draw(engine, *renderer, Palette::kBackground);
+    if (!WriteScreenshot(renderer.get(), *options.screenshot) && code == 0) code = 1;
   }
   return code;
 }
@@ -73,6 +74,7 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
   std::vector<InputEvent> events;
+  bool screenshotFailed = false;
   auto last = std::chrono::steady_clock::now();
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     events.clear();
@@ -84,11 +86,12 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     engine.Step(delta);
     SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
     const bool lastFrame = !open || engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
-    if (lastFrame && options.screenshot) window->Renderer().SavePng(*options.screenshot);
+    if (lastFrame && options.screenshot) screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
     window->Renderer().Present();
     if (!open || engine.quitRequested()) break;
   }
-  return FinishGame(engine);
+  const int code = FinishGame(engine);
+  return code == 0 && screenshotFailed ? 1 : code;
 }
 
 }  // namespace

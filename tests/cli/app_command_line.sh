@@ -17,6 +17,14 @@ for bad in "--bogus" "--frames" "--frames many" "--frames -3" "--autoplay x --he
   printf '%s\n' "$out" | grep -q "usage: lumora" || fail "'$bad' prints the usage"
 done
 
+printf '{ not json' > "$data/bad.json"
+for config in "$data/bad.json" "$data/missing.json"; do
+  out=$("$lumora" --headless --frames 1 --config "$config" --data-dir "$data" 2>&1); code=$?
+  [ "$code" -eq 2 ] || fail "config $config exits 2, got $code"
+  [ "$(printf '%s\n' "$out" | head -n 1 | grep -c '^lumora: ')" -eq 1 ] || fail "config $config prints a one-line error first"
+  printf '%s\n' "$out" | grep -q "usage: lumora" || fail "config $config prints the usage"
+done
+
 out=$("$lumora" --headless --level 9/9/9 --data-dir "$data" 2>&1); code=$?
 [ "$code" -eq 2 ] || fail "an unknown level exits 2, got $code"
 printf '%s\n' "$out" | grep -q "there is no level 9/9/9" || fail "an unknown level is named"

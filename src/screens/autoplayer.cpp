@@ -82,17 +82,17 @@ void Autoplayer::PlanLevel() {
 void Autoplayer::QueueDrag(const std::vector<int>& slots) {
   steps_.clear();
   nextStep_ = 0;
-  steps_.push_back({0, SlotScreen(slots.front())});
+  steps_.push_back({Touch::Down, SlotScreen(slots.front())});
   for (size_t i = 1; i < slots.size(); ++i) {
     const Vec2 from = SlotScreen(slots[i - 1]), to = SlotScreen(slots[i]);
     for (int f = 1; f <= kFramesPerLetterMove; ++f)
-      steps_.push_back({1, from + (to - from) * (static_cast<float>(f) / kFramesPerLetterMove)});
+      steps_.push_back({Touch::Move, from + (to - from) * (static_cast<float>(f) / kFramesPerLetterMove)});
   }
-  steps_.push_back({2, SlotScreen(slots.back())});
+  steps_.push_back({Touch::Up, SlotScreen(slots.back())});
 }
 
 void Autoplayer::QueueClick(Vec2 screen) {
-  steps_ = {{0, screen}, {2, screen}};
+  steps_ = {{Touch::Down, screen}, {Touch::Up, screen}};
   nextStep_ = 0;
 }
 
@@ -138,8 +138,8 @@ void Autoplayer::Update() {
   // Replay the queued pointer events, one per frame.
   if (nextStep_ < steps_.size()) {
     const Step& step = steps_[nextStep_++];
-    if (step.kind == 0) engine().input().Push(PointerDown{step.at.x, step.at.y});
-    else if (step.kind == 1) engine().input().Push(PointerMove{step.at.x, step.at.y});
+    if (step.touch == Touch::Down) engine().input().Push(PointerDown{step.at.x, step.at.y});
+    else if (step.touch == Touch::Move) engine().input().Push(PointerMove{step.at.x, step.at.y});
     else engine().input().Push(PointerUp{step.at.x, step.at.y});
     if (nextStep_ == steps_.size()) wait_ = kFramesBetweenWords;
     return;
@@ -184,7 +184,6 @@ void Autoplayer::Update() {
       phase_ = Phase::WaitForLevel;
       return;
     }
-    case Phase::Pause:
     case Phase::Done:
       return;
   }

@@ -31,7 +31,7 @@ class Autoplayer : public Component {
   void Update() override;
 
  private:
-  enum class Phase { WaitForLevel, Pause, Spell, WaitForPanel, Done };
+  enum class Phase { WaitForLevel, Spell, WaitForPanel, Done };
   void PlanLevel();
   bool SpellNext();
   void QueueDrag(const std::vector<int>& slots);
@@ -40,8 +40,9 @@ class Autoplayer : public Component {
   void EndLevel();
   Vec2 SlotScreen(int slot) const;
 
+  enum class Touch { Down, Move, Up };
   struct Step {
-    int kind;  // 0 down, 1 move, 2 up, 3 shuffle click marker
+    Touch touch;
     Vec2 at;
   };
   Phase phase_ = Phase::WaitForLevel;

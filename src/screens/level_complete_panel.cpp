@@ -14,6 +14,13 @@ namespace {
 using namespace UiBuilder;
 constexpr Vec2 kCardSize{360, 300};
 constexpr float kPopSeconds = 0.35f;
+constexpr const char* kCardName = "Card";
+
+GameObject* Child(GameObject* parent, const std::string& name) {
+  for (GameObject* child : parent->children())
+    if (child->name == name) return child;
+  return nullptr;
+}
 }  // namespace
 
 GameObject* Create(GameObject* canvas, std::function<void()> onNext) {
@@ -21,7 +28,7 @@ GameObject* Create(GameObject* canvas, std::function<void()> onNext) {
   panel->AddComponent<CanvasGroup>();
   MakePanel(panel, "Dim", {kScreenWidth / 2, kScreenHeight / 2}, {kScreenWidth, kScreenHeight},
             Palette::kBackgroundDeep.WithAlpha(0.72f), 0);
-  GameObject* card = canvas->engine().CreateObject("Card", panel);
+  GameObject* card = canvas->engine().CreateObject(kCardName, panel);
   card->localPosition = {kScreenWidth / 2, 430, 0};
   MakePanel(card, "CardShadow", {0, -8}, kCardSize, Palette::kShadow, 28);
   GameObject* face = MakePanel(card, "CardFace", {0, 0}, kCardSize, Palette::kCream, 28);
@@ -39,11 +46,10 @@ GameObject* Create(GameObject* canvas, std::function<void()> onNext) {
 
 void Show(GameObject* panel, const std::string& title, const std::string& detail) {
   if (panel->activeSelf()) return;
-  GameObject* card = panel->children()[1];
-  for (GameObject* child : card->children()) {
-    if (child->name == "Title") child->GetComponent<TextLabel>()->text = title;
-    if (child->name == "Detail") child->GetComponent<TextLabel>()->text = detail;
-  }
+  GameObject* card = Child(panel, kCardName);
+  if (!card) return;
+  if (GameObject* label = Child(card, "Title")) label->GetComponent<TextLabel>()->text = title;
+  if (GameObject* label = Child(card, "Detail")) label->GetComponent<TextLabel>()->text = detail;
   panel->SetActive(true);
   SetModalRoot(panel);
   DialogController::DialogOpened();

@@ -3,9 +3,9 @@
 // software renderer at 480×800; and, measured in the same run, a bare SDL clear-and-present.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-
 #include <memory>
+
+#include "bench/bare_sdl_baseline.h"
 
 #include "board/pan.h"
 #include "platform/engine.h"
@@ -81,23 +81,7 @@ void BM_GameScreenDragFrameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenDragFrameDraw)->Unit(benchmark::kMillisecond);
 
-void BM_BareSdlClearPresent(benchmark::State& state) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) {
-    state.SkipWithError("no software renderer");
-    if (surface) SDL_FreeSurface(surface);
-    return;
-  }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 30, 77, 107, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-}
+void BM_BareSdlClearPresent(benchmark::State& state) { BenchBaseline::BareSdlClearPresent(state); }
 BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/bare_sdl_baseline.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -118,24 +120,7 @@ void DrawStar(Renderer& r) {
 }
 BENCHMARK_CAPTURE(BM_SdlShapeKind, Star, DrawStar)->Unit(benchmark::kMicrosecond);
 
-void BM_BareSdlClearPresent(benchmark::State& state) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) {
-    state.SkipWithError("no software renderer");
-    SDL_FreeSurface(surface);
-    return;
-  }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 32, 44, 84, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-}
+void BM_BareSdlClearPresent(benchmark::State& state) { BenchBaseline::BareSdlClearPresent(state); }
 BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);
 
 void BM_NullScreen200Shapes50Labels(benchmark::State& state) {

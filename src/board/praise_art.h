@@ -19,11 +19,11 @@ struct PraiseLook {
   static constexpr float FONT_SIZE = 38.f;
   static constexpr float STAR_OUTER = 16.f;
   static constexpr float STAR_INNER = 6.5f;
-  static constexpr Color RIBBON_COLOR = Color::Rgb(0xF5, 0xA6, 0x23);
-  static constexpr Color TAIL_COLOR = Color::Rgb(0xC9, 0x7C, 0x10);
-  static constexpr Color EDGE_COLOR = Color::Rgb(0xFF, 0xD5, 0x80);
+  static constexpr Color RIBBON_COLOR = Color::Rgb(0xE8, 0x50, 0x5B);
+  static constexpr Color TAIL_COLOR = Color::Rgb(0xB3, 0x35, 0x43);
+  static constexpr Color EDGE_COLOR = Color::Rgb(0xFF, 0x9A, 0x9F);
   static constexpr Color TEXT_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF);
-  static constexpr Color SHADOW_COLOR = Color::Rgb(0x8A, 0x4B, 0x00, 0.55f);
+  static constexpr Color SHADOW_COLOR = Color::Rgb(0x5E, 0x12, 0x1C, 0.5f);
   static constexpr Color STAR_COLOR = Color::Rgb(0xFF, 0xF1, 0xB8);
 };
 

@@ -20,6 +20,7 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/ui_builder.h"
+#include "storage/const.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
@@ -55,6 +56,22 @@ Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   return pan;
 }
 
+// Shown instead of the puzzle when there is no level here: past the last city, a
+// congratulation; otherwise the content is damaged.
+GameObject* MakeMissingLevelNotice(GameObject* canvas) {
+  GameObject* notice = canvas->engine().CreateObject("MissingLevel", canvas);
+  const bool journeyOver = GameState::currentWorld >= Const::NUM_NAMED_WORLD;
+  MakeLabel(notice, "Headline", journeyOver ? "You have travelled the whole world!" : "This level could not be loaded.",
+            {kScreenWidth / 2, 520}, {440, 40}, 26, Palette::kCream);
+  MakeLabel(notice, "Detail",
+            journeyOver ? "Every city is done. Replay any level from Cities." : "Try another level from Cities.",
+            {kScreenWidth / 2, 476}, {440, 30}, 19, Palette::kSoftWhite, false);
+  MakeButton(notice, "CitiesButton", "CITIES", {kScreenWidth / 2, 360}, {190, 60}, Palette::kOrange,
+             [&engine = canvas->engine()] { SceneFlow::ShowCities(engine); });
+  notice->SetActive(false);
+  return notice;
+}
+
 }  // namespace
 
 void BuildGameScreen(Engine& engine) {
@@ -81,9 +98,7 @@ void BuildGameScreen(Engine& engine) {
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
 
-  TextLabel* missing = MakeLabel(canvas, "MissingLevel", "", {kScreenWidth / 2, 560}, {440, 40}, 24, Palette::kCream);
-  missing->text = GameState::currentWorld >= 6 ? "You have travelled the whole world!" : "This level could not be loaded.";
-  missing->gameObject().SetActive(false);
+  GameObject* missing = MakeMissingLevelNotice(canvas);
 
   // Drawn last, above everything: letters and words in flight.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
@@ -94,7 +109,7 @@ void BuildGameScreen(Engine& engine) {
   controller->pan = pan;
   controller->board = board;
   controller->completePanel = panel;
-  controller->missingLevelNotice = &missing->gameObject();
+  controller->missingLevelNotice = missing;
 }
 
 }  // namespace Lumora

@@ -31,12 +31,20 @@ void GameScreenController::Start() {
   if (!level) {
     Debugger::Log("game screen: no level at " + PositionText(GameState::currentWorld, GameState::currentSubWorld,
                                                               GameState::currentLevel));
-    if (missingLevelNotice) missingLevelNotice->SetActive(true);
+    ShowMissingLevel();
     return;
   }
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
+}
+
+void GameScreenController::ShowMissingLevel() {
+  if (missingLevelNotice) missingLevelNotice->SetActive(true);
+  // Nothing to spell: the wheel, its shuffle and the level number go.
+  if (pan && pan->centerPoint) pan->centerPoint->SetActive(false);
+  for (const char* name : {"ShuffleButton", "Subtitle"})
+    if (GameObject* object = engine().Find(name)) object->SetActive(false);
 }
 
 void GameScreenController::Update() {

@@ -34,6 +34,7 @@ class GameScreenController : public MainController {
 
  private:
   void ShowCompletePanel();
+  void ShowMissingLevel();
   bool completed_ = false;
   bool loaded_ = false;
 };

@@ -16,6 +16,7 @@ std::string CityLevelText(int world, int subWorld, int level) {
 }
 
 std::string FrontierText() {
+  if (Prefs::UnlockedWorld() >= Const::NUM_NAMED_WORLD) return "Every city done!";
   return CityLevelText(Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel());
 }
 

@@ -99,3 +99,23 @@ TEST_F(GameScreenFixture, ScreensFlushSavedDataWhenTheyStartAndWhenTheAppIsPause
 }
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, PastTheLastCityTheGameSaysSoAndOffersTheCities) {
+  GameState::currentWorld = 6;
+  SceneFlow::ShowGame(engine);
+  Frames(3);
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_FALSE(Controller()->LevelLoaded());
+  GameObject* notice = engine.Find("MissingLevel");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->children().front()->GetComponent<TextLabel>()->text, "You have travelled the whole world!");
+  EXPECT_EQ(engine.Find("WheelCentre"), nullptr);  // hidden: nothing to spell
+  EXPECT_EQ(engine.Find("ShuffleButton"), nullptr);
+  Click(*engine.Find("CitiesButton"));
+  Frames(1);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kCitiesScene);
+}
+}  // namespace
+}  // namespace Lumora

@@ -88,6 +88,8 @@ const TextTexture* FontCache::Text(std::string_view utf8, int pixelSize, bool bo
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Tilted wheel letters and stretched sizes are resampled smoothly, not nearest-pixel.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++rasterised_;
   if (textLru_.size() >= FontCacheConst::kMaxTextTextures) {
     SDL_DestroyTexture(textLru_.back().text.texture);

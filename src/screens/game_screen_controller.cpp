@@ -48,7 +48,11 @@ void GameScreenController::ShowMissingLevel() {
 }
 
 void GameScreenController::Update() {
-  if (engine().input().BackPressed()) SceneFlow::LeaveGame(engine());
+  const Input& input = engine().input();
+  if (input.BackPressed()) SceneFlow::LeaveGame(engine());
+  // Keyboard players go on from the level-complete card with Enter or Space.
+  else if (completePanel && completePanel->activeSelf() && (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)))
+    SceneFlow::ShowGame(engine());
 }
 
 void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }

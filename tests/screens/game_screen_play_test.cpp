@@ -41,6 +41,10 @@ TEST_F(GameScreenFixture, FinishingTheFirstLevelWithTheKeyboardAlone) {
   EXPECT_TRUE(Controller()->IsComplete());
   Frames(90);
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
+  engine.input().Push(KeyDown{Key::Enter, 0});  // Next, without the mouse
+  Frames(3);
+  ASSERT_NE(Pan::instance, nullptr);
+  EXPECT_EQ(Pan::instance->level, 1);
 }
 
 TEST_F(GameScreenFixture, WrongWordTurnsThePreviewRedAndFindsNothing) {

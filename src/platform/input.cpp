@@ -18,6 +18,9 @@ std::vector<InputEvent> Input::BeginFrame() {
   keys_.clear();
   while (!queue_.empty()) {
     const InputEvent event = queue_.front();
+    // A new press after this frame's release waits for the next frame, so the release
+    // (and the word it submits) is seen before the next swipe starts.
+    if (released_ && std::holds_alternative<PointerDown>(event)) break;
     queue_.pop_front();
     std::visit(Overloaded{
                    [&](const PointerDown& e) {

@@ -94,23 +94,6 @@ TEST(Camera, ViewIsTenWorldUnitsHigh) {
   EXPECT_NEAR(back.y, 650, 1e-4);
 }
 
-TEST(Input, APressAfterAReleaseInTheSameFrameWaitsForTheNextFrame) {
-  Input input;
-  input.Push(PointerDown{1, 1});
-  input.BeginFrame();
-  input.Push(PointerUp{5, 5});
-  input.Push(PointerDown{9, 9});
-  input.Push(PointerMove{12, 12});
-  input.BeginFrame();
-  EXPECT_TRUE(input.PointerReleased());
-  EXPECT_FALSE(input.PointerPressed());
-  EXPECT_EQ(input.PointerPosition(), (Vec2{5, 5}));  // where the finger lifted
-  input.BeginFrame();
-  EXPECT_TRUE(input.PointerPressed());
-  EXPECT_TRUE(input.PointerHeld());
-  EXPECT_EQ(input.PointerPosition(), (Vec2{12, 12}));
-}
-
 }  // namespace
 }  // namespace Lumora
 

@@ -54,6 +54,10 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
     return 2;
   }
+  if (std::error_code ec; cl.contentDir && !std::filesystem::is_directory(settings.contentDir / "levels", ec)) {
+    std::fprintf(stderr, "lumora: --content-dir %s holds no levels/ folder\n%s", cl.contentDir->c_str(), UsageText());
+    return 2;
+  }
   return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level});
 }
 

@@ -25,6 +25,10 @@ for config in "$data/bad.json" "$data/missing.json"; do
   printf '%s\n' "$out" | grep -q "usage: lumora" || fail "config $config prints the usage"
 done
 
+out=$("$lumora" --headless --content-dir "$data/nowhere" --data-dir "$data" 2>&1); code=$?
+[ "$code" -eq 2 ] || fail "a content dir without levels exits 2, got $code"
+printf '%s\n' "$out" | head -n 1 | grep -q "holds no levels" || fail "a content dir without levels is named"
+
 out=$("$lumora" --headless --level 9/9/9 --data-dir "$data" 2>&1); code=$?
 [ "$code" -eq 2 ] || fail "an unknown level exits 2, got $code"
 printf '%s\n' "$out" | grep -q "there is no level 9/9/9" || fail "an unknown level is named"

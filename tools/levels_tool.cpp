@@ -177,6 +177,10 @@ int Layout(const std::vector<std::string>& args, const Settings& settings) {
 
 int RunLevelsTool(const std::vector<std::string>& args, const Settings& settings) {
   if (args.empty()) return UsageError("missing command");
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (args[0] == "generate") return Generate(args, settings);
   if (args[0] == "check") return Check(args, settings);
   if (args[0] == "layout") return Layout(args, settings);

@@ -22,4 +22,5 @@ echo "$flat" | grep -q '"rows":\[{"answer":"BAN".*"answer":"CAB".*"answer":"BAIL
 "$LUMORA" --content-dir "$CONTENT" levels layout --level 0/0/0 --board wide >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a bad --board is not a usage error"
 "$LUMORA" --content-dir "$TMP" levels layout --level 9/9/9 --board 440x340 >/dev/null 2>&1 && fail "a missing level gave a layout"
+"$LUMORA" levels --help | grep -q "usage: lumora levels" || fail "levels --help prints the usage"
 echo "PASS"

@@ -60,17 +60,16 @@ void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::On
 void GameScreenController::OnComplete() {
   if (completed_) return;  // the board may say so again after a hint
   completed_ = true;
-  Timer::Schedule(this, kPanelDelay, [this] { ShowCompletePanel(); });
-  Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
-}
-
-void GameScreenController::ShowCompletePanel() {
+  // The win is recorded at once: the board has already cleared the level's progress, so a
+  // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
   const bool firstTime = Prefs::IsLastLevel();
   GameState::NewGameFinished();
   if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
-  LevelCompletePanel::Show(completePanel, "Level complete!", CityLevelText(world, subWorld, level));
+  const std::string finished = CityLevelText(world, subWorld, level);
+  Timer::Schedule(this, kPanelDelay, [this, finished] { LevelCompletePanel::Show(completePanel, "Level complete!", finished); });
+  Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 
 void GameScreenController::OnDestroy() {

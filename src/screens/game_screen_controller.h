@@ -33,7 +33,6 @@ class GameScreenController : public MainController {
   void OnApplicationPause(bool paused) override;
 
  private:
-  void ShowCompletePanel();
   void ShowMissingLevel();
   bool completed_ = false;
   bool loaded_ = false;

@@ -70,3 +70,17 @@ TEST_F(GameScreenFixture, ProgressOnTheFrontierLevelSurvivesLeavingAndComingBack
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, LeavingRightAfterTheLastWordKeepsTheWin) {
+  OpenLevel(0, 0, 0);
+  for (const std::string& answer : WordRegion::instance->answers) Drag(SlotsFor(answer));
+  ASSERT_TRUE(Controller()->IsComplete());
+  engine.input().Push(KeyDown{Key::Escape, 0});  // before the card has shown
+  Frames(120);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kTitleScene);
+  EXPECT_EQ(Prefs::UnlockedLevel(), 1);
+}
+}  // namespace
+}  // namespace Lumora

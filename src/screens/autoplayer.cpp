@@ -26,14 +26,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-GameObject* FindUnder(GameObject* root, const std::string& name) {
-  if (!root) return nullptr;
-  if (root->name == name) return root;
-  for (GameObject* child : root->children())
-    if (GameObject* found = FindUnder(child, name)) return found;
-  return nullptr;
-}
-
 Vec2 ScreenCentre(const GameObject& object) {
   return object.engine().camera().WorldToScreen(object.WorldPosition());
 }
@@ -44,7 +36,10 @@ Autoplayer* Autoplayer::Attach(Engine& engine, int levels) {
   engine.DontDestroyOnLoad(host);
   auto* player = host->AddComponent<Autoplayer>();
   player->levelsToPlay = levels;
-  if (levels == 0) player->phase_ = Phase::Done;
+  if (levels == 0) {  // nothing to play: the run ends on its first frame
+    player->phase_ = Phase::Done;
+    engine.RequestQuit();
+  }
   return player;
 }
 
@@ -71,7 +66,9 @@ void Autoplayer::PlanLevel() {
     std::string wrong = letters.substr(0, std::min<size_t>(letters.size(), 3 + w % 2));
     std::rotate(wrong.begin(), wrong.begin() + static_cast<long>(w % wrong.size()), wrong.end());
     std::reverse(wrong.begin(), wrong.end());
-    const bool known = std::find(board->answers.begin(), board->answers.end(), wrong) != board->answers.end();
+    const auto isWrong = [&wrong](const std::string& word) { return Upper(word) == wrong; };
+    const bool known = std::any_of(board->answers.begin(), board->answers.end(), isWrong) ||
+                       std::any_of(board->validWords.begin(), board->validWords.end(), isWrong);
     if (!known) plan_.insert(plan_.begin() + random_.Below(static_cast<uint32_t>(plan_.size() + 1)), wrong);
   }
   for (size_t b = 0; b < std::min(kBonusWordsTried, board->validWords.size()); ++b)

@@ -18,4 +18,6 @@ for key_value in "unlocked_world 0" "unlocked_sub_world 2" "unlocked_level 10"; 
   got=$("$lumora" prefs get "$1" --data-dir "$data") || fail "prefs get $1"
   [ "$got" = "$2" ] || fail "$1 is $2 after 40 levels, got '$got'"
 done
+out=$(timeout 20 "$lumora" --headless --autoplay 0 --data-dir "$data") || fail "autoplay 0 ends at once and exits 0"
+printf '%s\n' "$out" | grep -q '^autoplay: 0 levels' || fail "autoplay 0 still prints its summary"
 echo "autoplay soak: all checks passed"

@@ -90,7 +90,7 @@ void BuildGameScreen(Engine& engine) {
   Pan* pan = MakeWheel(canvas, lineDrawer);
   MakeIconButton(canvas, "ShuffleButton", Layout::kShuffleButton, kRoundButtonSize, Icons::Shuffle, [] {
     if (Pan::instance) Pan::instance->Shuffle();
-  });
+  }, ClickSound::LeftToAction);  // the wheel plays the button sound as it shuffles
   board->textPreview = preview;
   pan->textPreview = preview;
   lineDrawer->textPreview = preview;

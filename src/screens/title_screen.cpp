@@ -68,18 +68,13 @@ void MakeWheelOrnament(GameObject* canvas) {
   }
 }
 
-void SetIcon(GameObject* button, void (*icon)(ShapePainter&, float)) {
-  for (GameObject* child : button->children())
-    if (auto* image = child->GetComponent<Image>(); image && child->name == "SoundButtonFace")
-      image->paint = [icon](ShapePainter& p) { icon(p, kRoundButtonSize); };
-}
-
 void MakeSoundButton(GameObject* canvas) {
   GameObject* button = MakeIconButton(canvas, "SoundButton", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
-                                      kRoundButtonSize, SoundSetting::IsOn() ? Icons::SoundOn : Icons::SoundOff, nullptr);
+                                      kRoundButtonSize, SoundSetting::IsOn() ? Icons::SoundOn : Icons::SoundOff, nullptr,
+                                      ClickSound::LeftToAction);
   button->GetComponent<Button>()->onClick = [button] {
-    SetIcon(button, SoundSetting::Toggle() ? Icons::SoundOn : Icons::SoundOff);
-    Sound::PlayButton();
+    SetIcon(button, kRoundButtonSize, SoundSetting::Toggle() ? Icons::SoundOn : Icons::SoundOff);
+    Sound::PlayButton();  // after switching, so turning sound on is heard
   };
 }
 

@@ -51,7 +51,7 @@ TextLabel* MakeLabel(GameObject* parent, const std::string& name, const std::str
 }
 
 GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
-                       Color color, std::function<void()> onClick) {
+                       Color color, std::function<void()> onClick, ClickSound sound) {
   constexpr float kShadowDrop = 5;
   GameObject* root = parent->engine().CreateObject(name, parent);
   root->localPosition = {centre.x, centre.y, 0};
@@ -60,19 +60,23 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const std::s
   MakePanel(root, name + "Face", {0, 0}, size, color, size.y / 2);
   if (!text.empty()) MakeLabel(root, name + "Label", text, {0, 2}, size, size.y * 0.45f, Palette::kWhite);
   auto* button = root->AddComponent<Button>();
-  button->onClick = [callback = std::move(onClick)] {
-    Sound::PlayButton();
+  button->onClick = [callback = std::move(onClick), sound] {
+    if (sound == ClickSound::Play) Sound::PlayButton();
     if (callback) callback();
   };
   return root;
 }
 
 GameObject* MakeIconButton(GameObject* parent, const std::string& name, Vec2 centre, float size,
-                           void (*icon)(ShapePainter&, float), std::function<void()> onClick) {
-  GameObject* button = MakeButton(parent, name, "", centre, {size, size}, Palette::kOrange, std::move(onClick));
-  for (GameObject* child : button->children())
-    if (child->name == name + "Face") child->GetComponent<Image>()->paint = [icon, size](ShapePainter& p) { icon(p, size); };
+                           void (*icon)(ShapePainter&, float), std::function<void()> onClick, ClickSound sound) {
+  GameObject* button = MakeButton(parent, name, "", centre, {size, size}, Palette::kOrange, std::move(onClick), sound);
+  SetIcon(button, size, icon);
   return button;
+}
+
+void SetIcon(GameObject* button, float size, void (*icon)(ShapePainter&, float)) {
+  for (GameObject* child : button->children())
+    if (child->name == button->name + "Face") child->GetComponent<Image>()->paint = [icon, size](ShapePainter& p) { icon(p, size); };
 }
 
 void MakeHeader(GameObject* canvas, const std::string& title, const std::string& subtitle,

@@ -30,12 +30,19 @@ GameObject* MakePanel(GameObject* parent, const std::string& name, Vec2 centre, 
 GameObject* MakeCircle(GameObject* parent, const std::string& name, Vec2 centre, float radius, Color color);
 TextLabel* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
                      float fontSize, Color color, bool bold = true);
-// A pill button with a soft shadow; plays the button sound when clicked.
+// Whether a button plays the button sound itself, or leaves it to its action (the wheel's
+// shuffle plays it, and the sound switch must play it after switching).
+enum class ClickSound { Play, LeftToAction };
+
+// A pill button with a soft shadow.
 GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
-                       Color color, std::function<void()> onClick);
+                       Color color, std::function<void()> onClick, ClickSound sound = ClickSound::Play);
 // A round orange button with a code-drawn icon (Icons::Back, Icons::Shuffle).
 GameObject* MakeIconButton(GameObject* parent, const std::string& name, Vec2 centre, float size,
-                           void (*icon)(ShapePainter&, float), std::function<void()> onClick);
+                           void (*icon)(ShapePainter&, float), std::function<void()> onClick,
+                           ClickSound sound = ClickSound::Play);
+// Replaces an icon button's picture.
+void SetIcon(GameObject* button, float size, void (*icon)(ShapePainter&, float));
 // A screen's top bar: back button, title and a smaller line under it.
 void MakeHeader(GameObject* canvas, const std::string& title, const std::string& subtitle,
                 std::function<void()> onBack);

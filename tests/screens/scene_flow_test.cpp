@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "game_screen_fixture.h"
 
 #include "platform/sound.h"
@@ -116,6 +117,21 @@ TEST_F(GameScreenFixture, PastTheLastCityTheGameSaysSoAndOffersTheCities) {
   Click(*engine.Find("CitiesButton"));
   Frames(1);
   EXPECT_EQ(engine.sceneName(), SceneFlow::kCitiesScene);
+}
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, TheShuffleButtonClicksOnceAndShuffles) {
+  OpenLevel(0, 0, 0);
+  std::vector<std::string> played;
+  Sound::SetPlayer([&](std::string_view clip, float, int) { played.emplace_back(clip); });
+  const std::vector<int> before = Pan::instance->indexes;
+  Click(*engine.Find("ShuffleButton"));
+  Sound::SetPlayer(nullptr);
+  EXPECT_NE(Pan::instance->indexes, before);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "click"), 1);
 }
 }  // namespace
 }  // namespace Lumora

@@ -98,6 +98,8 @@ void Pan::Load(const GameLevel& levelToLoad) {
     letterPositions->push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
   if (LineDrawer::instance) LineDrawer::instance->letterPositions = letterPositions;
 
+  // A wheel loaded again replaces its letters rather than stacking new ones on the old.
+  for (TextLabel* old : letterTexts) engine().Destroy(&old->gameObject());
   letterTexts.clear();
   const MonoUtils* templates = MonoUtils::instance;
   for (int i = 0; i < numLetters; ++i) {
@@ -164,9 +166,20 @@ void Pan::GetShuffeWord() {
   // With one letter (or only repeats) there is no other order: the search would never end.
   if (std::adjacent_find(indexes.begin(), indexes.end(), std::not_equal_to<>()) == indexes.end()) return;
   const std::vector<int> previous = indexes;
+  // A wheel with repeated letters can be reordered into the very same word; players see
+  // that as a shuffle that did nothing, so the word itself must change when it can.
+  const std::string word = Trimmed(gameLevel.word);
+  const auto spelled = [&word](const std::vector<int>& order) {
+    std::string text;
+    for (int index : order)
+      if (index >= 0 && index < static_cast<int>(word.size())) text += word[static_cast<size_t>(index)];
+    return text;
+  };
+  const bool wordCanChange = std::adjacent_find(word.begin(), word.end(), std::not_equal_to<>()) != word.end();
+  const std::string previousWord = spelled(previous);
   do {
     PluginExtension::Shuffle(indexes);
-  } while (indexes == previous);
+  } while (indexes == previous || (wordCanChange && spelled(indexes) == previousWord));
   GetPanWord();
 }
 

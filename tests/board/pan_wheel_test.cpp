@@ -158,6 +158,26 @@ TEST_F(PanTest, ShuffleAlwaysChangesTheArrangementAndAReloadKeepsIt) {
   EXPECT_EQ(revisit->indexes, pan->indexes);
 }
 
+TEST_F(PanTest, ShuffleOfRepeatedLettersStillChangesTheWordShown) {
+  LoadLevel({"AAB", "aba", ""});  // most reorders of A, A, B spell the same
+  for (int i = 0; i < 25; ++i) {
+    const std::string before = pan->panWord;
+    pan->Shuffle();
+    EXPECT_NE(pan->panWord, before);
+  }
+}
+
+TEST_F(PanTest, LoadingAgainReplacesTheLetters) {
+  LoadLevel(kSixLetters);
+  pan->Load({"ABC", "cab", ""});
+  engine.Step(FRAME);
+  engine.Step(FRAME);
+  int letters = 0;
+  for (GameObject* child : pan->centerPoint->children()) letters += WheelTemplates::RichLabelOf(*child) ? 1 : 0;
+  EXPECT_EQ(letters, 3);
+  EXPECT_EQ(pan->letterTexts.size(), 3u);
+}
+
 TEST_F(PanTest, ShuffleMovesLettersInAShortTweenAndClicks) {
   LoadLevel(kSixLetters);
   sounds.clear();

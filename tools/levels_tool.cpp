@@ -1,5 +1,7 @@
 #include "tools/levels_tool.h"
 
+#include "storage/level_position.h"
+
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
@@ -112,11 +114,6 @@ int Check(const std::vector<std::string>& args, const Settings& settings) {
   return 0;
 }
 
-bool ParseLevel(const std::string& text, LevelGen::LevelPosition& position) {
-  char tail = 0;
-  return std::sscanf(text.c_str(), "%d/%d/%d%c", &position.world, &position.subWorld, &position.level, &tail) == 3;
-}
-
 bool ParseBoard(const std::string& text, float& width, float& height) {
   char tail = 0;
   return std::sscanf(text.c_str(), "%fx%f%c", &width, &height, &tail) == 2 && width > 0 && height > 0;
@@ -126,10 +123,11 @@ int Layout(const std::vector<std::string>& args, const Settings& settings) {
   std::map<std::string, std::string> values;
   std::string error;
   if (!ReadOptions(args, {"--level", "--board"}, values, error)) return UsageError(error);
-  LevelGen::LevelPosition position;
   float width = 0;
   float height = 0;
-  if (!ParseLevel(OptionOr(values, "--level", ""), position)) return UsageError("--level W/S/L is required");
+  const auto parsed = ParseLevelPosition(OptionOr(values, "--level", ""), error);
+  if (!parsed) return UsageError("--level W/S/L is required: " + error);
+  const LevelPosition position = *parsed;
   if (!ParseBoard(OptionOr(values, "--board", ""), width, height)) return UsageError("--board WxH is required");
 
   const std::filesystem::path file =

@@ -1,14 +1,12 @@
 #include "app/command_line.h"
 
-#include <charconv>
+#include "storage/number_text.h"
 
 namespace Lumora {
 namespace {
 std::optional<int> ParseCount(const std::string& text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
+  const auto value = ParseNumber<int>(text);
+  return value && *value >= 0 ? value : std::nullopt;
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
 #include "storage/game_state.h"
+#include "storage/level_position.h"
 #include "storage/prefs.h"
 
 namespace Lumora {
@@ -29,8 +30,8 @@ void GameScreenController::Start() {
   ScreenLifecycle::OnScreenStarted();
   const auto level = Utils::Load(GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
   if (!level) {
-    Debugger::Log("game screen: no level at " + PositionText(GameState::currentWorld, GameState::currentSubWorld,
-                                                              GameState::currentLevel));
+    Debugger::Log("game screen: no level at " +
+                  LevelPositionText({GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel}));
     ShowMissingLevel();
     return;
   }

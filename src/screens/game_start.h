@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "storage/level_position.h"
+
 namespace Lumora {
 
 class Engine;
@@ -18,11 +20,8 @@ struct GameStart {
   int exitCode = 0;
 };
 
-// Parses "W/S/L" into a playable position; the error names what is wrong.
-struct LevelPosition {
-  int world = 0, subWorld = 0, level = 0;
-};
-std::optional<LevelPosition> ParseLevelPosition(const std::string& text, std::string& error);
+// Parses "W/S/L" into a position of a shipped level; the error names what is wrong.
+std::optional<LevelPosition> ParsePlayableLevel(const std::string& text, std::string& error);
 
 GameStart StartGame(Engine& engine, const GameStartOptions& options);
 // The exit code of the run: non-zero when autoplay could not finish a level.

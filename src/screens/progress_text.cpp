@@ -20,8 +20,4 @@ std::string FrontierText() {
   return CityLevelText(Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel());
 }
 
-std::string PositionText(int world, int subWorld, int level) {
-  return std::to_string(world) + "/" + std::to_string(subWorld) + "/" + std::to_string(level);
-}
-
 }  // namespace Lumora

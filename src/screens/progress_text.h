@@ -7,7 +7,5 @@ namespace Lumora {
 std::string CityLevelText(int world, int subWorld, int level);
 // The frontier the play button leads to.
 std::string FrontierText();
-// "W/S/L", for logs.
-std::string PositionText(int world, int subWorld, int level);
 std::string CityName(int world, int subWorld);
 }  // namespace Lumora

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "storage/const.h"
+#include "storage/level_position.h"
 
 namespace Lumora::LevelGen {
 
-struct LevelPosition {
-  int world = 0;
-  int subWorld = 0;
-  int level = 0;
-  friend bool operator==(const LevelPosition&, const LevelPosition&) = default;
-};
+using Lumora::LevelPosition;
 
 // The worlds with city names; the level-count table reaches further.
 inline constexpr int kShippedWorlds = Const::NUM_NAMED_WORLD;

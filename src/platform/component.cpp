@@ -48,12 +48,11 @@ void Component::StopAllWork() {
 }
 
 void Component::RunDueWork(double now, long frame) {
-  constexpr double kTimeEpsilon = 1e-5;  // frame deltas that add up to the delay count as reaching it
   const unsigned generation = workGeneration_;
   // Work may schedule more work or stop its host's work: index loops, and a stop ends the pass.
   for (size_t i = 0; i < tasks_.size();) {
     Task& task = tasks_[i];
-    if (task.scheduledFrame < frame && now + kTimeEpsilon >= task.dueTime) {
+    if (task.scheduledFrame < frame && now + FrameClock::kTimeEpsilon >= task.dueTime) {
       auto run = std::move(task.run);
       tasks_.erase(tasks_.begin() + static_cast<long>(i));
       run();

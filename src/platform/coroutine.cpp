@@ -1,9 +1,8 @@
 #include "platform/coroutine.h"
 
-namespace Lumora {
+#include "platform/frame_clock.h"
 
-// Tolerance for sums of frame deltas that should land exactly on a delay (30 × 1/60 = 0.5).
-constexpr double kTimeEpsilon = 1e-5;
+namespace Lumora {
 
 void Coroutine::Begin(long frame) {
   if (Done()) return;
@@ -18,7 +17,7 @@ bool Coroutine::Step(double now, long frame) {
   using Wait = promise_type::Wait;
   switch (p.wait) {
     case Wait::Seconds:
-      if (now + kTimeEpsilon < p.resumeAt) return true;
+      if (now + FrameClock::kTimeEpsilon < p.resumeAt) return true;
       break;
     case Wait::Until:
       if (!p.condition()) return true;

@@ -5,6 +5,10 @@ namespace Lumora {
 
 class FrameClock {
  public:
+  // Sums of float frame deltas fall a little short (30 × 1/60 is under 0.5): a delay or a
+  // duration reached to within this many seconds counts as reached.
+  static constexpr double kTimeEpsilon = 1e-5;
+
   // Starts a frame of `unscaledDelta` seconds; game time advances by it times the time scale.
   void Advance(float unscaledDelta) {
     unscaledDeltaTime_ = unscaledDelta;

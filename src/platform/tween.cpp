@@ -30,10 +30,8 @@ bool Tween::Step(float dt) {
   if (finished_) return true;
   elapsed_ += dt;
   // A zero-length tween lands on its target in its first step.
-  // Frame deltas that add up to the duration count as reaching it (60 × 1/60 in floats is short of 1).
-  constexpr double kTimeEpsilon = 1e-5;
-  const double raw = duration_ <= 0 ? 1.0 : elapsed_ / duration_;
-  const float t = raw + kTimeEpsilon >= 1.0 ? 1.f : static_cast<float>(raw);
+  const bool reached = duration_ <= 0 || elapsed_ + FrameClock::kTimeEpsilon >= duration_;
+  const float t = reached ? 1.f : static_cast<float>(elapsed_ / duration_);
   apply_(t >= 1.f ? 1.f : ApplyEase(ease_, t));
   finished_ = t >= 1.f;
   // The step itself may have destroyed the target (a value tween's callback): no completion after that.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/null_renderer.h"
 #include "platform/renderer.h"
 #include "platform/tween.h"
 
 namespace Lumora {
 namespace {
 Engine* current = nullptr;
-constexpr float kEstimatedGlyphWidth = 0.6f;  // of the font size, when nothing can measure text
 }  // namespace
 
 namespace CoroutineDetail {
@@ -200,7 +200,7 @@ std::vector<GameObject*> Engine::Roots() const {
 
 Vec2 Engine::MeasureText(std::string_view text, float fontSize, bool bold) const {
   if (renderer_) return renderer_->MeasureText(text, fontSize, bold);
-  return {kEstimatedGlyphWidth * fontSize * static_cast<float>(text.size()), fontSize};
+  return NullRenderer::EstimateText(text, fontSize);  // the same estimate as a renderer without fonts
 }
 
 }  // namespace Lumora

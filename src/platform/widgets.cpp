@@ -9,12 +9,7 @@ namespace Lumora {
 namespace {
 GameObject* modalRoot = nullptr;
 
-bool UnderModalRoot(const GameObject& object) {
-  if (!modalRoot) return true;
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o == modalRoot) return true;
-  return false;
-}
+bool UnderModalRoot(const GameObject& object) { return !modalRoot || modalRoot->IsAncestorOf(&object); }
 
 RectF ScreenRect(const GameObject& object) {
   const Camera& camera = object.engine().camera();

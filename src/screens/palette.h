@@ -13,5 +13,4 @@ inline constexpr Color kInk = Color::Rgb(0x2B, 0x2B, 0x3A);
 inline constexpr Color kWhite = Color::Rgb(0xFF, 0xFF, 0xFF);
 inline constexpr Color kShadow = Color::Rgb(0x0B, 0x24, 0x36, 0.45f);
 inline constexpr Color kSoftWhite = Color::Rgb(0xFF, 0xFF, 0xFF, 0.75f);
-inline constexpr Color kGreen = Color::Rgb(0x4C, 0xAF, 0x50);
 }  // namespace Lumora::Palette

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "board/board_layout.h"
 #include "board/dialog_controller.h"
 #include "board/game_config.h"
 #include "board/pan.h"
@@ -212,7 +213,7 @@ void LineDrawer::HandleKeys() {
 bool LineDrawer::TypeLetter(char letter) {
   TextPreview* preview = Preview();
   if (!preview) return false;
-  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const char wanted = BoardLayoutMath::ToUpperAnswer(std::string_view(&letter, 1)).front();
   const std::string& slots = preview->word;
   const size_t usable = std::min(slots.size(), letterPositions->size());
   for (size_t k = 0; k < usable; ++k) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "board/board_layout.h"
 #include "board/game_config.h"
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
@@ -23,14 +24,7 @@
 
 namespace Lumora {
 namespace {
-std::string Trimmed(const std::string& text) {
-  const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-  auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
-  auto end = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
-  return begin < end ? std::string(begin, end) : std::string();
-}
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+std::string Trimmed(const std::string& text) { return std::string(BoardLayoutMath::WheelLetters(text)); }
 
 // Only an order of exactly the letters 0 .. n-1 can be shown: a repeated or foreign entry
 // would hide a letter, and no reshuffle of repeated entries could ever differ.
@@ -115,7 +109,7 @@ void Pan::Load(const GameLevel& levelToLoad) {
     letter->SetParent(centerPoint, false);
     letter->localScale = {1, 1, 1};
     letter->localRotation = RandomTilt();
-    label->text = std::string(1, Upper(word[static_cast<size_t>(i)]));
+    label->text = BoardLayoutMath::ToUpperAnswer(word.substr(static_cast<size_t>(i), 1));
     label->fontSize = ConfigController::Config.fontSizeInDiskMainScene;
     letterTexts.push_back(label);
     if (TextLabel* rich = WheelTemplates::RichLabelOf(*letter)) rich->text = label->text;
@@ -158,8 +152,7 @@ void Pan::GetPanWord() {
     if (index >= 0 && index < static_cast<int>(word.size())) panWord += word[static_cast<size_t>(index)];
   TextPreview* preview = textPreview ? textPreview : TextPreview::instance;
   if (!preview) return;
-  preview->word = panWord;
-  std::transform(preview->word.begin(), preview->word.end(), preview->word.begin(), Upper);
+  preview->word = BoardLayoutMath::ToUpperAnswer(panWord);
 }
 
 void Pan::GetShuffeWord() {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "board/board_layout.h"
 #include "board/line_word.h"
 #include "board/pan.h"
 #include "board/word_region.h"
@@ -21,10 +22,7 @@ constexpr int kShuffleOneIn = 5;     // before a word, now and then
 constexpr int kWrongWordEvery = 4;   // one wrong word for this many answers
 constexpr size_t kBonusWordsTried = 2;
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
+std::string Upper(std::string_view s) { return BoardLayoutMath::ToUpperAnswer(s); }
 
 Vec2 ScreenCentre(const GameObject& object) {
   return object.engine().camera().WorldToScreen(object.WorldPosition());

@@ -76,9 +76,10 @@ GameObject* MakeLineWord(GameObject* parent) {
   return root;
 }
 
-GameObject* MakeWordAlreadyFoundBanner(GameObject* parent, Vec3 centre) {
+GameObject* MakeNoticeBanner(GameObject* parent, Vec3 centre, const std::string& name, const std::string& text,
+                             const std::string& stateName) {
   Engine& engine = parent ? parent->engine() : Engine::Current();
-  GameObject* root = engine.CreateObject("WordAlreadyFound", parent);
+  GameObject* root = engine.CreateObject(name, parent);
   root->localPosition = centre;
   auto* group = root->AddComponent<CanvasGroup>();
   group->alpha = 0;
@@ -90,15 +91,15 @@ GameObject* MakeWordAlreadyFoundBanner(GameObject* parent, Vec3 centre) {
   image->cornerRadius = BoardLook::BANNER_HEIGHT / 2;
   image->color = BoardLook::BANNER_FACE;
   auto* label = face->AddComponent<TextLabel>();
-  label->text = ALREADY_FOUND_TEXT;
+  label->text = text;
   label->fontSize = BoardLook::BANNER_FONT_SIZE;
   label->color = BoardLook::BANNER_TEXT;
 
   auto* animator = root->AddComponent<Animator>();
   animator->AddState({IDLE_STATE, 0, ""});
-  animator->AddState({ALREADY_FOUND_STATE, BoardLook::BANNER_SECONDS, IDLE_STATE});
-  animator->onAnimate = [root, group](const std::string& state, float t) {
-    if (state != ALREADY_FOUND_STATE) {
+  animator->AddState({stateName, BoardLook::BANNER_SECONDS, IDLE_STATE});
+  animator->onAnimate = [root, group, stateName](const std::string& state, float t) {
+    if (state != stateName) {
       group->alpha = 0;
       root->localScale = {1, 1, 1};
       return;
@@ -116,6 +117,10 @@ GameObject* MakeWordAlreadyFoundBanner(GameObject* parent, Vec3 centre) {
                        : 1.f - Clamp01((t - BoardLook::BANNER_FADE_START) / (1.f - BoardLook::BANNER_FADE_START));
   };
   return root;
+}
+
+GameObject* MakeWordAlreadyFoundBanner(GameObject* parent, Vec3 centre) {
+  return MakeNoticeBanner(parent, centre, "WordAlreadyFound", ALREADY_FOUND_TEXT, ALREADY_FOUND_STATE);
 }
 
 }  // namespace Lumora::BoardTemplates

@@ -1,6 +1,8 @@
 #pragma once
 // The looks of the board's pieces: the cell and row templates the screen hands to
 // MonoUtils, and the "already found" banner.
+#include <string>
+
 #include "platform/math_types.h"
 
 namespace Lumora {
@@ -44,6 +46,10 @@ GameObject* MakeLineWord(GameObject* parent);
 // The "Already found" banner: an Animator with the states "Idle" and
 // "WordAlreadyFound" (pop in, hold, fade out, back to idle), centred at `centre`.
 GameObject* MakeWordAlreadyFoundBanner(GameObject* parent, Vec3 centre);
+// A banner of the same look with its own text and state (pops in, holds, fades out when
+// the Animator plays `stateName`).
+GameObject* MakeNoticeBanner(GameObject* parent, Vec3 centre, const std::string& name, const std::string& text,
+                             const std::string& stateName);
 
 }  // namespace BoardTemplates
 }  // namespace Lumora

@@ -12,12 +12,16 @@ namespace Lumora {
 bool ExtraWord::ProcessWorld(std::string word) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
   std::vector<std::string> extraWords = Prefs::GetExtraWords(world, subWorld, level);
-  if (std::find(extraWords.begin(), extraWords.end(), word) != extraWords.end()) return false;
-  extraWords.push_back(std::move(word));
+  if (std::find(extraWords.begin(), extraWords.end(), word) != extraWords.end()) {
+    if (onProcessed) onProcessed(word, false);
+    return false;
+  }
+  extraWords.push_back(word);
   Prefs::SetExtraWords(world, subWorld, level, extraWords);
   Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
   Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
   Sound::Play(BONUS_SOUND, BONUS_VOLUME);
+  if (onProcessed) onProcessed(word, true);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Bonus words: a spelled word that is not an answer but is valid for the level. Each one
 // counts once per level.
+#include <functional>
 #include <string>
 
 namespace Lumora {
@@ -14,6 +15,9 @@ class ExtraWord {
   // collected in this level before is stored with the level's bonus words and counted;
   // returns whether it was new.
   static bool ProcessWorld(std::string word);
+
+  // Told of every bonus word taken, new or not, so the screen can say so (may be empty).
+  static inline std::function<void(const std::string& word, bool isNew)> onProcessed;
 };
 
 }  // namespace Lumora

@@ -96,6 +96,9 @@ void BuildGameScreen(Engine& engine) {
   lineDrawer->textPreview = preview;
   board->WordAlreadyFound = BoardTemplates::MakeWordAlreadyFoundBanner(
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
+  GameObject* bonusBanner = BoardTemplates::MakeNoticeBanner(
+      canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
+      GameScreenController::kNewBonusText, GameScreenController::kBonusState);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
@@ -109,6 +112,7 @@ void BuildGameScreen(Engine& engine) {
   controller->pan = pan;
   controller->board = board;
   controller->completePanel = panel;
+  controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }
 

@@ -1,12 +1,16 @@
 #include "screens/game_screen_controller.h"
 
+#include <algorithm>
 #include <string>
 
+#include "board/board_templates.h"
 #include "board/dialog_controller.h"
+#include "board/extra_word.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "platform/debugger.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
@@ -38,6 +42,17 @@ void GameScreenController::Start() {
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
+  ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
+}
+
+void GameScreenController::ShowBonusNotice(bool isNew) {
+  if (!bonusBanner) return;
+  if (auto* label = bonusBanner->GetComponentInChildren<TextLabel>()) {
+    label->text = isNew ? kNewBonusText : kKnownBonusText;
+    GameObject& face = label->gameObject();  // the pill grows to its text
+    face.size.x = std::max(BoardLook::BANNER_WIDTH, label->PreferredWidth() + kBannerTextMargin);
+  }
+  if (auto* animator = bonusBanner->GetComponent<Animator>()) animator->Play(kBonusState, 0, 0);
 }
 
 void GameScreenController::ShowMissingLevel() {
@@ -74,6 +89,7 @@ void GameScreenController::OnComplete() {
 }
 
 void GameScreenController::OnDestroy() {
+  ExtraWord::onProcessed = nullptr;
   if (completePanel && completePanel->activeSelf()) DialogController::DialogClosed();
   if (ModalRoot() == completePanel) SetModalRoot(nullptr);
   MainController::OnDestroy();

@@ -1,6 +1,7 @@
 #include "game_screen_fixture.h"
 
 #include "board/text_preview.h"
+#include "platform/animator.h"
 #include "platform/widgets.h"
 #include "screens/level_complete_panel.h"
 #include "storage/prefs.h"
@@ -81,6 +82,32 @@ TEST_F(GameScreenFixture, LeavingRightAfterTheLastWordKeepsTheWin) {
   Frames(120);
   EXPECT_EQ(engine.sceneName(), SceneFlow::kTitleScene);
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
+}
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, ABonusWordIsAnnouncedAndARepeatIsToldApart) {
+  OpenLevel(0, 0, 6);
+  ASSERT_FALSE(WordRegion::instance->validWords.empty());
+  const std::string bonus = WordRegion::instance->validWords.front();
+  GameObject* banner = engine.Find("BonusWordBanner");
+  ASSERT_NE(banner, nullptr);
+  auto* animator = banner->GetComponent<Animator>();
+  auto* label = banner->GetComponentInChildren<TextLabel>();
+  EXPECT_NE(animator->CurrentState(), GameScreenController::kBonusState);
+
+  Drag(SlotsFor(bonus));
+  EXPECT_EQ(animator->CurrentState(), GameScreenController::kBonusState);
+  EXPECT_EQ(label->text, GameScreenController::kNewBonusText);
+  EXPECT_EQ(FoundRows(), 0);
+  Frames(90);
+  EXPECT_NE(animator->CurrentState(), GameScreenController::kBonusState);  // played through
+
+  Drag(SlotsFor(bonus));
+  EXPECT_EQ(animator->CurrentState(), GameScreenController::kBonusState);
+  EXPECT_EQ(label->text, GameScreenController::kKnownBonusText);
 }
 }  // namespace
 }  // namespace Lumora

@@ -21,6 +21,12 @@ bool GameObject::IsAncestorOf(const GameObject* other) const {
   return false;
 }
 
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (GameObject* child : children_)
+    if (child->name == childName) return child;
+  return nullptr;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
   if (newParent && IsAncestorOf(newParent)) return;  // a loop in the hierarchy would never end a walk up

@@ -4,6 +4,7 @@
 // (size and pivot). Objects are owned by the Engine; create and destroy them through it.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -38,6 +39,8 @@ class GameObject {
   void SetParent(GameObject* parent, bool keepWorldPosition = false);
   // True when `other` is this object or lies anywhere beneath it.
   bool IsAncestorOf(const GameObject* other) const;
+  // The first direct child of that name, or null.
+  GameObject* FindChild(std::string_view childName) const;
 
   bool activeSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;

@@ -16,11 +16,6 @@ constexpr Vec2 kCardSize{360, 300};
 constexpr float kPopSeconds = 0.35f;
 constexpr const char* kCardName = "Card";
 
-GameObject* Child(GameObject* parent, const std::string& name) {
-  for (GameObject* child : parent->children())
-    if (child->name == name) return child;
-  return nullptr;
-}
 }  // namespace
 
 GameObject* Create(GameObject* canvas, std::function<void()> onNext) {
@@ -46,10 +41,10 @@ GameObject* Create(GameObject* canvas, std::function<void()> onNext) {
 
 void Show(GameObject* panel, const std::string& title, const std::string& detail) {
   if (panel->activeSelf()) return;
-  GameObject* card = Child(panel, kCardName);
+  GameObject* card = panel->FindChild(kCardName);
   if (!card) return;
-  if (GameObject* label = Child(card, "Title")) label->GetComponent<TextLabel>()->text = title;
-  if (GameObject* label = Child(card, "Detail")) label->GetComponent<TextLabel>()->text = detail;
+  if (GameObject* label = card->FindChild("Title")) label->GetComponent<TextLabel>()->text = title;
+  if (GameObject* label = card->FindChild("Detail")) label->GetComponent<TextLabel>()->text = detail;
   panel->SetActive(true);
   SetModalRoot(panel);
   DialogController::DialogOpened();

@@ -75,8 +75,8 @@ GameObject* MakeIconButton(GameObject* parent, const std::string& name, Vec2 cen
 }
 
 void SetIcon(GameObject* button, float size, void (*icon)(ShapePainter&, float)) {
-  for (GameObject* child : button->children())
-    if (child->name == button->name + "Face") child->GetComponent<Image>()->paint = [icon, size](ShapePainter& p) { icon(p, size); };
+  if (GameObject* face = button->FindChild(button->name + "Face"))
+    face->GetComponent<Image>()->paint = [icon, size](ShapePainter& p) { icon(p, size); };
 }
 
 void MakeHeader(GameObject* canvas, const std::string& title, const std::string& subtitle,

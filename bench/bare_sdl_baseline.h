@@ -5,7 +5,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/renderer.h"
+#include "engine/renderer.h"
 
 namespace Lumora::BenchBaseline {
 

@@ -2,9 +2,9 @@
 // an updating component, 200 running tweens and 100 pending delayed tasks.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/timer.h"
-#include "platform/tween.h"
+#include "engine/engine.h"
+#include "engine/timer.h"
+#include "engine/tween.h"
 
 namespace Lumora {
 namespace {

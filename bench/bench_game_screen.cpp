@@ -8,13 +8,13 @@
 #include "bench/bare_sdl_baseline.h"
 
 #include "board/pan.h"
-#include "platform/engine.h"
-#include "platform/memory_prefs_store.h"
-#include "platform/prefs_store.h"
-#include "platform/scene_drawer.h"
+#include "engine/engine.h"
+#include "engine/memory_prefs_store.h"
+#include "engine/prefs_store.h"
+#include "engine/scene_drawer.h"
 #include "platform/sdl_renderer.h"
 #include "platform/settings.h"
-#include "screens/palette.h"
+#include "ui/palette.h"
 #include "screens/scene_flow.h"
 #include "storage/game_state.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/null_renderer.h"
+#include "engine/null_renderer.h"
 #include "platform/sdl_renderer.h"
 
 namespace Lumora {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/crypto.h"
-#include "platform/prefs_store.h"
+#include "engine/prefs_store.h"
 #include "platform/sqlite_prefs_store.h"
 #include "storage/csecure_prefs.h"
 #include "storage/secure_prefs_config.h"

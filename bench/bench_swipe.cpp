@@ -12,11 +12,11 @@
 #include "board/text_preview.h"
 #include "board/wheel_templates.h"
 #include "board/word_region.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/input_event.h"
-#include "platform/memory_prefs_store.h"
-#include "platform/prefs_store.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input_event.h"
+#include "engine/memory_prefs_store.h"
+#include "engine/prefs_store.h"
 #include "storage/game_state.h"
 
 namespace Lumora {

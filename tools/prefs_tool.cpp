@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/game_prefs_store.h"
-#include "platform/prefs_store.h"
+#include "engine/prefs_store.h"
 #include "storage/csecure_prefs.h"
 #include "storage/cutils_lists.h"
 #include "storage/number_text.h"

@@ -7,7 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/game_loop.h"
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/settings.h"
 #include "tools/levels_tool.h"
 #include "tools/prefs_tool.h"

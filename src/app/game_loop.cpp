@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/audio.h"
-#include "platform/engine.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "platform/game_prefs_store.h"
-#include "platform/prefs_store.h"
-#include "platform/scene_drawer.h"
+#include "engine/prefs_store.h"
+#include "engine/scene_drawer.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_renderer.h"
 #include "platform/sdl_window.h"
-#include "platform/sound.h"
+#include "engine/sound.h"
 #include "screens/game_start.h"
-#include "screens/palette.h"
+#include "ui/palette.h"
 
 namespace Lumora {
 namespace {

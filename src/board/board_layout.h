@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 
 namespace Lumora {
 

@@ -4,11 +4,11 @@
 
 #include "board/cell.h"
 #include "board/line_word.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/scene_drawer.h"
-#include "platform/widgets.h"
+#include "engine/animator.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene_drawer.h"
+#include "engine/widgets.h"
 
 namespace Lumora::BoardTemplates {
 namespace {

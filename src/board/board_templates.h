@@ -3,7 +3,8 @@
 // MonoUtils, and the "already found" banner.
 #include <string>
 
-#include "platform/math_types.h"
+#include "engine/math_types.h"
+#include "ui/palette.h"
 
 namespace Lumora {
 
@@ -11,13 +12,13 @@ class GameObject;
 
 // Colours and proportions of the board.
 struct BoardLook {
-  static constexpr Color CELL_FACE = Color::Rgb(0xFF, 0xF4, 0xDE);
-  static constexpr Color CELL_SHADOW = Color::Rgb(0xF0, 0xDD, 0xB8, 0.6f);
-  static constexpr Color REVEALED_FACE = Color::Rgb(0xF5, 0xA6, 0x23);
-  static constexpr Color REVEALED_SHADOW = Color::Rgb(0xC9, 0x7E, 0x0C);
-  static constexpr Color LETTER = Color::Rgb(0xFF, 0xFF, 0xFF);
-  static constexpr Color BANNER_FACE = Color::Rgb(0x2B, 0x2B, 0x3A, 0.85f);
-  static constexpr Color BANNER_TEXT = Color::Rgb(0xFF, 0xF4, 0xDE);
+  static constexpr Color CELL_FACE = Palette::kCream;
+  static constexpr Color CELL_SHADOW = Palette::kCreamShadow;
+  static constexpr Color REVEALED_FACE = Palette::kOrange;
+  static constexpr Color REVEALED_SHADOW = Palette::kOrangeShadow;
+  static constexpr Color LETTER = Palette::kWhite;
+  static constexpr Color BANNER_FACE = Palette::kInkVeil;
+  static constexpr Color BANNER_TEXT = Palette::kCream;
 
   static constexpr float CORNER_COEF = 0.18f;  // corner radius / cell side
   static constexpr float SHADOW_COEF = 0.07f;  // shadow depth below the face / cell side

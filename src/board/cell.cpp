@@ -3,10 +3,10 @@
 #include "board/cutils_geometry.h"
 #include "board/mono_utils.h"
 #include "board/text_preview.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/tween.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
 
 namespace Lumora {
 namespace {

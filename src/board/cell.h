@@ -4,8 +4,8 @@
 // letter in from the word preview; a hint only pops it.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math_types.h"
+#include "engine/component.h"
+#include "engine/math_types.h"
 
 namespace Lumora {
 

@@ -4,11 +4,11 @@
 
 #include "board/praise_art.h"
 #include "board/seeded_random.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/tween.h"
-#include "platform/widgets.h"
+#include "engine/animator.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
 
 namespace Lumora {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Lumora {
 

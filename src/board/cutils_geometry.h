@@ -1,6 +1,6 @@
 #pragma once
 // Geometry helpers shared by the flying letters, words and rubies.
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 
 namespace Lumora::CUtils {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sound.h"
+#include "engine/sound.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
 

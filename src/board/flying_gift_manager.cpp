@@ -1,6 +1,6 @@
 #include "board/flying_gift_manager.h"
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace Lumora {
 

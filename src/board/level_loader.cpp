@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/settings.h"
 #include "storage/cutils_lists.h"
 

@@ -5,17 +5,17 @@
 #include <cmath>
 
 #include "board/board_layout.h"
-#include "board/dialog_controller.h"
+#include "ui/dialog_controller.h"
 #include "board/game_config.h"
 #include "board/pan.h"
 #include "board/social_region.h"
 #include "board/text_preview.h"
 #include "board/wheel_templates.h"
 #include "board/word_region.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/sound.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sound.h"
+#include "engine/widgets.h"
 
 namespace Lumora {
 

@@ -5,9 +5,9 @@
 #include "board/cell.h"
 #include "board/game_config.h"
 #include "board/mono_utils.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/widgets.h"
 
 namespace Lumora {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/coroutine.h"
+#include "engine/component.h"
+#include "engine/coroutine.h"
 
 namespace Lumora {
 

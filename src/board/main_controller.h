@@ -1,6 +1,6 @@
 #pragma once
 // The game screen's controller as the board sees it: told once the level is solved.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Lumora {
 

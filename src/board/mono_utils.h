@@ -3,7 +3,7 @@
 // fresh object tree under the given parent (null: a root, to be attached later).
 #include <functional>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Lumora {
 

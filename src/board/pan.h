@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/game_level.h"
-#include "platform/component.h"
-#include "platform/math_types.h"
+#include "engine/component.h"
+#include "engine/math_types.h"
 
 namespace Lumora {
 

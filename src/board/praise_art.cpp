@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/scene_drawer.h"
+#include "engine/scene_drawer.h"
 
 namespace Lumora {
 namespace {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "board/compliment.h"
-#include "platform/math_types.h"
+#include "engine/math_types.h"
+#include "ui/palette.h"
 
 namespace Lumora {
 
@@ -19,12 +20,12 @@ struct PraiseLook {
   static constexpr float FONT_SIZE = 38.f;
   static constexpr float STAR_OUTER = 16.f;
   static constexpr float STAR_INNER = 6.5f;
-  static constexpr Color RIBBON_COLOR = Color::Rgb(0xE8, 0x50, 0x5B);
-  static constexpr Color TAIL_COLOR = Color::Rgb(0xB3, 0x35, 0x43);
-  static constexpr Color EDGE_COLOR = Color::Rgb(0xFF, 0x9A, 0x9F);
-  static constexpr Color TEXT_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF);
-  static constexpr Color SHADOW_COLOR = Color::Rgb(0x5E, 0x12, 0x1C, 0.5f);
-  static constexpr Color STAR_COLOR = Color::Rgb(0xFF, 0xF1, 0xB8);
+  static constexpr Color RIBBON_COLOR = Palette::kRibbon;
+  static constexpr Color TAIL_COLOR = Palette::kRibbonTail;
+  static constexpr Color EDGE_COLOR = Palette::kRibbonEdge;
+  static constexpr Color TEXT_COLOR = Palette::kWhite;
+  static constexpr Color SHADOW_COLOR = Palette::kRibbonShadow;
+  static constexpr Color STAR_COLOR = Palette::kStar;
 };
 
 class PraiseArt {

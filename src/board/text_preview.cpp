@@ -3,21 +3,22 @@
 #include <algorithm>
 
 #include "board/game_config.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/tween.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "ui/palette.h"
 
 namespace Lumora {
 
 namespace {
 struct PreviewLook {
-  static constexpr Color TEXT_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF);
+  static constexpr Color TEXT_COLOR = Palette::kWhite;
   static constexpr float FONT_TO_HEIGHT = 0.62f;
-  static constexpr Color DEFAULT_COLOR = Color::Rgb(0x3B, 0x7E, 0xA1);
-  static constexpr Color ANSWER_COLOR = Color::Rgb(0x4C, 0xB0, 0x5C);
-  static constexpr Color WRONG_COLOR = Color::Rgb(0xE0, 0x5A, 0x5A);
-  static constexpr Color EXIST_COLOR = Color::Rgb(0xF2, 0xB3, 0x3D);
+  static constexpr Color DEFAULT_COLOR = Palette::kPreviewDefault;
+  static constexpr Color ANSWER_COLOR = Palette::kPreviewAnswer;
+  static constexpr Color WRONG_COLOR = Palette::kPreviewWrong;
+  static constexpr Color EXIST_COLOR = Palette::kPreviewExisting;
 };
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math_types.h"
+#include "engine/component.h"
+#include "engine/math_types.h"
 
 namespace Lumora {
 

@@ -1,9 +1,9 @@
 #include "board/wheel_templates.h"
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/scene_drawer.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene_drawer.h"
+#include "engine/widgets.h"
 
 namespace Lumora {
 TextLabel* WheelTemplates::RichLabelOf(const GameObject& letter) {

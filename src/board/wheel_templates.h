@@ -1,7 +1,8 @@
 #pragma once
 // The wheel's looks: the letter template (a plain label over a highlight circle, with a
 // rich label child that shows while the letter is selected) and the disc behind the letters.
-#include "platform/math_types.h"
+#include "engine/math_types.h"
+#include "ui/palette.h"
 
 namespace Lumora {
 
@@ -12,11 +13,11 @@ struct WheelLook {
   static constexpr float LETTER_BOX = 72.f;
   static constexpr float DISC_DIAMETER = 270.f;
   static constexpr float RICH_FONT_SIZE = 48.f;
-  static constexpr Color LETTER_COLOR = Color::Rgb(0x2B, 0x2B, 0x3A);
-  static constexpr Color SELECTED_LETTER_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF);
-  static constexpr Color HIGHLIGHT_COLOR = Color::Rgb(0xF5, 0xA6, 0x23);
-  static constexpr Color DISC_COLOR = Color::Rgb(0xFF, 0xF4, 0xDE, 0.92f);
-  static constexpr Color DISC_RIM_COLOR = Color::Rgb(0xFF, 0xFF, 0xFF, 0.8f);
+  static constexpr Color LETTER_COLOR = Palette::kInk;
+  static constexpr Color SELECTED_LETTER_COLOR = Palette::kWhite;
+  static constexpr Color HIGHLIGHT_COLOR = Palette::kOrange;
+  static constexpr Color DISC_COLOR = Palette::kDisc;
+  static constexpr Color DISC_RIM_COLOR = Palette::kRim;
   static constexpr float DISC_RIM_WIDTH = 4.f;
 };
 

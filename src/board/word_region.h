@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/game_level.h"
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Lumora {
 

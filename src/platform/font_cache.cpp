@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 
 namespace Lumora {
 namespace {

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 #include "platform/sdl_context.h"
 
 struct SDL_Renderer;

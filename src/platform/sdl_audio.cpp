@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 
 namespace Lumora {
 namespace {

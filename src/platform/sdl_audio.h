@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 #include "platform/sdl_context.h"
 
 struct Mix_Chunk;

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/font_cache.h"
-#include "platform/null_renderer.h"
+#include "engine/null_renderer.h"
 #include "platform/soft_canvas.h"
 
 namespace Lumora {

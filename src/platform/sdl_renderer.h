@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/renderer.h"
+#include "engine/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/settings.h"
 
 namespace Lumora {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_event.h"
+#include "engine/input_event.h"
 #include "platform/sdl_context.h"
 #include "platform/sdl_renderer.h"
 

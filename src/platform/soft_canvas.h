@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 
 namespace Lumora {
 

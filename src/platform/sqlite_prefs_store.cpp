@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/debugger.h"
-#include "platform/typed_prefs_lookup.h"
+#include "engine/debugger.h"
+#include "engine/typed_prefs_lookup.h"
 
 namespace Lumora {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/prefs_store.h"
+#include "engine/prefs_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

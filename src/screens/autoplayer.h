@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/seeded_random.h"
-#include "platform/component.h"
-#include "platform/math_types.h"
+#include "engine/component.h"
+#include "engine/math_types.h"
 
 namespace Lumora {
 

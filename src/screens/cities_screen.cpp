@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/widgets.h"
 #include "screens/journey.h"
-#include "screens/palette.h"
+#include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
-#include "screens/ui_builder.h"
+#include "ui/ui_builder.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
 #include "storage/level_counts.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Where the game screen's pieces sit, in canvas pixels of the 480×800 screen.
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 
 namespace Lumora::GameScreenLayout {
 inline constexpr Vec2 kBoardOrigin{20, 394};  // lower-left corner of the board

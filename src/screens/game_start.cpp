@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "screens/autoplayer.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"

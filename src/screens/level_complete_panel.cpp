@@ -1,13 +1,13 @@
 #include "screens/level_complete_panel.h"
 
-#include "board/dialog_controller.h"
-#include "platform/engine.h"
-#include "platform/scene_drawer.h"
-#include "platform/tween.h"
-#include "platform/widgets.h"
-#include "screens/icons.h"
-#include "screens/palette.h"
-#include "screens/ui_builder.h"
+#include "ui/dialog_controller.h"
+#include "engine/engine.h"
+#include "engine/scene_drawer.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/ui_builder.h"
 
 namespace Lumora::LevelCompletePanel {
 namespace {

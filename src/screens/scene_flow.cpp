@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "screens/cities_screen.h"
 #include "screens/game_screen.h"
 #include "screens/levels_screen.h"

@@ -1,6 +1,6 @@
 #include "screens/screen_lifecycle.h"
 
-#include "platform/prefs_store.h"
+#include "engine/prefs_store.h"
 #include "storage/csecure_prefs.h"
 
 namespace Lumora::ScreenLifecycle {

@@ -1,6 +1,6 @@
 #include "screens/sound_setting.h"
 
-#include "platform/sound.h"
+#include "engine/sound.h"
 #include "storage/pref_access.h"
 
 namespace Lumora::SoundSetting {

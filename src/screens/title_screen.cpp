@@ -4,17 +4,17 @@
 #include <numbers>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/scene_drawer.h"
-#include "platform/sound.h"
-#include "platform/widgets.h"
-#include "screens/palette.h"
+#include "engine/engine.h"
+#include "engine/scene_drawer.h"
+#include "engine/sound.h"
+#include "engine/widgets.h"
+#include "ui/palette.h"
 #include "screens/progress_text.h"
-#include "screens/icons.h"
+#include "ui/icons.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
 #include "screens/screen_lifecycle.h"
-#include "screens/ui_builder.h"
+#include "ui/ui_builder.h"
 
 namespace Lumora {
 namespace {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/crypto.h"
-#include "platform/prefs_store.h"
+#include "engine/prefs_store.h"
 #include "storage/number_text.h"
 #include "storage/secure_prefs_config.h"
 #include "storage/secure_prefs_error.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/debugger.h"
-#include "platform/prefs_store.h"
-#include "platform/wall_clock.h"
+#include "engine/debugger.h"
+#include "engine/prefs_store.h"
+#include "engine/wall_clock.h"
 #include "storage/pref_access.h"
 
 namespace Lumora::CUtils {

@@ -1,6 +1,6 @@
 #include "storage/game_state.h"
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "storage/const.h"
 #include "storage/level_counts.h"
 #include "storage/pref_access.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "storage/secure_prefs_error.h"
 
 namespace Lumora {

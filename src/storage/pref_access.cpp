@@ -1,6 +1,6 @@
 #include "storage/pref_access.h"
 
-#include "platform/prefs_store.h"
+#include "engine/prefs_store.h"
 #include "storage/csecure_prefs.h"
 #include "storage/cutils_lists.h"
 #include "storage/guarded_pref_read.h"

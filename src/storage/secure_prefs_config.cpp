@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 
 namespace Lumora {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/crypto.h"
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "storage/csecure_prefs.h"
 #include "storage/guarded_pref_read.h"
 #include "storage/utf16.h"

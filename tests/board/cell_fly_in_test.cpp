@@ -4,7 +4,7 @@
 
 #include "board/cutils_geometry.h"
 #include "board_fixture.h"
-#include "platform/tween.h"
+#include "engine/tween.h"
 
 namespace Lumora::BoardTest {
 namespace {

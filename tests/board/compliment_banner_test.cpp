@@ -6,13 +6,13 @@
 
 #include "board/compliment.h"
 #include "board/praise_art.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/null_renderer.h"
-#include "platform/renderer.h"
-#include "platform/scene_drawer.h"
-#include "platform/widgets.h"
+#include "engine/animator.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/null_renderer.h"
+#include "engine/renderer.h"
+#include "engine/scene_drawer.h"
+#include "engine/widgets.h"
 
 namespace Lumora {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/settings.h"
 
 namespace Lumora {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/line_drawer.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 
 namespace Lumora {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/tween.h"
+#include "engine/tween.h"
 #include "wheel_fixture.h"
 
 namespace Lumora::WheelTest {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/dialog_controller.h"
+#include "ui/dialog_controller.h"
 #include "board/social_region.h"
 #include "wheel_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "board/plugin_extension.h"
-#include "platform/tween.h"
+#include "engine/tween.h"
 #include "storage/cutils_lists.h"
 #include "wheel_fixture.h"
 

@@ -2,10 +2,10 @@
 
 #include "board/game_config.h"
 #include "board/text_preview.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/tween.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
 
 namespace Lumora {
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "board/board_fixture.h"
-#include "board/dialog_controller.h"
+#include "ui/dialog_controller.h"
 #include "board/line_drawer.h"
 #include "board/pan.h"
 #include "board/social_region.h"
 #include "board/wheel_templates.h"
-#include "platform/input_event.h"
+#include "engine/input_event.h"
 
 namespace Lumora::WheelTest {
 

@@ -4,7 +4,7 @@
 
 #include "board/extra_word.h"
 #include "board_fixture.h"
-#include "platform/tween.h"
+#include "engine/tween.h"
 
 namespace Lumora::BoardTest {
 namespace {

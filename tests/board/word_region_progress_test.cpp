@@ -1,8 +1,8 @@
 // Loading a level onto the board, and saving / restoring a partly solved level.
 #include "board/board_layout.h"
 #include "board_fixture.h"
-#include "platform/debugger.h"
-#include "platform/tween.h"
+#include "engine/debugger.h"
+#include "engine/tween.h"
 
 namespace Lumora::BoardTest {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/render_test_support.h"
 #include "platform/sdl_audio.h"
 

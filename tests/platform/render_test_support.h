@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/math_types.h"
+#include "engine/math_types.h"
 
 namespace Lumora::RenderTest {
 

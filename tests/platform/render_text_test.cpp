@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/font_cache.h"
-#include "platform/null_renderer.h"
+#include "engine/null_renderer.h"
 #include "platform/render_test_support.h"
 #include "platform/sdl_renderer.h"
 

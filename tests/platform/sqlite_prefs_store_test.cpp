@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "platform/data_dir_lock.h"
-#include "platform/debugger.h"
+#include "engine/debugger.h"
 #include "platform/game_prefs_store.h"
 
 namespace Lumora {

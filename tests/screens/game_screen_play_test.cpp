@@ -1,8 +1,8 @@
 #include "game_screen_fixture.h"
 
 #include "board/text_preview.h"
-#include "platform/animator.h"
-#include "platform/widgets.h"
+#include "engine/animator.h"
+#include "engine/widgets.h"
 #include "screens/level_complete_panel.h"
 #include "storage/prefs.h"
 

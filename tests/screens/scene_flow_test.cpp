@@ -1,8 +1,8 @@
 #include <algorithm>
 #include "game_screen_fixture.h"
 
-#include "platform/sound.h"
-#include "platform/widgets.h"
+#include "engine/sound.h"
+#include "engine/widgets.h"
 #include "screens/sound_setting.h"
 #include "storage/prefs.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/debugger.h"
-#include "platform/memory_prefs_store.h"
+#include "engine/debugger.h"
+#include "engine/memory_prefs_store.h"
 #include "platform/settings.h"
-#include "platform/wall_clock.h"
+#include "engine/wall_clock.h"
 #include "storage/csecure_prefs.h"
 #include "storage/game_state.h"
 

@@ -1,0 +1,78 @@
+#include "engine/component.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/timer.h"
+
+namespace Lumora {
+
+Component::~Component() {
+  if (Timer::behaviour == this) Timer::behaviour = nullptr;  // nobody may reach a dead host through it
+}
+
+Engine& Component::engine() const { return object_->engine(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!object_->ActiveInHierarchy() || destroyed_) return;
+  if (enabled) OnEnable();
+  else OnDisable();
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
+}
+
+bool Component::CanTakeWork() const { return !destroyed_ && !object_->IsDestroyed() && object_->ActiveInHierarchy(); }
+
+void Component::ScheduleTask(float delay, std::function<void()> task) {
+  if (!CanTakeWork()) return;
+  const FrameClock& clock = engine().clock();
+  tasks_.push_back({clock.time() + delay, clock.frameCount(), std::move(task)});
+}
+
+void Component::StartCoroutine(Coroutine coroutine) {
+  if (!CanTakeWork()) return;  // the handle dies here, before the first line runs
+  const unsigned generation = workGeneration_;
+  coroutine.Begin(engine().clock().frameCount());
+  // Its first steps may have deactivated or destroyed its own host: then it is cancelled too.
+  if (coroutine.Done() || generation != workGeneration_ || !CanTakeWork()) return;
+  coroutines_.push_back(std::move(coroutine));
+}
+
+void Component::StopAllWork() {
+  tasks_.clear();
+  coroutines_.clear();
+  ++workGeneration_;
+}
+
+void Component::RunDueWork(double now, long frame) {
+  const unsigned generation = workGeneration_;
+  // Work may schedule more work or stop its host's work: index loops, and a stop ends the pass.
+  for (size_t i = 0; i < tasks_.size();) {
+    Task& task = tasks_[i];
+    if (task.scheduledFrame < frame && now + FrameClock::kTimeEpsilon >= task.dueTime) {
+      auto run = std::move(task.run);
+      tasks_.erase(tasks_.begin() + static_cast<long>(i));
+      run();
+      if (generation != workGeneration_ || destroyed_) return;
+    } else {
+      ++i;
+    }
+  }
+  for (size_t i = 0; i < coroutines_.size();) {
+    // Held outside the list while it runs, since it may start further coroutines here.
+    Coroutine running = std::move(coroutines_[i]);
+    const bool goesOn = running.Step(now, frame);
+    if (generation != workGeneration_ || destroyed_) return;  // cancelled while it ran
+    if (goesOn) {
+      coroutines_[i] = std::move(running);
+      ++i;
+    } else {
+      coroutines_.erase(coroutines_.begin() + static_cast<long>(i));
+    }
+  }
+}
+
+}  // namespace Lumora

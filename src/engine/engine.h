@@ -1,0 +1,107 @@
+#pragma once
+// The runtime: owns the scene's objects, the frame clock, input and camera, and steps
+// one frame in a fixed order: input -> component updates (creation order) -> delayed
+// tasks and sequences -> tweens -> deferred destroys. Drawing is separate (SceneDrawer).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/frame_clock.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+
+namespace Lumora {
+
+class Renderer;
+class Audio;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of the running game (the most recently created one).
+  static Engine& Current();
+  static bool HasCurrent();
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Marks the object and its children; they go at the end of the frame.
+  void Destroy(GameObject* object);
+  // Kept when another scene is loaded.
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Replaces the scene at the end of this frame: every root not kept is destroyed, then
+  // `build` creates the new one.
+  void LoadScene(std::string name, std::function<void(Engine&)> build);
+  const std::string& sceneName() const { return sceneName_; }
+
+  void Step(float deltaSeconds);
+
+  GameObject* FindWithTag(std::string_view tag) const;
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindFirst() const {
+    for (Component* c : components_)
+      if (c && !c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  std::vector<GameObject*> Roots() const;
+
+  FrameClock& clock() { return clock_; }
+  const FrameClock& clock() const { return clock_; }
+  Input& input() { return input_; }
+  Camera& camera() { return camera_; }
+  const Camera& camera() const { return camera_; }
+
+  // Optional backends; text measuring falls back to an estimate without a renderer.
+  void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  Renderer* renderer() const { return renderer_; }
+  void SetAudio(Audio* audio) { audio_ = audio; }
+  Audio* audio() const { return audio_; }
+  Vec2 MeasureText(std::string_view text, float fontSize, bool bold) const;
+
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit();
+  bool paused() const { return paused_; }
+  // The app went to the background or came back.
+  void SetPaused(bool paused);
+
+  size_t ObjectCount() const { return objects_.size(); }
+  // Lists an object whose tweens need stepping (called when a tween is added).
+  void AddTweenHost(GameObject* object);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component* component) { components_.push_back(component); }
+  void UpdateComponents();
+  void RunScheduledWork();
+  void RunTweens();
+  void DestroyPending();
+  void ApplySceneLoad();
+  void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+
+  FrameClock clock_;
+  Input input_;
+  Camera camera_;
+  Renderer* renderer_ = nullptr;
+  Audio* audio_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::vector<GameObject*> tweenHosts_;
+  bool destroyPending_ = false;
+  std::string sceneName_;
+  std::function<void(Engine&)> pendingScene_;
+  std::string pendingSceneName_;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace Lumora

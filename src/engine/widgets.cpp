@@ -1,0 +1,80 @@
+#include "engine/widgets.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace Lumora {
+namespace {
+GameObject* modalRoot = nullptr;
+
+bool UnderModalRoot(const GameObject& object) { return !modalRoot || modalRoot->IsAncestorOf(&object); }
+
+RectF ScreenRect(const GameObject& object) {
+  const Camera& camera = object.engine().camera();
+  const Vec2 min = object.RectMin();
+  const Vec2 a = camera.WorldToScreen(object.TransformPoint({min.x, min.y, 0}));
+  const Vec2 b = camera.WorldToScreen(object.TransformPoint({min.x + object.size.x, min.y + object.size.y, 0}));
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+}  // namespace
+
+void SetModalRoot(GameObject* root) { modalRoot = root; }
+GameObject* ModalRoot() { return modalRoot; }
+
+bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint) {
+  return ScreenRect(object).Contains(screenPoint);
+}
+
+float TextLabel::PreferredWidth() const { return engine().MeasureText(text, fontSize, bold).x; }
+
+void Button::Update() {
+  const Input& input = engine().input();
+  const bool usable = interactable && UnderModalRoot(gameObject());
+  if (input.PointerPressed()) {
+    pressedInside_ = usable && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    pressedAt_ = input.PointerPosition();
+  }
+  // A finger that travelled (scrolling a list) is not a tap.
+  const Vec2 moved = input.PointerPosition() - pressedAt_;
+  if (pressedInside_ && moved.x * moved.x + moved.y * moved.y > kTapSlop * kTapSlop) pressedInside_ = false;
+  if (input.PointerReleased()) {
+    const bool click = pressedInside_ && usable && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    pressedInside_ = false;
+    if (click && onClick) onClick();
+  }
+}
+
+void Slider::Update() {
+  const Input& input = engine().input();
+  if (input.PointerPressed()) dragging_ = UnderModalRoot(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
+  if (dragging_ && input.PointerHeld()) {
+    const RectF r = ScreenRect(gameObject());
+    const float v = r.w > 0 ? std::clamp((input.PointerPosition().x - r.x) / r.w, 0.f, 1.f) : 0.f;
+    if (v != value) {
+      value = v;
+      if (onValueChanged) onValueChanged(value);
+    }
+  }
+  if (input.PointerReleased()) dragging_ = false;
+}
+
+void ScrollList::Update() {
+  const Input& input = engine().input();
+  if (input.PointerPressed()) {
+    dragging_ = UnderModalRoot(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    lastY_ = input.PointerPosition().y;
+  }
+  if (dragging_ && input.PointerHeld()) {
+    const float scaleY = gameObject().WorldScale().y * engine().camera().PixelsPerUnit();
+    // Screen y grows downward: dragging up moves the content up.
+    const float dy = scaleY > 0 ? (lastY_ - input.PointerPosition().y) / scaleY : 0.f;
+    lastY_ = input.PointerPosition().y;
+    scroll = std::clamp(scroll + dy, 0.f, std::max(0.f, contentHeight - gameObject().size.y));
+  }
+  if (input.PointerReleased()) dragging_ = false;
+  if (content) content->localPosition.y = scroll;
+}
+
+}  // namespace Lumora

@@ -1,0 +1,105 @@
+#pragma once
+// UI widgets: components that describe what an object shows or how it reacts to the
+// pointer. The SceneDrawer draws them; sizes come from the object's rectangle.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math_types.h"
+
+namespace Lumora {
+
+enum class Shape { Rect, RoundedRect, Circle, Ring };
+
+// A filled shape (or a sprite drawn by code, through `paint`).
+class Image : public Component {
+ public:
+  Color color;
+  Shape shape = Shape::Rect;
+  float cornerRadius = 0;  // local units, for RoundedRect
+  float ringWidth = 4;     // local units, for Ring
+  // Optional: extra drawing on top of the shape, in the object's local units.
+  std::function<void(class ShapePainter&)> paint;
+};
+
+// A text label; the text's anchor is placed in the rectangle by `alignment`.
+class TextLabel : public Component {
+ public:
+  std::string text;
+  float fontSize = 24;  // local units
+  Color color{0.1f, 0.1f, 0.1f, 1};
+  bool bold = true;
+  Vec2 alignment{0.5f, 0.5f};  // 0 = left/bottom, 1 = right/top
+  // Width the text takes at its font size, in local units.
+  float PreferredWidth() const;
+};
+
+// Multiplies the opacity of the object and everything under it.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+};
+
+// Clickable when interactable: press and release inside its rectangle, without the
+// pointer travelling further than a tap's slop in between.
+class Button : public Component {
+ public:
+  static constexpr float kTapSlop = 14;  // screen pixels
+  bool interactable = true;
+  std::function<void()> onClick;
+  bool IsPressed() const { return pressedInside_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool pressedInside_ = false;
+  Vec2 pressedAt_;
+};
+
+// A horizontal slider with a value from 0 to 1, dragged along its rectangle.
+class Slider : public Component {
+ public:
+  float value = 0;
+  std::function<void(float)> onValueChanged;
+
+ protected:
+  void Update() override;
+
+ private:
+  bool dragging_ = false;
+};
+
+// A vertical list that scrolls its children with a drag.
+class ScrollList : public Component {
+ public:
+  float contentHeight = 0;  // total height of the children, local units
+  float scroll = 0;         // how far the content is moved up
+  GameObject* content = nullptr;
+
+ protected:
+  void Update() override;
+
+ private:
+  bool dragging_ = false;
+  float lastY_ = 0;
+};
+
+// A thick line through world points, drawn in a named layer.
+class LineRenderer : public Component {
+ public:
+  std::vector<Vec3> positions;
+  float width = 0.1f;  // world units
+  Color color;
+  std::string layerName = "Default";
+};
+
+// True when the screen point lies inside the object's rectangle (any rotation ignored).
+bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint);
+
+// Objects under the modal root (when set) are the only ones buttons answer to.
+void SetModalRoot(GameObject* root);
+GameObject* ModalRoot();
+
+}  // namespace Lumora

@@ -1,0 +1,68 @@
+#include "ui/icons.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/scene_drawer.h"
+#include "ui/palette.h"
+
+namespace Lumora::Icons {
+
+void Back(ShapePainter& painter, float size) {
+  const float s = size * 0.16f;
+  painter.Polyline({{s * 0.6f, -s * 1.4f}, {-s * 0.8f, 0}, {s * 0.6f, s * 1.4f}}, size * 0.09f, Palette::kWhite);
+}
+
+void Shuffle(ShapePainter& painter, float size) {
+  const float s = size * 0.22f, w = size * 0.075f;
+  // Two crossing strands, each ending in an arrow head on the right.
+  painter.Polyline({{-s * 1.2f, -s * 0.7f}, {-s * 0.4f, -s * 0.7f}, {s * 0.4f, s * 0.7f}, {s * 1.1f, s * 0.7f}}, w,
+                   Palette::kWhite);
+  painter.Polyline({{-s * 1.2f, s * 0.7f}, {-s * 0.4f, s * 0.7f}, {s * 0.4f, -s * 0.7f}, {s * 1.1f, -s * 0.7f}}, w,
+                   Palette::kWhite);
+  for (float y : {s * 0.7f, -s * 0.7f})
+    painter.FillPolygon({{s * 1.5f, y}, {s * 0.95f, y + s * 0.45f}, {s * 0.95f, y - s * 0.45f}}, Palette::kWhite);
+}
+
+namespace {
+// A speaker: a box and a cone opening to the right, left of centre.
+void Speaker(ShapePainter& painter, float s) {
+  painter.FillRect({-s * 0.9f, -s * 0.3f}, {s * 0.45f, s * 0.6f}, Palette::kWhite);
+  painter.FillPolygon({{-s * 0.5f, -s * 0.3f}, {-s * 0.05f, -s * 0.75f}, {-s * 0.05f, s * 0.75f}, {-s * 0.5f, s * 0.3f}},
+                      Palette::kWhite);
+}
+}  // namespace
+
+void SoundOn(ShapePainter& painter, float size) {
+  const float s = size * 0.3f;
+  Speaker(painter, s);
+  for (float r : {s * 0.45f, s * 0.85f}) {
+    std::vector<Vec2> arc;
+    for (int i = -3; i <= 3; ++i) {
+      const float a = i * 0.25f;
+      arc.push_back({s * 0.05f + std::cos(a) * r, std::sin(a) * r});
+    }
+    painter.Polyline(arc, size * 0.06f, Palette::kWhite);
+  }
+}
+
+void SoundOff(ShapePainter& painter, float size) {
+  const float s = size * 0.3f;
+  Speaker(painter, s);
+  painter.Polyline({{s * 0.25f, -s * 0.45f}, {s * 0.95f, s * 0.45f}}, size * 0.06f, Palette::kWhite);
+  painter.Polyline({{s * 0.25f, s * 0.45f}, {s * 0.95f, -s * 0.45f}}, size * 0.06f, Palette::kWhite);
+}
+
+void Star(ShapePainter& painter, float x, float y, float radius) {
+  std::vector<Vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float r = i % 2 == 0 ? radius : radius * 0.45f;
+    const float a = (90.f + i * 36.f) * std::numbers::pi_v<float> / 180.f;
+    points.push_back({x + std::cos(a) * r, y + std::sin(a) * r});
+  }
+  // A star is not convex: draw it as triangles from its centre.
+  for (int i = 0; i < 10; ++i) painter.FillPolygon({{x, y}, points[i], points[(i + 1) % 10]}, Palette::kOrange);
+}
+
+}  // namespace Lumora::Icons

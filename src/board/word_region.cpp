@@ -134,7 +134,7 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
   const auto found = std::find_if(lines.begin(), lines.end(), [&](const LineWord* line) { return line->answer == checkWord; });
   if (found == lines.end()) {
     if (std::find(validWords.begin(), validWords.end(), BoardLayoutMath::ToLowerAnswer(checkWord)) != validWords.end()) {
-      ExtraWord::ProcessWorld(checkWord);
+      if (ExtraWord::instance) ExtraWord::instance->ProcessWorld(checkWord);
     } else if (preview) {
       preview->SetWrongColor();
     }

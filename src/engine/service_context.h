@@ -8,10 +8,12 @@ namespace Lumora {
 
 class PrefsStore;
 class Audio;
+class RewardedAds;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;
   Audio* audio = nullptr;
+  RewardedAds* rewardedAds = nullptr;  // services/rewarded_ads.h
   // Each service of the game adds its interface here as it is built.
 
   // The context of the running game (set by the app or a test fixture; never null after).

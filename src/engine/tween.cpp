@@ -85,18 +85,38 @@ Tween& MoveWorldAtSpeed(GameObject& target, Vec3 worldTo, float unitsPerSecond) 
   return Move(target, worldTo, SpeedDuration(target.WorldPosition(), worldTo, unitsPerSecond)).SetEase(Ease::Linear);
 }
 
-Tween& MovePath(GameObject& target, Vec3 from, Vec3 via, Vec3 to, float seconds) {
-  // Quadratic curve whose control point makes it pass through `via` at its midpoint.
-  const Vec3 control = via * 2.f - (from + to) * 0.5f;
-  GameObject* t = &target;
-  return Add(target, seconds, [t, from, control, to](float p) {
-    if (p >= 1.f) {
-      t->SetWorldPosition(to);
-      return;
-    }
+namespace {
+// The quadratic curve from -> to whose control point makes it pass through `via` halfway.
+struct PathCurve {
+  Vec3 from, control, to;
+  PathCurve(Vec3 f, Vec3 via, Vec3 t) : from(f), control(via * 2.f - (f + t) * 0.5f), to(t) {}
+  Vec3 At(float p) const {
     const float u = 1 - p;
-    t->SetWorldPosition(from * (u * u) + control * (2 * u * p) + to * (p * p));
-  });
+    return from * (u * u) + control * (2 * u * p) + to * (p * p);
+  }
+  float Length() const {
+    constexpr int kSegments = 16;  // well under a percent off for the gentle bends we fly
+    float length = 0;
+    Vec3 last = from;
+    for (int i = 1; i <= kSegments; ++i) {
+      const Vec3 next = At(static_cast<float>(i) / kSegments);
+      length += Vec3::Distance(last, next);
+      last = next;
+    }
+    return length;
+  }
+};
+}  // namespace
+
+Tween& MovePath(GameObject& target, Vec3 from, Vec3 via, Vec3 to, float seconds) {
+  const PathCurve curve(from, via, to);
+  GameObject* t = &target;
+  return Add(target, seconds, [t, curve](float p) { t->SetWorldPosition(p >= 1.f ? curve.to : curve.At(p)); });
+}
+
+Tween& MovePathAtSpeed(GameObject& target, Vec3 from, Vec3 via, Vec3 to, float unitsPerSecond) {
+  const float seconds = unitsPerSecond > 0 ? PathCurve(from, via, to).Length() / unitsPerSecond : 0.f;
+  return MovePath(target, from, via, to, seconds).SetEase(Ease::Linear);
 }
 
 Tween& Scale(GameObject& target, Vec3 to, float seconds) {

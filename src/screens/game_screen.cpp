@@ -12,6 +12,8 @@
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "rewards/ruby_templates.h"
+#include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
@@ -81,6 +83,10 @@ void BuildGameScreen(Engine& engine) {
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;
   templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
+  templates->letter = [](GameObject* parent) {
+    return &MakeLabel(parent, "FlyingWord", "", {0, 0}, {240, 30}, 12, Palette::kCream)->gameObject();
+  };
+  templates->rubyFly = RubyTemplates::MakeFlyingRuby;
 
   MakeHeader(canvas, engine);
   WordRegion* board = MakeBoard(canvas);
@@ -96,9 +102,9 @@ void BuildGameScreen(Engine& engine) {
   lineDrawer->textPreview = preview;
   board->WordAlreadyFound = BoardTemplates::MakeWordAlreadyFoundBanner(
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
-  GameObject* bonusBanner = BoardTemplates::MakeNoticeBanner(
-      canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
-      GameScreenController::kNewBonusText, GameScreenController::kBonusState);
+  GameEconomy::MakeGameBalance(canvas);
+  GameEconomy::MakeHintButtons(canvas, board);
+  GameEconomy::MakeBonusWords(canvas);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
@@ -112,7 +118,6 @@ void BuildGameScreen(Engine& engine) {
   controller->pan = pan;
   controller->board = board;
   controller->completePanel = panel;
-  controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }
 

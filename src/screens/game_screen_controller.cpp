@@ -1,16 +1,12 @@
 #include "screens/game_screen_controller.h"
 
-#include <algorithm>
 #include <string>
 
-#include "board/board_templates.h"
 #include "ui/dialog_controller.h"
-#include "board/extra_word.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/debugger.h"
-#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
@@ -42,17 +38,6 @@ void GameScreenController::Start() {
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
-  ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
-}
-
-void GameScreenController::ShowBonusNotice(bool isNew) {
-  if (!bonusBanner) return;
-  if (auto* label = bonusBanner->GetComponentInChildren<TextLabel>()) {
-    label->text = isNew ? kNewBonusText : kKnownBonusText;
-    GameObject& face = label->gameObject();  // the pill grows to its text
-    face.size.x = std::max(BoardLook::BANNER_WIDTH, label->PreferredWidth() + kBannerTextMargin);
-  }
-  if (auto* animator = bonusBanner->GetComponent<Animator>()) animator->Play(kBonusState, 0, 0);
 }
 
 void GameScreenController::ShowMissingLevel() {
@@ -89,7 +74,6 @@ void GameScreenController::OnComplete() {
 }
 
 void GameScreenController::OnDestroy() {
-  ExtraWord::onProcessed = nullptr;
   if (completePanel && completePanel->activeSelf()) DialogController::DialogClosed();
   if (ModalRoot() == completePanel) SetModalRoot(nullptr);
   MainController::OnDestroy();

@@ -16,12 +16,6 @@ class GameScreenController : public MainController {
   WordRegion* board = nullptr;
   GameObject* completePanel = nullptr;
   GameObject* missingLevelNotice = nullptr;
-  GameObject* bonusBanner = nullptr;  // says a bonus word counted (or had already)
-
-  static constexpr const char* kBonusState = "BonusWord";
-  static constexpr const char* kNewBonusText = "Bonus word!";
-  static constexpr const char* kKnownBonusText = "Bonus word, found before";
-  static constexpr float kBannerTextMargin = 44;
 
   // After the last word: the panel waits for the last row to fly in; the win sound follows.
   static constexpr float kPanelDelay = 0.9f;
@@ -40,7 +34,6 @@ class GameScreenController : public MainController {
 
  private:
   void ShowMissingLevel();
-  void ShowBonusNotice(bool isNew);
   bool completed_ = false;
   bool loaded_ = false;
 };

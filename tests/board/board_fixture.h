@@ -1,6 +1,6 @@
 #pragma once
 // A headless game screen around the board: the canvas, the board rectangle, the word
-// preview, the praise banner, the "already found" banner, the fly layer, a memory
+// preview, the praise banner, the "already found" banner, the bonus-word collector, the fly layer, a memory
 // preference store and a controller that counts completions. Frames are stepped by hand.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "board/board_templates.h"
 #include "board/cell.h"
 #include "board/compliment.h"
+#include "board/extra_word.h"
 #include "board/game_config.h"
 #include "board/line_word.h"
 #include "board/main_controller.h"
@@ -92,6 +93,7 @@ class BoardFixture : public ::testing::Test {
     board->WordAlreadyFound = banner;
 
     controller = engine.CreateObject("Controller")->AddComponent<CountingController>();
+    extraWord = engine.CreateObject("BonusWords", canvas)->AddComponent<ExtraWord>();
 
     // Created last so it draws above everything.
     monoUtils->textFlyTransform = engine.CreateObject("FlyLayer", canvas);
@@ -156,6 +158,7 @@ class BoardFixture : public ::testing::Test {
   GameObject* boardObject = nullptr;
   WordRegion* board = nullptr;
   CountingController* controller = nullptr;
+  ExtraWord* extraWord = nullptr;
 
  private:
   std::shared_ptr<PrefsStore> previousStore_;

@@ -66,7 +66,14 @@ GameObject* CoinFlyController::FlyLayer() {
 }
 
 void CoinFlyController::ForgetLayer(const GameObject* layer) {
-  if (layer_ == layer) layer_ = nullptr;
+  if (layer_ != layer) return;
+  layer_ = nullptr;
+  // Its screen is going: every sequence was flying into it, so what they have not launched
+  // yet is paid now and they stop.
+  StopAllWork();
+  emitting_ = 0;
+  IsRubyFlying = false;
+  PayUnlaunched(unlaunched_);
 }
 
 void CoinFlyController::ForgetSprite(const GameObject* sprite) {
@@ -96,14 +103,14 @@ void CoinFlyController::FlyRubies(GameObject* source, int count, float delay) {
 }
 
 Coroutine CoinFlyController::Sequence(Vec3 from, int count, float delay, GameObject* layer) {
+  // `layer` lives as long as this sequence: when it goes, ForgetLayer ends the sequence.
   const Vec2 destination = _destinationPos;
   if (delay > 0) co_await WaitSeconds{delay};
   ++emitting_;
   IsRubyFlying = true;
   for (int i = 0; i < count; ++i) {
-    if (layer_ != layer || !FlyingObject) {
-      // The screen went before every ruby was launched: the rest are paid at once.
-      PayUnlaunched(count - i);
+    if (!FlyingObject) {
+      PayUnlaunched(count - i);  // nothing to show them with: paid without the show
       break;
     }
     GameObject* sprite = FlyingObject(layer);

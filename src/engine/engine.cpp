@@ -91,6 +91,7 @@ void Engine::Step(float deltaSeconds) {
     else if (std::holds_alternative<AppResumed>(event)) SetPaused(false);
     else if (std::holds_alternative<QuitRequested>(event)) RequestQuit();
   }
+  mainThread_.RunPending();
   UpdateComponents();
   RunScheduledWork();
   RunTweens();

@@ -12,6 +12,7 @@
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/main_thread_queue.h"
 
 namespace Lumora {
 
@@ -56,6 +57,8 @@ class Engine {
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
   Input& input() { return input_; }
+  // Results from other threads; run at the start of each frame, after input.
+  MainThreadQueue& mainThread() { return mainThread_; }
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
 
@@ -91,6 +94,7 @@ class Engine {
 
   FrameClock clock_;
   Input input_;
+  MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;
   Audio* audio_ = nullptr;

@@ -1,8 +1,7 @@
 #pragma once
-// The plain key-value preference store (int, float and string values) and the
-// process-wide store the game writes through.
+// The plain key-value preference store (int, float and string values). The game reaches
+// its store through the service context (ServiceContext::Current().Prefs()).
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,11 +40,6 @@ class PrefsStore {
 
   // Every entry, sorted by key (for inspection tools).
   virtual std::map<std::string, PrefsValue> Entries() const = 0;
-
-  // The store the game uses; a memory store until one is installed.
-  static PrefsStore& Current();
-  // Installs a store (tests swap in a memory or temporary SQLite store); returns the previous one.
-  static std::shared_ptr<PrefsStore> SetCurrent(std::shared_ptr<PrefsStore> store);
 };
 
 }  // namespace Lumora

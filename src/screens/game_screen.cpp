@@ -103,11 +103,13 @@ void BuildGameScreen(Engine& engine) {
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
-  // Drawn last, above everything: letters and words in flight.
+  // Letters and words in flight, drawn over the board and any dialog.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
   GameObject* panel = LevelCompletePanel::Create(canvas, [&engine] { SceneFlow::ShowGame(engine); });
+  panel->sortingLayer = SortingLayer::Dialogs;
   auto* controller = canvas->AddComponent<GameScreenController>();
   controller->pan = pan;
   controller->board = board;

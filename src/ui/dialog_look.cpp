@@ -40,8 +40,6 @@ GameObject* MakeWindow(GameObject* root, Dialog& dialog, Vec2 cardSize, const st
   card->size = cardSize;
   UiBuilder::MakePanel(card, "CardShadow", {0, -8}, cardSize, Palette::kShadow, kCardCorner);
   UiBuilder::MakePanel(card, "CardFace", {0, 0}, cardSize, Palette::kCream, kCardCorner);
-  // A band of orange along the top edge ties the card to the game's buttons.
-  UiBuilder::MakePanel(card, "CardBand", {0, cardSize.y / 2 - 6}, {cardSize.x - 2 * kCardCorner, 6}, Palette::kOrange, 3);
   dialog.title = UiBuilder::MakeLabel(card, "Title", titleText, {0, cardSize.y / 2 - 50}, {cardSize.x - 60, 44}, 32,
                                       Palette::kInk);
 

@@ -73,14 +73,14 @@ DialogController::Template Pause(std::function<void()> loadHome, std::function<v
     auto* dialog = NewDialog<PauseDialog>(parent, "PauseDialog");
     dialog->loadHome = loadHome;
     dialog->loadMenu = loadMenu;
-    constexpr Vec2 kCard{340, 460};
+    constexpr Vec2 kCard{340, 410};
     GameObject* card = MakeWindow(&dialog->gameObject(), *dialog, kCard, "Paused");
     MakeCloseButton(card, *dialog, kCard);
     constexpr Vec2 kWide{240, 58};
-    MakeButton(card, kContinueButton, "CONTINUE", {0, 100}, Palette::kOrange, [dialog] { dialog->OnContinueClick(); }, kWide);
-    MakeButton(card, kHowToPlayButton, "HOW TO PLAY", {0, 26}, Palette::kGlow, [dialog] { dialog->OnHowToPlayClick(); }, kWide);
-    MakeButton(card, kMenuButton, "LEVELS", {0, -48}, Palette::kGlow, [dialog] { dialog->OnMenuClick(); }, kWide);
-    MakeButton(card, kHomeButton, "HOME", {0, -122}, Palette::kGlow, [dialog] { dialog->OnHomeClick(); }, kWide);
+    MakeButton(card, kContinueButton, "CONTINUE", {0, 76}, Palette::kOrange, [dialog] { dialog->OnContinueClick(); }, kWide);
+    MakeButton(card, kHowToPlayButton, "HOW TO PLAY", {0, 2}, Palette::kGlow, [dialog] { dialog->OnHowToPlayClick(); }, kWide);
+    MakeButton(card, kMenuButton, "CITIES", {0, -72}, Palette::kGlow, [dialog] { dialog->OnMenuClick(); }, kWide);
+    MakeButton(card, kHomeButton, "HOME", {0, -146}, Palette::kGlow, [dialog] { dialog->OnHomeClick(); }, kWide);
     return dialog;
   };
 }

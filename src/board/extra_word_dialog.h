@@ -1,10 +1,10 @@
 #pragma once
-// The bonus-word dialog: the progress towards the next claim (bar and "current/target") and,
+// The bonus-word dialog (dialog type ExtraWord): the progress towards the next claim (bar and "current/target") and,
 // once the target is reached, the claim button. A claim pays one ruby per target point, as
 // rubies that fly one by one from the claim button into the ruby balance.
-#include "engine/component.h"
 #include "engine/coroutine.h"
 #include "engine/math_types.h"
+#include "ui/dialog.h"
 
 namespace Lumora {
 
@@ -12,7 +12,7 @@ class ExtraProgress;
 class GameObject;
 class TextLabel;
 
-class ExtraWordDialog : public Component {
+class ExtraWordDialog : public Dialog {
  public:
   static constexpr int CLAIM_STEP = 5;           // claims pay in whole fives
   static constexpr int FIRST_TARGET = 5;

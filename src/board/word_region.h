@@ -6,7 +6,7 @@
 
 #include "board/game_level.h"
 #include "engine/component.h"
-#include "services/rewarded_ads.h"
+#include "engine/rewarded_ads.h"
 
 namespace Lumora {
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/sorting_layer.h"
 #include "engine/sound.h"
 #include "rewards/flying_ruby_drevak.h"
 #include "rewards/promised_ruby.h"
@@ -60,6 +61,7 @@ GameObject* CoinFlyController::FlyLayer() {
   if (!layer_ || layer_->IsDestroyed()) {
     layer_ = UiBuilder::MakeCanvas(engine());
     layer_->name = FLY_LAYER_NAME;
+    layer_->sortingLayer = SortingLayer::Fly;  // over the dialogs and the overlay
     layer_->AddComponent<RubyFlyLayer>();
   }
   return layer_;

@@ -5,6 +5,7 @@
 
 #include "engine/debugger.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "rewards/promised_rubies.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
@@ -26,7 +27,7 @@ bool CurrencyController::SetBalance(int value) {
     // journal is written first: a write cut off here is finished at the next start.
     PromisedRubies::BeforeBalanceWrite(value);
     WritePref(PrefCatalog::Coins, value);
-    PrefsStore::Current().Save();
+    ServiceContext::Current().Prefs().Save();
     return true;
   } catch (const PrefsStoreError& error) {
     Debugger::Log(std::string("the ruby balance could not be stored: ") + error.what());

@@ -18,6 +18,7 @@
 #include "rewards/ruby_templates.h"
 #include "screens/game_screen_layout.h"
 #include "ui/dialog_controller.h"
+#include "ui/dialog_look.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -35,15 +36,6 @@ constexpr float kBlinkSeconds = 1.2f;
 constexpr float kBlinkLift = 9;  // canvas pixels
 constexpr char kGlowState[] = "Glow";
 constexpr float kGlowSeconds = 1.4f;
-
-// Counts the open dialog out when it goes, whether closed or taken down with its screen.
-class OpenDialogCount : public Component {
- protected:
-  void OnDestroy() override {
-    if (ModalRoot() == &gameObject()) SetModalRoot(nullptr);
-    DialogController::DialogClosed();
-  }
-};
 
 // The "Free" badge and the hidden price tag, with the component that keeps them so.
 void AddFreeBadge(GameObject* button) {
@@ -121,43 +113,6 @@ GameObject* MakeExistMessage(GameObject* canvas) {
   return message;
 }
 
-GameObject* MakeDialog(GameObject* canvas) {
-  Engine& engine = canvas->engine();
-  GameObject* dialog = engine.CreateObject(kBonusDialogName, canvas);
-  MakePanel(dialog, "Dim", {kScreenWidth / 2, kScreenHeight / 2}, {kScreenWidth, kScreenHeight},
-            Palette::kBackgroundDeep.WithAlpha(0.72f), 0);
-  GameObject* card = engine.CreateObject("Card", dialog);
-  card->localPosition = {kScreenWidth / 2, 430, 0};
-  const Vec2 cardSize{360, 320};
-  MakePanel(card, "CardShadow", {0, -8}, cardSize, Palette::kShadow, 28);
-  MakePanel(card, "CardFace", {0, 0}, cardSize, Palette::kCream, 28);
-  GameObject* badge = MakeCircle(card, "Badge", {0, cardSize.y / 2}, 38, Palette::kGlow);
-  badge->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::BonusWords(p, 76); };
-  MakeLabel(card, "Title", "Bonus words", {0, 92}, {320, 40}, 32, Palette::kInk);
-  MakeLabel(card, "Detail", "Find extra words to earn rubies", {0, 56}, {320, 26}, 18,
-            Palette::kInk.WithAlpha(0.7f), false);
-  const Vec2 barSize{260, 26};
-  MakePanel(card, "BarBack", {0, 8}, barSize, Palette::kCreamShadow, barSize.y / 2);
-  GameObject* bar = MakePanel(card, "Bar", {-barSize.x / 2, 8}, barSize, Palette::kPreviewAnswer, barSize.y / 2);
-  bar->pivot = {0, 0.5f};
-  auto* progress = bar->AddComponent<ExtraProgress>();
-  TextLabel* progressText = MakeLabel(card, "ProgressText", "", {0, 9}, barSize, 18, Palette::kInk);
-  GameObject* claim = MakeButton(card, kClaimButtonName, "CLAIM", {0, -70}, {200, 64}, Palette::kOrange, nullptr);
-  RubyTemplates::MakeRuby(claim, 30)->localPosition = {-64, 2, 0};
-  GameObject* close = MakeIconButton(card, kCloseButtonName, {cardSize.x / 2 - 12, cardSize.y / 2 - 12}, 44,
-                                     Icons::Close, [dialog] { CloseExtraWordDialog(dialog); });
-  (void)close;
-  auto* component = dialog->AddComponent<ExtraWordDialog>();
-  component->claimTr = claim;
-  component->extraProgress = progress;
-  component->claimButton = claim;
-  component->progressText = progressText;
-  claim->GetComponent<Button>()->onClick = [component] {
-    Sound::PlayButton();
-    component->Claim();
-  };
-  return dialog;
-}
 }  // namespace
 
 GameObject* MakeGameBalance(GameObject* canvas) { return RubyTemplates::MakeRubyBalance(canvas, Layout::kRubyBalance); }
@@ -185,7 +140,7 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
   GameObject* light = MakeRays(holder, "BonusLight", kButtonSize * 0.9f, Palette::kWhite.WithAlpha(0.7f));
   light->SetActive(false);
   GameObject* button = MakeButton(holder, kBonusButtonName, "", {0, 0}, {kButtonSize, kButtonSize}, Palette::kGlow,
-                                  [canvas] { OpenExtraWordDialog(canvas); });
+                                  [] { OpenExtraWordDialog(); });
   SetIcon(button, kButtonSize, Icons::BonusWords);
   const Vec2 barSize{kButtonSize, 8};
   MakePanel(holder, "BonusBarBack", {0, -kButtonSize / 2 - 10}, barSize, Palette::kInkVeil, barSize.y / 2);
@@ -208,17 +163,33 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
   return collector;
 }
 
-GameObject* OpenExtraWordDialog(GameObject* canvas) {
-  if (DialogController::IsDialogShowing()) return nullptr;
-  GameObject* dialog = MakeDialog(canvas);
-  SetModalRoot(dialog);
-  DialogController::DialogOpened();
-  dialog->AddComponent<OpenDialogCount>();
+Dialog* MakeExtraWordDialog(GameObject* parent) {
+  GameObject* root = parent->engine().CreateObject(kBonusDialogName, parent);
+  root->SetActive(false);
+  auto* dialog = root->AddComponent<ExtraWordDialog>();
+  const Vec2 cardSize{360, 330};
+  GameObject* card = DialogLook::MakeWindow(root, *dialog, cardSize, "Bonus words");
+  DialogLook::MakeCloseButton(card, *dialog, cardSize);
+  DialogLook::MakeMessage(card, "Detail", "Spell extra words to earn rubies", {0, 62}, 18);
+  const Vec2 barSize{260, 28};
+  MakePanel(card, "BarBack", {0, 14}, barSize, Palette::kCreamShadow, barSize.y / 2);
+  GameObject* bar = MakePanel(card, "Bar", {-barSize.x / 2, 14}, barSize, Palette::kPreviewAnswer, barSize.y / 2);
+  bar->pivot = {0, 0.5f};
+  dialog->extraProgress = bar->AddComponent<ExtraProgress>();
+  dialog->progressText = MakeLabel(card, "ProgressText", "", {0, 15}, barSize, 19, Palette::kInk);
+  GameObject* claim = DialogLook::MakeButton(card, kClaimButtonName, "CLAIM", {12, -72}, Palette::kOrange, [dialog] {
+    dialog->PlayButton();
+    dialog->Claim();
+  }, {200, 64});
+  RubyTemplates::MakeRuby(claim, 30)->localPosition = {-68, 2, 0};
+  dialog->claimTr = claim;
+  dialog->claimButton = claim;
   return dialog;
 }
 
-void CloseExtraWordDialog(GameObject* dialog) {
-  if (dialog && !dialog->IsDestroyed()) dialog->engine().Destroy(dialog);
+void OpenExtraWordDialog() {
+  if (DialogController::instance)
+    DialogController::instance->ShowDialog(DialogType::ExtraWord, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }
 
 }  // namespace Lumora::GameEconomy

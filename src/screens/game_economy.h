@@ -4,6 +4,7 @@
 // bonus-word dialog it opens.
 namespace Lumora {
 
+class Dialog;
 class ExtraWord;
 class GameObject;
 class WordRegion;
@@ -14,7 +15,6 @@ inline constexpr char kSecondHintButtonName[] = "HintVideoButton";
 inline constexpr char kBonusButtonName[] = "BonusWordButton";
 inline constexpr char kBonusDialogName[] = "ExtraWordDialog";
 inline constexpr char kClaimButtonName[] = "ClaimButton";
-inline constexpr char kCloseButtonName[] = "CloseButton";
 inline constexpr char kExistMessageName[] = "BonusFoundBefore";
 inline constexpr char kExistMessageText[] = "Already in your bonus words";
 
@@ -24,10 +24,10 @@ GameObject* MakeGameBalance(GameObject* canvas);
 void MakeHintButtons(GameObject* canvas, WordRegion* board);
 // The collector with its button, glow, light and message; the button opens the dialog.
 ExtraWord* MakeBonusWords(GameObject* canvas);
-// Opens the bonus-word dialog over the game screen (nothing when a dialog is up already).
-GameObject* OpenExtraWordDialog(GameObject* canvas);
-// Closes it; rubies of a claim still being launched are paid at once.
-void CloseExtraWordDialog(GameObject* dialog);
+// The template of the ExtraWord dialog slot.
+Dialog* MakeExtraWordDialog(GameObject* parent);
+// The bonus-word button's action: the dialog, unless another dialog is up.
+void OpenExtraWordDialog();
 }  // namespace GameEconomy
 
 }  // namespace Lumora

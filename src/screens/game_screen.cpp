@@ -17,7 +17,9 @@
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_layer.h"
+#include "ui/dialog_templates.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -48,8 +50,8 @@ WordRegion* MakeBoard(GameObject* canvas) {
 Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   Engine& engine = canvas->engine();
   GameObject* centre = engine.CreateObject("WheelCentre", canvas);
-  centre->localPosition = Layout::kWheelCentre;
-  centre->localScale = {Layout::kWheelScale, Layout::kWheelScale, 1};
+  centre->localPosition = WheelLook::CENTRE;
+  centre->localScale = {WheelLook::SCALE, WheelLook::SCALE, 1};
   WheelTemplates::CreateDisc(centre);
   // The line sits on the disc, under the letters the wheel adds later.
   lineDrawer = engine.CreateObject("SwipeLine", centre)->AddComponent<LineDrawer>();  // brings its own line
@@ -109,15 +111,22 @@ void BuildGameScreen(Engine& engine) {
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
-  // Drawn last, above everything: letters and words in flight.
+  // Letters and words in flight, drawn over the board and any dialog.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
-  GameObject* panel = LevelCompletePanel::Create(canvas, [&engine] { SceneFlow::ShowGame(engine); });
   auto* controller = canvas->AddComponent<GameScreenController>();
+  // Built last, so the dialogs draw over the whole screen.
+  DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
+      DialogTemplates::Pause([&engine] { SceneFlow::ShowTitle(engine); }, [&engine] { SceneFlow::ShowCities(engine); });
   controller->pan = pan;
   controller->board = board;
-  controller->completePanel = panel;
+  controller->lineDrawer = lineDrawer;
+  controller->dialogs = dialogs;
   controller->missingLevelNotice = missing;
 }
 

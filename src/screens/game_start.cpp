@@ -7,6 +7,7 @@
 #include "rewards/promised_rubies.h"
 #include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
+#include "screens/save_notice.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
 #include "storage/const.h"
@@ -30,6 +31,7 @@ std::optional<LevelPosition> ParsePlayableLevel(const std::string& text, std::st
 
 GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   SoundSetting::Apply();
+  SaveNotice::Attach(engine);
   // Rubies the last run showed flying but had not landed when it stopped are paid first.
   PromisedRubies::SettleFromLastRun();
   CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
@@ -54,6 +56,7 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
 }
 
 int FinishGame(Engine& engine) {
+  engine.RequestQuit();  // a run that ends after its frames or its autoplay quits like any other
   if (Autoplayer* player = engine.FindFirst<Autoplayer>()) return player->Finish();
   return 0;
 }

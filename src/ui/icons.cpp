@@ -77,10 +77,16 @@ void BonusWords(ShapePainter& painter, float size) {
   Star(painter, 0, s * 0.55f, s * 0.85f);
 }
 
-void Close(ShapePainter& painter, float size) {
-  const float s = size * 0.17f, w = size * 0.09f;
+void Cross(ShapePainter& painter, float size) {
+  const float s = size * 0.2f, w = size * 0.1f;
   painter.Polyline({{-s, -s}, {s, s}}, w, Palette::kWhite);
   painter.Polyline({{-s, s}, {s, -s}}, w, Palette::kWhite);
+}
+
+void Pause(ShapePainter& painter, float size) {
+  const float h = size * 0.36f, w = size * 0.11f, gap = size * 0.07f;
+  painter.FillRect({-gap - w, -h / 2}, {w, h}, Palette::kWhite, w / 3);
+  painter.FillRect({gap, -h / 2}, {w, h}, Palette::kWhite, w / 3);
 }
 
 void Star(ShapePainter& painter, float x, float y, float radius) {

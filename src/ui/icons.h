@@ -11,6 +11,7 @@ void SoundOff(ShapePainter& painter, float size);
 void Bulb(ShapePainter& painter, float size);        // a hint
 void BulbVideo(ShapePainter& painter, float size);   // a hint, with a play mark
 void BonusWords(ShapePainter& painter, float size);  // three letter tiles under a star
-void Close(ShapePainter& painter, float size);
+void Cross(ShapePainter& painter, float size);
+void Pause(ShapePainter& painter, float size);
 }  // namespace Icons
 }  // namespace Lumora

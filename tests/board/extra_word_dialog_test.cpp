@@ -189,7 +189,7 @@ TEST_F(ExtraWordDialogTest, LeavingTheScreenMidClaimPaysEveryRubyOnce) {
 
 // A whole run of its own (no other engine about), ended while the claim is launching.
 TEST(ExtraWordDialogQuitTest, QuittingMidClaimPaysEveryRubyOnce) {
-  const auto previous = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
+  FakeServices services;
   {
     Engine game;
     game.camera().SetScreenSize(480, 800);
@@ -208,7 +208,6 @@ TEST(ExtraWordDialogQuitTest, QuittingMidClaimPaysEveryRubyOnce) {
   }
   EXPECT_EQ(CurrencyController::GetBalance(), 55);
   EXPECT_EQ(PromisedRubies::Pending(), 0);
-  PrefsStore::SetCurrent(previous);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/service_context.h"
 #include "engine/timer.h"
-#include "services/rewarded_ads.h"
+#include "engine/rewarded_ads.h"
 
 namespace Lumora {
 

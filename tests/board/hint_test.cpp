@@ -10,7 +10,9 @@ namespace {
 
 class HintTest : public BoardFixture {
  protected:
-  int Played(const std::string& clip) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip)); }
+  int Played(std::string_view clip) const {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), std::string(AudioClip::Resolve(clip))));
+  }
   std::vector<std::string> AllShown() const {
     std::vector<std::string> rows;
     for (const LineWord* row : board->lines) rows.push_back(Shown(row));
@@ -30,8 +32,8 @@ TEST_F(HintTest, ActCatTacTheFirstHintsFinishActThenTheFourthStartsCat) {
   board->HintClick();
   EXPECT_EQ(AllShown(), (std::vector<std::string>{"ACT", "C..", "..."}));
   EXPECT_EQ(Prefs::GetNumHint(0, 0, 0), 4);
-  EXPECT_EQ(Played("LetterRevealed"), 4);
-  EXPECT_EQ(Played("click"), 4);  // the button sound, "Default"
+  EXPECT_EQ(Played(WordRegion::LETTER_REVEALED_SOUND), 4);
+  EXPECT_EQ(Played(AudioClip::kButtonDefault), 4);  // the button sound, "Default"
   EXPECT_EQ(controller->completions, 0);
 }
 
@@ -81,8 +83,8 @@ TEST_F(HintTest, WithEveryRowFoundTheButtonOnlyClicks) {
 TEST_F(HintTest, TheRevealWithoutTheButtonSoundStillCountsAndPops) {
   Load("act|cat");
   board->ShowHintDrevak();
-  EXPECT_EQ(Played("click"), 0);
-  EXPECT_EQ(Played("LetterRevealed"), 1);
+  EXPECT_EQ(Played(AudioClip::kButtonDefault), 0);
+  EXPECT_EQ(Played(WordRegion::LETTER_REVEALED_SOUND), 1);
   Cell* cell = Row(0)->cells[0];
   EXPECT_TRUE(cell->IsAnimating());  // the pop, in place: no flight from the preview
   EXPECT_EQ(cell->letterText->gameObject().parent(), &cell->gameObject());

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/fake_services.h"
 #include "rewards/currency_controller.h"
 #include "storage/csecure_prefs.h"
 
 namespace Lumora {
 namespace {
 
-class CurrencyTest : public ::testing::Test {
+class CurrencyTest : public ::testing::Test, protected FakeServices {
  protected:
   CurrencyTest() {
-    previous_ = PrefsStore::SetCurrent(store);
     CurrencyController::onBalanceChanged.Clear();
     CurrencyController::onBallanceIncreased.Clear();
     CurrencyController::onBalanceChanged.Subscribe([this] { events.push_back("changed"); });
@@ -27,13 +25,8 @@ class CurrencyTest : public ::testing::Test {
   ~CurrencyTest() override {
     CurrencyController::onBalanceChanged.Clear();
     CurrencyController::onBallanceIncreased.Clear();
-    PrefsStore::SetCurrent(previous_);
   }
-  std::shared_ptr<MemoryPrefsStore> store = std::make_shared<MemoryPrefsStore>();
   std::vector<std::string> events;
-
- private:
-  std::shared_ptr<PrefsStore> previous_;
 };
 
 TEST_F(CurrencyTest, AFirstLaunchHasFiftyRubiesBeforeAnythingIsWritten) {

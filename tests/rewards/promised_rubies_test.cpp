@@ -73,7 +73,9 @@ TEST(PromisedRubiesCrashTest, AGameKilledMidFlightLosesNoRubyAndPaysNoneTwice) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    PrefsStore::SetCurrent(std::make_shared<SqlitePrefsStore>(dir));
+    SqlitePrefsStore disk(dir);
+    ServiceContext services{.prefs = &disk};
+    ServiceContext::Scope installed(services);
     Engine engine;
     engine.camera().SetScreenSize(480, 800);
     CoinFlyController* controller = CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
@@ -91,16 +93,16 @@ TEST(PromisedRubiesCrashTest, AGameKilledMidFlightLosesNoRubyAndPaysNoneTwice) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
-  auto store = std::make_shared<SqlitePrefsStore>(dir);
-  const auto previous = PrefsStore::SetCurrent(store);
+  auto disk = std::make_unique<SqlitePrefsStore>(dir);
+  ServiceContext services{.prefs = disk.get()};
+  ServiceContext::Scope installed(services);
   EXPECT_EQ(CurrencyController::GetBalance(), 50 + kLandedBeforeKill);  // what had landed
   EXPECT_EQ(PromisedRubies::Pending(), 7 - kLandedBeforeKill);
   PromisedRubies::SettleFromLastRun();
   EXPECT_EQ(CurrencyController::GetBalance(), 57);
   PromisedRubies::SettleFromLastRun();
   EXPECT_EQ(CurrencyController::GetBalance(), 57);
-  PrefsStore::SetCurrent(previous);
-  store.reset();
+  disk.reset();
   std::filesystem::remove_all(dir);
 }
 

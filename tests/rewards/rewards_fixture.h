@@ -1,5 +1,5 @@
 #pragma once
-// A headless screen for the ruby economy: a fresh engine and memory store, the app's ruby fly
+// A headless screen for the ruby economy: a fresh engine and fake services, the app's ruby fly
 // controller, and a canvas with the ruby balance in its corner. Frames are stepped by hand.
 #include <gtest/gtest.h>
 
@@ -9,9 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
-#include "engine/sound.h"
+#include "engine/fake_services.h"
 #include "engine/widgets.h"
 #include "rewards/coin_fly_controller.h"
 #include "rewards/currency_controller.h"
@@ -24,22 +22,18 @@ inline constexpr float FRAME = 1.f / 60.f;
 inline constexpr Vec2 kBalanceAt{400, 766};
 inline constexpr Vec2 kRewardAt{240, 300};
 
-class RewardsFixture : public ::testing::Test {
+class RewardsFixture : public ::testing::Test, protected FakeServices {
  protected:
   RewardsFixture() {
-    previousStore_ = PrefsStore::SetCurrent(store);
     CurrencyController::onBalanceChanged.Clear();
     CurrencyController::onBallanceIncreased.Clear();
-    Sound::SetPlayer([this](std::string_view clip, float, int) { sounds.emplace_back(clip); });
     engine.camera().SetScreenSize(480, 800);
     flyController = CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
     BuildScreen();
     engine.Step(FRAME);
   }
   ~RewardsFixture() override {
-    ownedEngine.reset();  // its objects go while this test's store is still the game's
-    Sound::SetPlayer(nullptr);
-    PrefsStore::SetCurrent(previousStore_);
+    ownedEngine.reset();  // its objects go while this test's services are still installed
   }
 
   // A screen with a balance and a reward image to fly from.
@@ -70,21 +64,16 @@ class RewardsFixture : public ::testing::Test {
   }
   int Count(const std::string& clip) const {
     int n = 0;
-    for (const std::string& s : sounds) n += s == clip ? 1 : 0;
+    for (const std::string& s : audio.played) n += s == clip ? 1 : 0;
     return n;
   }
 
-  std::shared_ptr<MemoryPrefsStore> store = std::make_shared<MemoryPrefsStore>();
   std::unique_ptr<Engine> ownedEngine = std::make_unique<Engine>();
   Engine& engine = *ownedEngine;
-  std::vector<std::string> sounds;
   CoinFlyController* flyController = nullptr;
   GameObject* canvas = nullptr;
   GameObject* balance = nullptr;
   GameObject* reward = nullptr;
-
- private:
-  std::shared_ptr<PrefsStore> previousStore_;
 };
 
 }  // namespace Lumora::RewardsTest

@@ -11,7 +11,8 @@
 #include "rewards/promised_rubies.h"
 #include "rewards/ruby_templates.h"
 #include "screens/game_economy.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_controller.h"
 #include "storage/prefs.h"
 
 namespace Lumora {
@@ -73,7 +74,7 @@ TEST_F(GameEconomyTest, HintsAloneFinishTheLevelAndTheCardFollows) {
   EXPECT_TRUE(Controller()->IsComplete());
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
   Frames(65);  // about a second
-  EXPECT_NE(engine.Find(LevelCompletePanel::kNextButtonName), nullptr);
+  EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Win));
 }
 
 TEST_F(GameEconomyTest, TheHintButtonBlinksAfterEightAndAHalfSecondsUntouchedAndATouchStopsIt) {
@@ -128,8 +129,8 @@ TEST_F(GameEconomyTest, ABonusClaimThroughTheDialogFliesFiveRubiesIntoTheBalance
   EXPECT_EQ(BalanceText(), "55");
   EXPECT_FALSE(glow->activeSelf());
 
-  Press(GameEconomy::kCloseButtonName);
-  Frames(1);
+  Press("CloseButton");
+  Frames(20);  // its hide clip
   EXPECT_EQ(Named(GameEconomy::kBonusDialogName), nullptr);
   Drag(SlotsFor(WordRegion::instance->answers.front()));
   EXPECT_EQ(FoundRows(), 1);  // the wheel is back
@@ -144,9 +145,8 @@ TEST_F(GameEconomyTest, LeavingTheGameMidClaimKeepsEveryRuby) {
   Press(GameEconomy::kClaimButtonName);
   Frames(12);
   ASSERT_GT(RubiesInTheAir(), 0);
-  Press("BackButton");  // covered by the dialog: the back key instead
-  engine.input().Push(KeyDown{Key::Escape, 0});
-  Frames(3);
+  SceneFlow::ShowTitle(engine);
+  Frames(40);  // past the fade
   EXPECT_NE(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(CurrencyController::GetBalance(), 60);
   EXPECT_EQ(PromisedRubies::Pending(), 0);

@@ -1,17 +1,20 @@
 #pragma once
 // The runtime: owns the scene's objects, the frame clock, input and camera, and steps
-// one frame in a fixed order: input -> component updates (creation order) -> delayed
-// tasks and sequences -> tweens -> deferred destroys. Drawing is separate (SceneDrawer).
+// one frame in a fixed order: input -> work posted from other threads -> component updates
+// (creation order) -> delayed tasks and sequences -> tweens -> deferred destroys -> a
+// pending scene load. Drawing is separate (SceneDrawer).
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/action.h"
 #include "engine/camera.h"
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/main_loop_queue.h"
 
 namespace Lumora {
 
@@ -38,6 +41,12 @@ class Engine {
   // `build` creates the new one.
   void LoadScene(std::string name, std::function<void(Engine&)> build);
   const std::string& sceneName() const { return sceneName_; }
+  // Raised with the scene's name once a loaded scene has been built (its objects are created
+  // and awake, not yet started); objects kept across loads listen here.
+  Action<std::string_view> onSceneLoaded;
+
+  // Where other threads post work for the main loop; it runs early in the next Step.
+  const std::shared_ptr<MainLoopQueue>& mainLoopQueue() const { return mainLoopQueue_; }
 
   void Step(float deltaSeconds);
 
@@ -93,6 +102,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<GameObject*> tweenHosts_;
+  std::shared_ptr<MainLoopQueue> mainLoopQueue_ = std::make_shared<MainLoopQueue>();
   bool destroyPending_ = false;
   std::string sceneName_;
   std::function<void(Engine&)> pendingScene_;

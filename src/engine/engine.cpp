@@ -92,7 +92,7 @@ void Engine::Step(float deltaSeconds) {
     else if (std::holds_alternative<AppResumed>(event)) SetPaused(false);
     else if (std::holds_alternative<QuitRequested>(event)) RequestQuit();
   }
-  mainLoopQueue_->RunPosted();
+  mainThread_.RunPending();
   UpdateComponents();
   RunScheduledWork();
   RunTweens();

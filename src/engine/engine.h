@@ -14,7 +14,7 @@
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/main_loop_queue.h"
+#include "engine/main_thread_queue.h"
 
 namespace Lumora {
 
@@ -45,9 +45,6 @@ class Engine {
   // and awake, not yet started); objects kept across loads listen here.
   Action<std::string_view> onSceneLoaded;
 
-  // Where other threads post work for the main loop; it runs early in the next Step.
-  const std::shared_ptr<MainLoopQueue>& mainLoopQueue() const { return mainLoopQueue_; }
-
   void Step(float deltaSeconds);
 
   GameObject* FindWithTag(std::string_view tag) const;
@@ -64,6 +61,8 @@ class Engine {
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
   Input& input() { return input_; }
+  // Results from other threads; run at the start of each frame, after input.
+  MainThreadQueue& mainThread() { return mainThread_; }
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
 
@@ -97,12 +96,12 @@ class Engine {
 
   FrameClock clock_;
   Input input_;
+  MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<GameObject*> tweenHosts_;
-  std::shared_ptr<MainLoopQueue> mainLoopQueue_ = std::make_shared<MainLoopQueue>();
   bool destroyPending_ = false;
   std::string sceneName_;
   std::function<void(Engine&)> pendingScene_;

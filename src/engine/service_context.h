@@ -9,11 +9,21 @@ namespace Lumora {
 class PrefsStore;
 class Audio;
 class WallClock;
+class WebClient;
+class UrlOpener;
+class AnalyticsService;
+class RemoteConfigService;
+class InAppReviewService;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
   Audio* audio = nullptr;       // null: silent
   WallClock* clock = nullptr;   // the local date and time; null: the system clock
+  WebClient* web = nullptr;
+  UrlOpener* urlOpener = nullptr;
+  AnalyticsService* analytics = nullptr;
+  RemoteConfigService* remoteConfig = nullptr;
+  InAppReviewService* review = nullptr;
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

@@ -20,7 +20,7 @@ namespace Lumora {
 namespace {
 GameObject* NewRuby(GameObject* layer) {
   if (MonoUtils::instance && MonoUtils::instance->rubyFly) return MonoUtils::instance->rubyFly(layer);
-  return RubyTemplates::MakeFlyingRuby(layer);
+  return RubyTemplates::MakeClaimedRuby(layer);
 }
 
 // The layer above every dialog where rubies fly.

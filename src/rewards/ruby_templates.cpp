@@ -41,6 +41,12 @@ GameObject* MakeFlyingRuby(GameObject* parent) {
   return ruby;
 }
 
+GameObject* MakeClaimedRuby(GameObject* parent) {
+  GameObject* ruby = MakeRuby(parent, kClaimedRubySize);
+  ruby->name = "FlyingRuby";
+  return ruby;
+}
+
 GameObject* MakeRubyBalance(GameObject* parent, Vec2 centre) {
   Engine& engine = parent->engine();
   const float gemX = centre.x - kBalanceSize.x / 2 + kBalanceSize.y / 2;

@@ -9,12 +9,16 @@ class GameObject;
 
 namespace RubyTemplates {
 inline constexpr float kFlyingRubySize = 34;  // canvas pixels
+// Claimed rubies start at half their size and shrink as they go: drawn large to be seen.
+inline constexpr float kClaimedRubySize = 76;
 inline constexpr Vec2 kBalanceSize{118, 44};
 
 // A gem of `size` pixels centred on the new object.
 GameObject* MakeRuby(GameObject* parent, float size);
-// One flying ruby (a template: a fresh sprite under `parent`).
+// One flying ruby of a fly sequence (a template: a fresh sprite under `parent`).
 GameObject* MakeFlyingRuby(GameObject* parent);
+// One ruby of a bonus claim.
+GameObject* MakeClaimedRuby(GameObject* parent);
 // The balance display centred at `centre` (canvas pixels): a pill with the gem on its left
 // and the balance beside it. The returned root is tagged "RubyBalance" and sits on the gem,
 // where flying rubies land.

@@ -177,6 +177,8 @@ Dialog* MakeExtraWordDialog(GameObject* parent) {
   bar->pivot = {0, 0.5f};
   dialog->extraProgress = bar->AddComponent<ExtraProgress>();
   dialog->progressText = MakeLabel(card, "ProgressText", "", {0, 15}, barSize, 19, Palette::kInk);
+  // Behind the claim button (and narrower), seen while there is nothing to claim yet.
+  DialogLook::MakeMessage(card, "KeepGoing", "Keep finding words", {12, -72}, 17);
   GameObject* claim = DialogLook::MakeButton(card, kClaimButtonName, "CLAIM", {12, -72}, Palette::kOrange, [dialog] {
     dialog->PlayButton();
     dialog->Claim();

@@ -88,7 +88,7 @@ void BuildGameScreen(Engine& engine) {
   templates->letter = [](GameObject* parent) {
     return &MakeLabel(parent, "FlyingWord", "", {0, 0}, {240, 30}, 12, Palette::kCream)->gameObject();
   };
-  templates->rubyFly = RubyTemplates::MakeFlyingRuby;
+  templates->rubyFly = RubyTemplates::MakeClaimedRuby;
 
   MakeHeader(canvas, engine);
   WordRegion* board = MakeBoard(canvas);

@@ -120,7 +120,10 @@ Coroutine CoinFlyController::Sequence(Vec3 from, int count, float delay, GameObj
     sprite->SetActive(false);
     sprite->SetWorldPosition(from);
     sprite->AddComponent<PromisedRuby>();
-    sprite->AddComponent<FlyingRubyDrevak>()->DestScreenPos = destination;
+    // The template may bring its own flight (its peak size and time); otherwise the defaults.
+    auto* flight = sprite->GetComponent<FlyingRubyDrevak>();
+    if (!flight) flight = sprite->AddComponent<FlyingRubyDrevak>();
+    flight->DestScreenPos = destination;
     sprite->SetActive(true);
     _currentObject = sprite;
     co_await WaitSeconds{SPAWN_INTERVAL};

@@ -168,9 +168,9 @@ bool IsLevelFileName(const std::filesystem::path& relative) {
 }  // namespace
 
 std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& words, const GenerationProgress& progress,
-                                                           std::string& error) {
+                                                           std::string& error,
+                                                           const std::vector<LevelPosition>& positions) {
   Generator generator(words);
-  const std::vector<LevelPosition> positions = ShippedLevelPositions();
   std::vector<GeneratedLevel> levels;
   levels.reserve(positions.size());
   for (const LevelPosition& position : positions) {

@@ -24,9 +24,11 @@ struct GeneratedLevel {
 // Called after each level with the number done so far and the total.
 using GenerationProgress = std::function<void(const LevelPosition& position, int done, int total)>;
 
-// Nothing, with the reason in error, when a level cannot be filled from these lists.
+// The levels at these positions, made in this order (the shipped ones by default); nothing,
+// with the reason in error, when a level cannot be filled from these sources.
 std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& words, const GenerationProgress& progress,
-                                                           std::string& error);
+                                                           std::string& error,
+                                                           const std::vector<LevelPosition>& positions = ShippedLevelPositions());
 
 // Writes the levels below levelsDir and removes level files there that are not among
 // them; false with the reason in error when a file cannot be written.

@@ -62,9 +62,9 @@ LevelMeasures MeasureLevel(const LevelPosition& position, const GameLevel& level
 
   std::vector<int> ranks;
   for (const std::string& answer : answers) {
-    const int rank = RankOrEnd(sources, answer);
-    ranks.push_back(rank);
-    if (rank >= kMostFrequentWords) m.rareAnswers.push_back(answer);
+    const auto rank = sources.frequencies().Rank(answer);
+    ranks.push_back(RankOrEnd(sources, answer));
+    if (!rank || *rank >= kMostFrequentWords) m.rareAnswers.push_back(answer);
   }
   std::sort(ranks.begin(), ranks.end());
   if (!ranks.empty()) m.rarestAnswerRank = ranks.back();

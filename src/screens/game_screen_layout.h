@@ -12,4 +12,5 @@ inline constexpr float kWheelScale = 1.04f;
 inline constexpr Vec2 kComplimentCentre{240, 560};
 inline constexpr Vec2 kAlreadyFoundCentre{240, 564};
 inline constexpr Vec2 kShuffleButton{48, 48};
+inline constexpr Vec2 kDefinitionTop{240, 390};  // a tapped row's meaning hangs from here, under the board
 }  // namespace Lumora::GameScreenLayout

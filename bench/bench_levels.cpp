@@ -89,7 +89,7 @@ void BM_LoadDefinitionsAndLookUp(benchmark::State& state) {
       state.SkipWithError("no definitions in the content folder");
       return;
     }
-    benchmark::DoNotOptimize(definitions.Find("stars"));
+    benchmark::DoNotOptimize(definitions.Find("cars"));
   }
 }
 BENCHMARK(BM_LoadDefinitionsAndLookUp)->Unit(benchmark::kMillisecond);

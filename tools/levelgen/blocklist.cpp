@@ -1,6 +1,5 @@
 #include "tools/levelgen/blocklist.h"
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "board/board_layout.h"
 #include "tools/levelgen/inflections.h"
+#include "tools/levelgen/text_file.h"
 
 namespace Lumora::LevelGen {
 
@@ -21,19 +21,10 @@ constexpr char kCommentMark = '#';
 // Shorter bases would make ordinary words look like forms of them ("ho" -> "hoes").
 constexpr size_t kMinBaseLength = 3;
 
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
-
 // One word per line; blank lines and lines starting with # are skipped.
 std::optional<std::vector<std::string>> ReadWordFile(const std::filesystem::path& file, std::string& error) {
   std::string text;
-  if (!ReadText(file, text)) {
+  if (!ReadTextFile(file, text)) {
     error = "cannot read " + file.string();
     return std::nullopt;
   }
@@ -56,7 +47,7 @@ std::filesystem::path Blocklist::DefaultDir() {
 
 std::optional<Blocklist> Blocklist::Load(const std::filesystem::path& dir, std::string& error) {
   std::string text;
-  if (!ReadText(dir / kShippedListFile, text)) {
+  if (!ReadTextFile(dir / kShippedListFile, text)) {
     error = "cannot read " + (dir / kShippedListFile).string();
     return std::nullopt;
   }

@@ -1,11 +1,9 @@
 #include "tools/levelgen/word_frequencies.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "board/board_layout.h"
+#include "tools/levelgen/text_file.h"
 
 namespace Lumora::LevelGen {
 
@@ -15,14 +13,12 @@ std::filesystem::path WordFrequencies::DefaultFile() {
 }
 
 std::optional<WordFrequencies> WordFrequencies::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) {
+  std::string text;
+  if (!ReadTextFile(file, text)) {
     error = "cannot read the word frequencies " + file.string() + " (scripts/install-deps.sh installs them)";
     return std::nullopt;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  const nlohmann::json entries = nlohmann::json::parse(buffer.str(), nullptr, false);
+  const nlohmann::json entries = nlohmann::json::parse(text, nullptr, false);
   if (!entries.is_array()) {
     error = file.string() + " is not a JSON list";
     return std::nullopt;

@@ -1,9 +1,9 @@
 #include "tools/levelgen/wordnet.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "board/board_layout.h"
+#include "tools/levelgen/text_file.h"
 
 namespace Lumora::LevelGen {
 
@@ -24,15 +24,6 @@ const std::vector<Detachment> kDetachments[] = {
     {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}},
     {},
 };
-
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
 
 // The licence header of every file starts with two spaces.
 bool IsHeader(const std::string& line) { return line.empty() || line.front() == ' '; }
@@ -71,7 +62,7 @@ std::optional<WordNet> WordNet::Load(const std::filesystem::path& dir, std::stri
     for (const auto& [name, text] : {std::pair<std::string, std::string*>{"index." + suffix, &indexText},
                                      {"data." + suffix, &part.data},
                                      {suffix + ".exc", &exceptionText}}) {
-      if (!ReadText(dir / name, *text)) {
+      if (!ReadTextFile(dir / name, *text)) {
         error = "cannot read WordNet's " + (dir / name).string() + " (Debian package wordnet-base)";
         return std::nullopt;
       }

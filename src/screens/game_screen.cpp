@@ -47,8 +47,8 @@ WordRegion* MakeBoard(GameObject* canvas) {
 Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   Engine& engine = canvas->engine();
   GameObject* centre = engine.CreateObject("WheelCentre", canvas);
-  centre->localPosition = Layout::kWheelCentre;
-  centre->localScale = {Layout::kWheelScale, Layout::kWheelScale, 1};
+  centre->localPosition = WheelLook::CENTRE;
+  centre->localScale = {WheelLook::SCALE, WheelLook::SCALE, 1};
   WheelTemplates::CreateDisc(centre);
   // The line sits on the disc, under the letters the wheel adds later.
   lineDrawer = engine.CreateObject("SwipeLine", centre)->AddComponent<LineDrawer>();  // brings its own line
@@ -105,11 +105,13 @@ void BuildGameScreen(Engine& engine) {
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
-  // Drawn last, above everything: letters and words in flight.
+  // Letters and words in flight, drawn over the board and any dialog.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
   GameObject* panel = LevelCompletePanel::Create(canvas, [&engine] { SceneFlow::ShowGame(engine); });
+  panel->sortingLayer = SortingLayer::Dialogs;
   auto* controller = canvas->AddComponent<GameScreenController>();
   controller->pan = pan;
   controller->board = board;

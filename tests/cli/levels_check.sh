@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# `lumora levels check` passes the shipped levels and names the level and rule of a fault.
+# `lumora levels check` passes the shipped levels, prints its measures, and names the level and
+# rule of a fault.
 set -u
 LUMORA="$1"
 CONTENT="${LUMORA_CONTENT_DIR:?}"
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+
+source "$(dirname "$0")/lib/word_sources.sh"
+require_word_sources
 
 out="$("$LUMORA" --content-dir "$CONTENT" levels check 2>&1)" || fail "shipped levels do not pass: $out"
 echo "$out" | grep -q "^levels check: all 534 levels in .* pass$" || fail "no summary line: $out"

@@ -36,7 +36,6 @@ class Blocklist {
   bool IsNeverAccepted(std::string_view word) const { return TierOf(word) == WordTier::NeverAccepted; }
   // True for both tiers: such a word is never an answer.
   bool IsNeverAnswer(std::string_view word) const { return TierOf(word) != WordTier::Accepted; }
-  size_t Size() const { return neverAccepted_.size() + neverAnswer_.size() + neverAnswerExact_.size(); }
 
  private:
   std::set<std::string, std::less<>> neverAccepted_;

@@ -26,6 +26,8 @@ namespace {
 constexpr uint64_t kSeed = 0x4C756D6F7261ull;
 // Random picks from a pool before walking it in order from a random start.
 constexpr int kRandomPicks = 64;
+// The picks take wheel words ranked from this share of the rank cap upward.
+constexpr double kHarderWheelShare = 0.7;
 constexpr char kSeparator = '|';
 // No level has fewer answers, and none fewer than its target less this.
 constexpr int kMinAnswers = 3;
@@ -99,8 +101,14 @@ class Generator {
   std::optional<GameLevel> MakeWithLetters(int letters, int rankCap, int targetAnswers, int minAnswers) {
     const std::vector<std::string>& pool = Pool(letters, rankCap);
     if (pool.empty()) return std::nullopt;
-    for (int pick = 0; pick < kRandomPicks; ++pick) {
-      if (auto level = TryWheel(pool[rng_.Below(pool.size())], rankCap, targetAnswers, minAnswers)) return level;
+    // The random picks come from the rarer part of the pool, so that how rare a level's
+    // words are follows the curve's cap and not only the luck of the draw.
+    const size_t harder = std::partition_point(pool.begin(), pool.end(), [&](const std::string& word) {
+                            return *words_.AnswerRank(word) < rankCap * kHarderWheelShare;
+                          }) - pool.begin();
+    const size_t band = pool.size() - harder;
+    for (int pick = 0; band > 0 && pick < kRandomPicks; ++pick) {
+      if (auto level = TryWheel(pool[harder + rng_.Below(band)], rankCap, targetAnswers, minAnswers)) return level;
     }
     const size_t start = rng_.Below(pool.size());
     for (size_t i = 0; i < pool.size(); ++i) {

@@ -110,6 +110,8 @@ TEST(BlocklistTest, ShippedListsSortEverydayWordsFromOffensiveOnes) {
       // Their forms, and those of words meant to stay out of the answers.
       {"sexed", WordTier::NeverAnswer}, {"desex", WordTier::NeverAnswer}, {"arsing", WordTier::NeverAnswer},
       {"damned", WordTier::NeverAnswer}, {"humps", WordTier::NeverAnswer},
+      // A form the shipped list names on its own follows its word to the milder tier.
+      {"humping", WordTier::NeverAnswer}, {"nipples", WordTier::NeverAnswer},
       // Contraction remnants and archaic forms.
       {"hes", WordTier::NeverAnswer}, {"whats", WordTier::NeverAnswer}, {"thous", WordTier::NeverAnswer},
       {"thee", WordTier::NeverAnswer},
@@ -120,6 +122,7 @@ TEST(BlocklistTest, ShippedListsSortEverydayWordsFromOffensiveOnes) {
       {"assess", WordTier::Accepted}, {"class", WordTier::Accepted}, {"scrap", WordTier::Accepted},
       {"japes", WordTier::Accepted}, {"shoe", WordTier::Accepted}, {"tea", WordTier::Accepted},
       {"grape", WordTier::Accepted}, {"doses", WordTier::Accepted}, {"art", WordTier::Accepted},
+      {"monger", WordTier::Accepted}, {"mongers", WordTier::Accepted},
   };
   for (const Case& c : cases) EXPECT_EQ(blocklist->TierOf(c.word), c.tier) << c.word;
 }

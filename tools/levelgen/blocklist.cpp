@@ -17,6 +17,7 @@ constexpr const char* kShippedListFile = "naughty_words_en.json";
 constexpr const char* kNeverAcceptedFile = "never_accepted_words.txt";
 constexpr const char* kNeverAnswerFile = "never_answer_words.txt";
 constexpr const char* kNeverAnswerExactFile = "never_answer_exact.txt";
+constexpr const char* kNotFormsFile = "not_forms_of_listed_words.txt";
 constexpr char kCommentMark = '#';
 // Shorter bases would make ordinary words look like forms of them ("ho" -> "hoes").
 constexpr size_t kMinBaseLength = 3;
@@ -59,15 +60,18 @@ std::optional<Blocklist> Blocklist::Load(const std::filesystem::path& dir, std::
   const auto neverAccepted = ReadWordFile(dir / kNeverAcceptedFile, error);
   const auto neverAnswer = neverAccepted ? ReadWordFile(dir / kNeverAnswerFile, error) : std::nullopt;
   const auto exact = neverAnswer ? ReadWordFile(dir / kNeverAnswerExactFile, error) : std::nullopt;
-  if (!exact) return std::nullopt;
+  const auto notForms = exact ? ReadWordFile(dir / kNotFormsFile, error) : std::nullopt;
+  if (!notForms) return std::nullopt;
 
   Blocklist list;
   for (const std::string& word : *neverAnswer) list.AddNeverAnswer(word);
   for (const std::string& word : *exact) list.AddNeverAnswerExact(word);
+  for (const std::string& word : *notForms) list.AddNotAForm(word);
   for (const auto& entry : shipped) {
     if (!entry.is_string()) continue;
+    // A form of one of our never-an-answer words ("humping") goes to that tier with it.
     const std::string word = BoardLayoutMath::ToLowerAnswer(entry.get<std::string>());
-    if (!list.neverAnswer_.count(word)) list.AddNeverAccepted(word);
+    if (list.TierOf(word) != WordTier::NeverAnswer) list.AddNeverAccepted(word);
   }
   for (const std::string& word : *neverAccepted) list.AddNeverAccepted(word);
   return list;
@@ -79,9 +83,13 @@ void Blocklist::AddNeverAnswerExact(std::string_view word) {
   neverAnswerExact_.insert(BoardLayoutMath::ToLowerAnswer(word));
 }
 
+void Blocklist::AddNotAForm(std::string_view word) { notForms_.insert(BoardLayoutMath::ToLowerAnswer(word)); }
+
 WordTier Blocklist::TierOf(std::string_view word) const {
   WordTier tier = WordTier::Accepted;
-  const std::vector<std::string> bases = PossibleBases(word, kMinBaseLength);
+  const std::string lower = BoardLayoutMath::ToLowerAnswer(word);
+  const std::vector<std::string> bases =
+      notForms_.count(lower) ? std::vector<std::string>{lower} : PossibleBases(lower, kMinBaseLength);
   for (const std::string& base : bases) {
     if (neverAccepted_.count(base)) return WordTier::NeverAccepted;
     if (neverAnswer_.count(base)) tier = WordTier::NeverAnswer;

@@ -17,10 +17,10 @@ enum class WordTier { Accepted, NeverAnswer, NeverAccepted };
 
 class Blocklist {
  public:
-  // Reads naughty_words_en.json, never_accepted_words.txt, never_answer_words.txt and
-  // never_answer_exact.txt from dir; nothing (and the reason in error) when one is missing
-  // or malformed. An entry of the shipped JSON list that our never-an-answer list names is
-  // moved to that tier.
+  // Reads naughty_words_en.json, never_accepted_words.txt, never_answer_words.txt,
+  // never_answer_exact.txt and not_forms_of_listed_words.txt from dir; nothing (and the
+  // reason in error) when one is missing or malformed. An entry of the shipped JSON list
+  // that is a word of our never-an-answer list, or a form of one, moves to that tier.
   static std::optional<Blocklist> Load(const std::filesystem::path& dir, std::string& error);
   // The folder beside the generator's sources.
   static std::filesystem::path DefaultDir();
@@ -30,6 +30,9 @@ class Blocklist {
   void AddNeverAnswer(std::string_view word);
   // Keeps only this spelling out of the answers.
   void AddNeverAnswerExact(std::string_view word);
+  // A word that only looks like a form of a listed one ("monger" is no form of "mong"):
+  // only its own spelling is looked up.
+  void AddNotAForm(std::string_view word);
 
   // The stricter tier the word, or a base it is an inflection of, is in; case folded.
   WordTier TierOf(std::string_view word) const;
@@ -41,6 +44,7 @@ class Blocklist {
   std::set<std::string, std::less<>> neverAccepted_;
   std::set<std::string, std::less<>> neverAnswer_;
   std::set<std::string, std::less<>> neverAnswerExact_;
+  std::set<std::string, std::less<>> notForms_;
 };
 
 }  // namespace Lumora::LevelGen

@@ -12,6 +12,7 @@
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/main_thread_queue.h"
 
 namespace Lumora {
 
@@ -56,6 +57,8 @@ class Engine {
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
   Input& input() { return input_; }
+  // Results from other threads; run at the start of each frame, after input.
+  MainThreadQueue& mainThread() { return mainThread_; }
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
 
@@ -67,9 +70,11 @@ class Engine {
   Vec2 MeasureText(std::string_view text, float fontSize, bool bold) const;
 
   bool quitRequested() const { return quitRequested_; }
+  // Ends the run: components hear OnApplicationQuit once, however the run ends.
   void RequestQuit();
   bool paused() const { return paused_; }
-  // The app went to the background or came back.
+  // The app went to the background or came back: components hear OnApplicationPause, and
+  // game time stands still while paused.
   void SetPaused(bool paused);
 
   size_t ObjectCount() const { return objects_.size(); }
@@ -89,6 +94,7 @@ class Engine {
 
   FrameClock clock_;
   Input input_;
+  MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;
   Audio* audio_ = nullptr;

@@ -8,10 +8,20 @@ namespace Lumora {
 
 class PrefsStore;
 class Audio;
+class WebClient;
+class UrlOpener;
+class AnalyticsService;
+class RemoteConfigService;
+class InAppReviewService;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;
   Audio* audio = nullptr;
+  WebClient* web = nullptr;
+  UrlOpener* urlOpener = nullptr;
+  AnalyticsService* analytics = nullptr;
+  RemoteConfigService* remoteConfig = nullptr;
+  InAppReviewService* review = nullptr;
   // Each service of the game adds its interface here as it is built.
 
   // The context of the running game (set by the app or a test fixture; never null after).

@@ -46,8 +46,8 @@ WordRegion* MakeBoard(GameObject* canvas) {
 Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   Engine& engine = canvas->engine();
   GameObject* centre = engine.CreateObject("WheelCentre", canvas);
-  centre->localPosition = Layout::kWheelCentre;
-  centre->localScale = {Layout::kWheelScale, Layout::kWheelScale, 1};
+  centre->localPosition = WheelLook::CENTRE;
+  centre->localScale = {WheelLook::SCALE, WheelLook::SCALE, 1};
   WheelTemplates::CreateDisc(centre);
   // The line sits on the disc, under the letters the wheel adds later.
   lineDrawer = engine.CreateObject("SwipeLine", centre)->AddComponent<LineDrawer>();  // brings its own line

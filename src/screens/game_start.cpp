@@ -50,6 +50,7 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
 }
 
 int FinishGame(Engine& engine) {
+  engine.RequestQuit();  // a run that ends after its frames or its autoplay quits like any other
   if (Autoplayer* player = engine.FindFirst<Autoplayer>()) return player->Finish();
   return 0;
 }

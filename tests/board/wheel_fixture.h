@@ -25,8 +25,8 @@ class WheelFixture : public BoardTest::BoardFixture {
     });
     monoUtils->NewLetterObjectDrevak = WheelTemplates::NewLetter;
     centerPoint = engine.CreateObject("CenterPoint", canvas);
-    centerPoint->localPosition = {240, 180, 90};
-    centerPoint->localScale = {1.04f, 1.04f, 1};
+    centerPoint->localPosition = WheelLook::CENTRE;
+    centerPoint->localScale = {WheelLook::SCALE, WheelLook::SCALE, 1};
     WheelTemplates::CreateDisc(centerPoint);
     pan = engine.CreateObject("Pan", canvas)->AddComponent<Pan>();
     pan->centerPoint = centerPoint;

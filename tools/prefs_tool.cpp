@@ -15,6 +15,7 @@
 #include "storage/number_text.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
+#include "storage/salt_check.h"
 #include "storage/secure_prefs_error.h"
 #include "storage/string_array_prefs.h"
 
@@ -265,6 +266,12 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
     return Fail("data dir " + settings.dataDir.string() + " does not exist");
   }
   if (const std::optional<std::string> error = OpenGameStore(settings)) return Fail(*error);
+  if (command == "set") {
+    if (const std::optional<std::string> error = CheckSaltsReadSavedData()) {
+      std::fprintf(stderr, "lumora prefs: %s\n", error->c_str());
+      return kUsage;
+    }
+  }
 
   try {
     if (command == "dump") return Dump();

@@ -19,6 +19,7 @@
 #include "platform/sdl_window.h"
 #include "engine/sound.h"
 #include "screens/game_start.h"
+#include "storage/salt_check.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -114,6 +115,10 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   if (auto error = OpenGameStore(settings)) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 1;
+  }
+  if (auto error = CheckSaltsReadSavedData()) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    return 2;
   }
   Engine engine;
   engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);

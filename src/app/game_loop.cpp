@@ -19,6 +19,7 @@
 #include "platform/sdl_window.h"
 #include "engine/service_context.h"
 #include "screens/game_start.h"
+#include "storage/salt_check.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -111,6 +112,10 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   services.prefs = store.get();
   services.audio = audio.get();
   const ServiceContext::Scope installed(services);
+  if (auto error = CheckSaltsReadSavedData()) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    return 2;
+  }
   int code = 0;
   {
     Engine engine;  // its components are gone before the services they use

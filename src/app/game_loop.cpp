@@ -1,11 +1,15 @@
 #include "app/game_loop.h"
 
+#include "app/frame_gate.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/audio.h"
+#include "engine/debugger.h"
 #include "engine/engine.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
@@ -75,6 +79,7 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
   if (!start.ok) return start.exitCode;
   std::vector<InputEvent> events;
   bool screenshotFailed = false;
+  FrameGate gate(settings.Get<bool>(FrameGateConst::kSetting, true));
   auto last = std::chrono::steady_clock::now();
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     events.clear();
@@ -84,12 +89,21 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     last = now;
     engine.Step(delta);
-    SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
     const bool lastFrame = !open || engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
-    if (lastFrame && options.screenshot) screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
-    window->Renderer().Present();
+    const bool repaint = window->TakeRepaintRequest() || (lastFrame && options.screenshot);
+    if (gate.ShouldDraw(engine, Palette::kBackground, !events.empty(), repaint)) {
+      SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
+      if (lastFrame && options.screenshot) screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
+      window->Renderer().Present();
+    }
     if (!open || engine.quitRequested()) break;
+    // Vsync paces a GPU's frames already; without it (or with nothing drawn) sleep out the
+    // rest of the frame instead of spinning, waking early for input.
+    const auto spent = std::chrono::steady_clock::now() - now;
+    window->WaitForEvents(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(kFixedFrame) - spent).count()));
   }
+  Debugger::Log("frames drawn: " + std::to_string(gate.drawn()) + ", idle frames skipped: " + std::to_string(gate.skipped()));
   const int code = FinishGame(engine);
   return code == 0 && screenshotFailed ? 1 : code;
 }

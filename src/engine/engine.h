@@ -70,9 +70,11 @@ class Engine {
   Vec2 MeasureText(std::string_view text, float fontSize, bool bold) const;
 
   bool quitRequested() const { return quitRequested_; }
+  // Ends the run: components hear OnApplicationQuit once, however the run ends.
   void RequestQuit();
   bool paused() const { return paused_; }
-  // The app went to the background or came back.
+  // The app went to the background or came back: components hear OnApplicationPause, and
+  // game time stands still while paused.
   void SetPaused(bool paused);
 
   size_t ObjectCount() const { return objects_.size(); }

@@ -66,10 +66,10 @@ void GameObject::PropagateActive(bool nowActive) {
     Component* c = components_[i].get();
     if (c->destroyed_) continue;
     if (nowActive) {
-      if (c->enabled_) c->OnEnable();
+      if (c->enabled_) c->RunHook("OnEnable", &Component::OnEnable);
     } else {
       c->StopAllWork();  // a deactivated host's tasks and sequences never run
-      if (c->enabled_) c->OnDisable();
+      if (c->enabled_) c->RunHook("OnDisable", &Component::OnDisable);
     }
   }
   for (GameObject* child : children) {
@@ -83,8 +83,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   raw->object_ = this;
   components_.push_back(std::move(component));
   engine_.Register(raw);
-  raw->Awake();
-  if (ActiveInHierarchy() && raw->enabled_ && !raw->destroyed_) raw->OnEnable();
+  raw->RunHook("Awake", &Component::Awake);
+  if (ActiveInHierarchy() && raw->enabled_ && !raw->destroyed_) raw->RunHook("OnEnable", &Component::OnEnable);
 }
 
 Vec3 GameObject::ToParent(Vec3 p) const {

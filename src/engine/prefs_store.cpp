@@ -21,6 +21,11 @@ PrefsStore& PrefsStore::Current() {
   return *store;
 }
 
+Action<const std::string&>& PrefsStore::WriteProblemChanged() {
+  static Action<const std::string&> event;
+  return event;
+}
+
 std::shared_ptr<PrefsStore> PrefsStore::SetCurrent(std::shared_ptr<PrefsStore> store) {
   std::shared_ptr<PrefsStore> previous = std::move(Installed());
   Installed() = std::move(store);

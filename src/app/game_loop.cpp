@@ -10,7 +10,10 @@
 
 #include "engine/audio.h"
 #include "engine/debugger.h"
+#include "app/online_services.h"
 #include "engine/engine.h"
+#include "engine/service_context.h"
+#include "platform/service_settings.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
@@ -115,9 +118,18 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 1;
   }
+  ServiceContext services;
+  services.prefs = &PrefsStore::Current();
+  ServiceContext::Install(&services);
   Engine engine;
   engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
-  const int code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
+  int code = 0;
+  {
+    OnlineServices online(ServiceSettings::Current(), settings, engine, services);
+    online.Start(engine);
+    code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
+  }
+  ServiceContext::Install(nullptr);
   Sound::SetPlayer(nullptr);
   PrefsStore::Current().Save();
   return code;

@@ -10,7 +10,10 @@
 
 #include "engine/audio.h"
 #include "engine/debugger.h"
+#include "app/online_services.h"
 #include "engine/engine.h"
+#include "engine/service_context.h"
+#include "platform/service_settings.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
@@ -120,6 +123,8 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   {
     Engine engine;  // its components are gone before the services they use
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    OnlineServices online(ServiceSettings::Current(), settings, engine, services);
+    online.Start(engine);
     code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
   }
   store->Save();

@@ -19,6 +19,7 @@
 #include "platform/sdl_window.h"
 #include "engine/sound.h"
 #include "screens/game_start.h"
+#include "storage/key_prederivation.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -115,6 +116,7 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 1;
   }
+  PrederiveFixedKeys();  // most are read before the first frame
   Engine engine;
   engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
   const int code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);

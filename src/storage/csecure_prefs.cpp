@@ -1,5 +1,6 @@
 #include "storage/csecure_prefs.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -244,6 +245,10 @@ void CSecurePrefs::Prederive(const std::vector<std::string>& keys, unsigned thre
   }
   if (passwords.empty()) return;
   if (!s.prederived) {
+    // The workers must be gone before the crypto library tears itself down at exit, and its
+    // own exit handler is in place by now (the passwords above used it): this one runs first.
+    static const bool stopAtExit = std::atexit([] { S().prederived.reset(); }) == 0;
+    (void)stopAtExit;
     s.prederived = std::make_unique<KeyDerivationPool>(
         KeyDerivationPool::Bytes(s.config.kdfSalt.begin(), s.config.kdfSalt.end()), kKdfIterations, kDerivedBytes);
   }

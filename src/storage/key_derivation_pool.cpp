@@ -1,6 +1,7 @@
 #include "storage/key_derivation_pool.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/crypto.h"
 
@@ -61,9 +62,14 @@ void KeyDerivationPool::Work() {
     queued_.erase(password);
     deriving_.insert(password);
     lock.unlock();
-    Bytes bytes = Crypto::Pbkdf2HmacSha1(password, salt_, iterations_, length_);
+    std::optional<Bytes> bytes;
+    try {
+      bytes = Crypto::Pbkdf2HmacSha1(password, salt_, iterations_, length_);
+    } catch (const std::exception&) {
+      // Left to the caller, who derives it on the spot and hears the failure there.
+    }
     lock.lock();
-    ready_[password] = std::move(bytes);
+    if (bytes) ready_[password] = std::move(*bytes);
     deriving_.erase(password);
     finished_.notify_all();
   }

@@ -16,7 +16,9 @@
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_layer.h"
+#include "ui/dialog_templates.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -110,12 +112,16 @@ void BuildGameScreen(Engine& engine) {
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
-  GameObject* panel = LevelCompletePanel::Create(canvas, [&engine] { SceneFlow::ShowGame(engine); });
-  panel->sortingLayer = SortingLayer::Dialogs;
   auto* controller = canvas->AddComponent<GameScreenController>();
+  // Built last, so the dialogs draw over the whole screen.
+  DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
+      DialogTemplates::Pause([&engine] { SceneFlow::ShowTitle(engine); }, [&engine] { SceneFlow::ShowCities(engine); });
   controller->pan = pan;
   controller->board = board;
-  controller->completePanel = panel;
+  controller->lineDrawer = lineDrawer;
+  controller->dialogs = dialogs;
   controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }

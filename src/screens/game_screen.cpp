@@ -18,6 +18,8 @@
 #include "screens/win_dialog.h"
 #include "ui/dialog_layer.h"
 #include "ui/dialog_templates.h"
+#include "ui/timer_ad_panel.h"
+#include "ui/timer_manager.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -108,6 +110,12 @@ void BuildGameScreen(Engine& engine) {
   // Drawn last, above everything: letters and words in flight.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
   templates->textFlyTransform = flyLayer;
+
+  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  auto* timer = canvas->AddComponent<TimerManager>();
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+                               {90, 30}, 20, Palette::kCream);
+  timer->TimerAdPanel = TimerAdPanel::Make;
 
   auto* controller = canvas->AddComponent<GameScreenController>();
   // Built last, so the dialogs draw over the whole screen.

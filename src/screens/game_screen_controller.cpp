@@ -23,6 +23,7 @@
 #include "storage/level_position.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
+#include "ui/timer_manager.h"
 
 namespace Lumora {
 
@@ -87,6 +88,7 @@ void GameScreenController::OnComplete() {
   completed_ = true;
   // The board is done: a word spelled before the card shows would count for no level.
   if (lineDrawer) lineDrawer->SetEnabled(false);
+  if (TimerManager* timer = TimerManager::GetInstance()) timer->StopTimer();  // the time it took stays shown
   // The win is recorded at once: the board has already cleared the level's progress, so a
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;

@@ -22,6 +22,7 @@
 #include "storage/game_state.h"
 #include "storage/level_position.h"
 #include "storage/prefs.h"
+#include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/timer_manager.h"
 
@@ -45,6 +46,10 @@ void GameScreenController::Start() {
   board->Load(*level);
   loaded_ = true;
   ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
+  // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
+  tutorialHook_ = Dialog::onHowtoPlayFirstClosed.Subscribe([this] {
+    if (pan) pan->ShowTutorialHand(true);
+  });
 }
 
 void GameScreenController::ShowBonusNotice(bool isNew) {
@@ -103,6 +108,7 @@ void GameScreenController::OnComplete() {
 
 void GameScreenController::OnDestroy() {
   ExtraWord::onProcessed = nullptr;
+  if (tutorialHook_) Dialog::onHowtoPlayFirstClosed.Unsubscribe(tutorialHook_);
   MainController::OnDestroy();
 }
 

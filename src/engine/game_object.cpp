@@ -39,6 +39,12 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (parent_ && parent_->pendingDestroy_) engine_.Destroy(this);
 }
 
+SortingLayer GameObject::EffectiveSortingLayer() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->sortingLayer) return *o->sortingLayer;
+  return SortingLayer::Board;
+}
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (!o->activeSelf_) return false;

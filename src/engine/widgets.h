@@ -86,13 +86,14 @@ class ScrollList : public Component {
   float lastY_ = 0;
 };
 
-// A thick line through world points, drawn in a named layer.
+// A thick line through world points. It draws in the sorting layer its `layerName` names
+// ("MyLineRenderer" is the line layer); empty or unknown, in its object's layer.
 class LineRenderer : public Component {
  public:
   std::vector<Vec3> positions;
   float width = 0.1f;  // world units
   Color color;
-  std::string layerName = "Default";
+  std::string layerName;
 };
 
 // True when the screen point lies inside the object's rectangle (any rotation ignored).

@@ -107,8 +107,9 @@ void BuildGameScreen(Engine& engine) {
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
-  // Drawn last, above everything: letters and words in flight.
+  // Letters and words in flight, drawn over the board and any dialog.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
   // The level timer, top right across from the back button; the slow-level panel comes from it.

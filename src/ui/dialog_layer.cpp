@@ -1,6 +1,7 @@
 #include "ui/dialog_layer.h"
 
 #include "engine/engine.h"
+#include "engine/sorting_layer.h"
 #include "engine/widgets.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_overlay.h"
@@ -13,6 +14,7 @@ namespace Lumora::DialogLayer {
 
 DialogController* Create(GameObject* canvas, std::function<void()> onBackKey) {
   GameObject* layer = canvas->engine().CreateObject(kObjectName, canvas);
+  layer->sortingLayer = SortingLayer::Dialogs;
   layer->pivot = {0, 0};
   layer->size = {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight};
   auto* controller = layer->AddComponent<DialogController>();

@@ -18,10 +18,6 @@ class WheelFixture : public BoardTest::BoardFixture {
   WheelFixture() {
     // The swipe ignores the pointer while either is set; no test may inherit them.
     ClearBlockers();
-    Sound::SetPlayer([this](std::string_view clip, float, int semitones) {
-      sounds.emplace_back(clip);
-      if (clip == "letter") letterSteps.push_back(semitones);
-    });
     monoUtils->NewLetterObjectDrevak = WheelTemplates::NewLetter;
     centerPoint = engine.CreateObject("CenterPoint", canvas);
     centerPoint->localPosition = WheelLook::CENTRE;
@@ -80,7 +76,7 @@ class WheelFixture : public BoardTest::BoardFixture {
   GameObject* centerPoint = nullptr;
   Pan* pan = nullptr;
   LineDrawer* drawer = nullptr;
-  std::vector<int> letterSteps;
+  std::vector<int>& letterSteps = audio.letterSteps;  // each letter blip's place in the word
 };
 
 }  // namespace Lumora::WheelTest

@@ -19,10 +19,10 @@ struct SaveFailuresTest : GameScreenFixture {
     char pattern[] = "/tmp/lumora-savefail-XXXXXX";
     dir = mkdtemp(pattern);
     store = std::make_shared<SqlitePrefsStore>(dir);
-    PrefsStore::SetCurrent(store);
+    context.prefs = store.get();
   }
   ~SaveFailuresTest() override {
-    PrefsStore::SetCurrent(nullptr);
+    context.prefs = FakeServices::store.get();
     store.reset();
     fs::remove_all(dir);
   }
@@ -53,7 +53,7 @@ TEST_F(SaveFailuresTest, AFullDiskDoesNotStopTheGameAndTheWinIsWrittenWhenSpaceR
   GameState::Reset();
   auto reopened = std::make_shared<SqlitePrefsStore>(dir);
   store.reset();
-  PrefsStore::SetCurrent(reopened);
+  context.prefs = reopened.get();
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
 }
 
@@ -79,21 +79,21 @@ TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereIt
     SqlitePrefsStore onDisk(dir);  // what a crash here would leave
     EXPECT_EQ(onDisk.Entries().count("unlocked_sub_world"), 1u);
     GameState::Reset();
-    auto previous = PrefsStore::SetCurrent(std::shared_ptr<PrefsStore>(&onDisk, [](PrefsStore*) {}));
+    context.prefs = &onDisk;
     EXPECT_EQ(Prefs::UnlockedSubWorld(), 0);
     EXPECT_EQ(Prefs::UnlockedLevel(), 11);
     EXPECT_EQ(Prefs::GetLevelProgress().size(), answers.size());  // the level is not lost either
-    PrefsStore::SetCurrent(previous);
+    context.prefs = store.get();
   }
   store->beforeRowWrittenForTest = nullptr;
   store->Save();
   GameState::Reset();
   SqlitePrefsStore onDisk(dir);
-  auto previous = PrefsStore::SetCurrent(std::shared_ptr<PrefsStore>(&onDisk, [](PrefsStore*) {}));
+  context.prefs = &onDisk;
   EXPECT_EQ(Prefs::UnlockedSubWorld(), 1);
   EXPECT_EQ(Prefs::UnlockedLevel(), 0);
   EXPECT_TRUE(Prefs::GetLevelProgress().empty());
-  PrefsStore::SetCurrent(previous);
+  context.prefs = store.get();
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/fake_services.h"
 #include "engine/widgets.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
@@ -20,9 +19,8 @@
 
 namespace Lumora {
 
-struct DialogFixture : ::testing::Test {
+struct DialogFixture : ::testing::Test, FakeServices {
   static constexpr float kFrame = 1.f / 60.f;
-  std::shared_ptr<PrefsStore> previousStore = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
   Engine engine;
   GameObject* canvas = nullptr;
   DialogController* dialogs = nullptr;
@@ -39,7 +37,6 @@ struct DialogFixture : ::testing::Test {
     overlay = canvas->FindChild(DialogLayer::kObjectName)->FindChild(DialogLayer::kOverlayName);
     Frames(1);
   }
-  ~DialogFixture() override { PrefsStore::SetCurrent(previousStore); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(kFrame);

@@ -220,7 +220,7 @@ TEST_F(DialogFixture, TheFirstHowToPlayCloseStoresItAndTellsTheHooksOnce) {
   }
   Dialog::onHowtoPlayFirstClosed.Unsubscribe(token);
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(PrefsStore::Current().GetInt("tutorialshown", 0), 1);
+  EXPECT_EQ(store->GetInt("tutorialshown", 0), 1);
 }
 
 TEST_F(DialogFixture, ThePauseMenuGoesOnClosesOrLeads) {

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "platform/settings.h"
 #include "screens/scene_flow.h"
 #include "storage/game_state.h"
@@ -22,7 +23,6 @@ constexpr float kFrame = 1.f / 60.f;
 
 struct GameScreenWithDialogs {
   explicit GameScreenWithDialogs(int dialogs, DialogShow option) {
-    previous = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
     Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
     engine.camera().SetScreenSize(480, 800);
     GameState::Reset();
@@ -34,7 +34,6 @@ struct GameScreenWithDialogs {
       Frames(30);  // its show clip has played
     }
   }
-  ~GameScreenWithDialogs() { PrefsStore::SetCurrent(previous); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(kFrame);
   }
@@ -46,7 +45,9 @@ struct GameScreenWithDialogs {
     engine.Step(kFrame);
   }
 
-  std::shared_ptr<PrefsStore> previous;
+  MemoryPrefsStore store;
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};  // outlives the engine
   Engine engine;
   float x = 80;
   bool pressed = false;

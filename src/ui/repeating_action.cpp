@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/cutils_prefs.h"
 #include "storage/pref_catalog.h"
 
@@ -11,7 +12,7 @@ namespace Lumora {
 void RepeatingAction::Start() {
   using PrefCatalog::ActionTime;
   const double now = CUtils::GetCurrentTime();
-  if (!PrefsStore::Current().HasKey(ActionTime.Key(actionName)))
+  if (!ServiceContext::Current().Prefs().HasKey(ActionTime.Key(actionName)))
     CUtils::SetActionTime(actionName, now - repeatRateSeconds + inTimeSeconds);
   if (std::trunc(now - CUtils::GetActionTime(actionName)) >= repeatRateSeconds) {
     CUtils::SetActionTime(actionName, now);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/sorting_layer.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
@@ -16,6 +17,7 @@ constexpr float kCentreY = 150, kHeight = 52, kMargin = 48, kMinWidth = 160, kFo
 
 Toast* Toast::Create(GameObject* parent) {
   GameObject* root = parent->engine().CreateObject("Toast", parent);
+  root->sortingLayer = SortingLayer::Toast;  // over any dialog
   auto* toast = root->AddComponent<Toast>();
   toast->box_ = parent->engine().CreateObject("ToastBox", root);
   toast->box_->AddComponent<CanvasGroup>()->alpha = 0;

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/fake_services.h"
 #include "engine/wall_clock.h"
 #include "engine/widgets.h"
 #include "storage/cutils_prefs.h"
@@ -20,15 +19,13 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr double kNow = 1'700'000'000;
 
-struct CountdownTest : ::testing::Test {
-  std::shared_ptr<PrefsStore> previousStore = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
-  double now = kNow;
+struct CountdownTest : ::testing::Test, FakeServices {
+  double& now = clock.now;
   Engine engine;
 
-  CountdownTest() { WallClock::SetForTest([this] { return now; }); }
-  ~CountdownTest() override {
-    WallClock::SetForTest(nullptr);
-    PrefsStore::SetCurrent(previousStore);
+  CountdownTest() {
+    now = kNow;
+    context.clock = &clock;
   }
   void Seconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine.Step(kFrame);

@@ -23,7 +23,7 @@ constexpr Vec2 kQuestionCard{380, 260};
 
 void MakeYesNoContent(YesNoDialog& dialog, const std::string& title, const std::string& text) {
   GameObject* card = MakeWindow(&dialog.gameObject(), dialog, kQuestionCard, title);
-  dialog.message = MakeMessage(card, "Message", text, {0, 16});
+  dialog.message = MakeParagraph(card, "Message", text, {0, 16});
   MakeButton(card, kNoButton, "NO", {-90, -78}, Palette::kGlow, [&dialog] { dialog.OnNoClick(); }, {150, 58});
   MakeButton(card, kYesButton, "YES", {90, -78}, Palette::kOrange, [&dialog] { dialog.OnYesClick(); }, {150, 58});
 }
@@ -44,7 +44,7 @@ Dialog* QuitGame(GameObject* parent) {
 Dialog* Ok(GameObject* parent) {
   auto* dialog = NewDialog<OkDialog>(parent, "OkDialog");
   GameObject* card = MakeWindow(&dialog->gameObject(), *dialog, kQuestionCard, "");
-  dialog->message = MakeMessage(card, "Message", "", {0, 16});
+  dialog->message = MakeParagraph(card, "Message", "", {0, 16});
   MakeButton(card, kOkButton, "OK", {0, -78}, Palette::kOrange, [dialog] { dialog->OnOkClick(); });
   return dialog;
 }

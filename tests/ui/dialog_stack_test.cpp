@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "ui/ok_dialog.h"
+#include "ui/text_block.h"
 #include "ui/yes_no_dialog.h"
 
 namespace Lumora {
@@ -175,7 +176,7 @@ TEST_F(DialogFixture, AYesNoQuestionRunsItsAnswerOnceAndCloses) {
   auto* dialog = dynamic_cast<YesNoDialog*>(dialogs->current);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->title->text, "Reset?");
-  EXPECT_EQ(dialog->message->text, "All your progress goes.");
+  EXPECT_EQ(dialog->message->text(), "All your progress goes.");
   EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::YesNo));
   Settle();
   GameObject* yesButton = Part(dialog, DialogTemplates::kYesButton);

@@ -262,3 +262,27 @@ TEST_F(DialogFixture, TheOverlayGoesWhenANewScreenHasLoaded) {
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(DialogFixture, ALongMessageGrowsItsCardAndKeepsTheButtonsClearOfIt) {
+  dialogs->ShowOkDialog("Note", "Short.", nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  const float shortHeight = dialogs->current->gameObject().FindChild(DialogLook::kCardName)->size.y;
+  dialogs->CloseCurrentDialog();
+  Settle();
+  dialogs->ShowOkDialog("Note",
+                        "This message is long enough to need four or five lines on the card, so the card must grow "
+                        "around it rather than let it run into its title and its button.",
+                        nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Dialog* dialog = dialogs->current;
+  GameObject* card = dialog->gameObject().FindChild(DialogLook::kCardName);
+  const size_t lines = dialog->message->lines().size();
+  ASSERT_GT(lines, 2u);
+  EXPECT_FLOAT_EQ(card->size.y, shortHeight + (lines - 2) * dialog->message->lineHeight);
+  const float messageBottom = dialog->message->gameObject().localPosition.y - lines * dialog->message->lineHeight / 2;
+  GameObject* ok = card->FindChild(DialogTemplates::kOkButton);
+  EXPECT_LT(ok->localPosition.y + ok->size.y / 2, messageBottom);
+  EXPECT_GT(ok->localPosition.y - ok->size.y / 2, -card->size.y / 2) << "still on the card";
+}
+}  // namespace
+}  // namespace Lumora

@@ -3,6 +3,7 @@
 #include "board/board_metrics.h"
 #include "board/board_templates.h"
 #include "board/compliment.h"
+#include "board/definition_banner.h"
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
 #include "board/pan.h"
@@ -104,6 +105,7 @@ void BuildGameScreen(Engine& engine) {
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
       GameScreenController::kNewBonusText, GameScreenController::kBonusState);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
+  DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 

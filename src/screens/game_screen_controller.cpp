@@ -19,6 +19,7 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
+#include "storage/key_prederivation.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
 #include "storage/prefs.h"
@@ -42,6 +43,10 @@ void GameScreenController::Start() {
     ShowMissingLevel();
     return;
   }
+  // This level's encrypted keys and the next one's are derived off the main thread while it
+  // is played, so a bonus word never waits for a key derivation.
+  PrederiveLevelKeys(GameState::CurrentPosition());
+  PrederiveLevelKeys(GameState::PositionAfter(GameState::CurrentPosition()));
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;

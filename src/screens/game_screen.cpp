@@ -24,6 +24,7 @@
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "screens/sound_setting.h"
 #include "ui/ui_builder.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
@@ -125,7 +126,10 @@ void BuildGameScreen(Engine& engine) {
   DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
-      DialogTemplates::Pause([&engine] { SceneFlow::ShowTitle(engine); }, [&engine] { SceneFlow::ShowCities(engine); });
+      DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowTitle(engine); },
+                              .loadMenu = [&engine] { SceneFlow::ShowCities(engine); },
+                              .soundIsOn = SoundSetting::IsOn,
+                              .setSound = [](bool on) { if (on != SoundSetting::IsOn()) SoundSetting::Toggle(); }});
   controller->pan = pan;
   controller->board = board;
   controller->lineDrawer = lineDrawer;

@@ -231,6 +231,8 @@ TEST_F(DialogFixture, ThePauseMenuGoesOnClosesOrLeads) {
   Click(*Part(pause, DialogTemplates::kMenuButton));
   EXPECT_EQ(homes, 1);
   EXPECT_EQ(menus, 1);
+  Click(*Part(pause, DialogTemplates::kSoundToggle));
+  EXPECT_FALSE(soundOn);
   Click(*Part(pause, DialogTemplates::kHowToPlayButton));
   EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::HowtoPlay)) << "in place of the menu";
   EXPECT_EQ(dialogs->dialogs.size(), 1u);

@@ -36,6 +36,13 @@ struct CountdownTest : ::testing::Test, FakeServices {
     object->AddComponent<TextLabel>();
     return object->AddComponent<T>();
   }
+  ClockText* MakeClock(const std::string& action, int duration, const std::string& whenComplete = "") {
+    auto* clock = Make<ClockText>();
+    clock->action = action;
+    clock->duration = duration;
+    clock->contentWhenComplete = whenComplete;
+    return clock;
+  }
   static std::string LabelOf(const Component* c) { return c->gameObject().GetComponent<TextLabel>()->text; }
 };
 
@@ -85,10 +92,7 @@ TEST_F(CountdownTest, TimerTextCountsUpStopsAndShowsInItsFormat) {
 }
 
 TEST_F(CountdownTest, ClockTextCountsDownToTheActionsNextUseAndCompletes) {
-  auto* clock = Make<ClockText>();
-  clock->action = "gift";
-  clock->duration = 3600;
-  clock->contentWhenComplete = "Ready!";
+  auto* clock = MakeClock("gift", 3600, "Ready!");
   int completed = 0;
   clock->onClockComplete = [&] { ++completed; };
   CUtils::SetActionTime("gift", now - 3600 + 3);
@@ -108,16 +112,11 @@ TEST_F(CountdownTest, ClockTextCountsDownToTheActionsNextUseAndCompletes) {
 }
 
 TEST_F(CountdownTest, ClockTextOfAnActionNeverDoneFollowsAvailableFirstTime) {
-  auto* open = Make<ClockText>();
-  open->action = "wheel";
-  open->duration = 60;
-  open->contentWhenComplete = "Spin";
+  auto* open = MakeClock("wheel", 60, "Spin");
   open->ShowClockText();
   EXPECT_EQ(LabelOf(open), "Spin");
 
-  auto* closed = Make<ClockText>();
-  closed->action = "chest";
-  closed->duration = 60;
+  auto* closed = MakeClock("chest", 60);
   closed->availableFirstTime = false;
   closed->ShowClockText();  // starts the wait now
   EXPECT_EQ(LabelOf(closed), "00:01:00");

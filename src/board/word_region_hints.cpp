@@ -6,6 +6,7 @@
 #include "engine/debugger.h"
 #include "engine/service_context.h"
 #include "engine/sound.h"
+#include "services/analytics_events.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
 
@@ -41,6 +42,7 @@ void WordRegion::ShowAdForHint() {
 void WordRegion::HintWithAdClick(RewardCallbackData data) {
   if (data != RewardCallbackData::Earned) return;
   ShowHintDrevak();
+  AnalyticsEvents::RewardedAdViewedAtHint();
 }
 
 }  // namespace Lumora

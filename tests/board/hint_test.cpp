@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board_fixture.h"
+#include "engine/analytics_service.h"
 #include "fake_rewarded_ads.h"
 
 namespace Lumora::BoardTest {
@@ -112,16 +113,28 @@ TEST_F(HintTest, ARestoredRowWithItsLettersOutOfOrderIsFinishedByItsLastHiddenLe
   EXPECT_TRUE(Row(0)->isShown);
 }
 
+// Remembers the analytics events logged.
+class RecordingAnalytics : public AnalyticsService {
+ public:
+  std::vector<std::string> events;
+  void CheckAndFixDependencies(std::function<void(bool)> done) override { done(true); }
+  std::string DefaultApp() const override { return "test"; }
+  void LogEvent(std::string_view name) override { events.emplace_back(name); }
+};
+
 struct AdCase {
   const char* name;
   RewardCallbackData outcome;
   const char* shownAfter;
+  std::vector<std::string> events;
 };
 
 class HintVideoTest : public HintTest, public ::testing::WithParamInterface<AdCase> {};
 
 TEST_P(HintVideoTest, AVideoHintRevealsOnlyWhenItsRewardWasEarnedOnALaterFrame) {
   FakeRewardedAds ads(engine);
+  RecordingAnalytics analytics;
+  ServiceContext::Current().analytics = &analytics;
   ads.outcome = GetParam().outcome;
   Load("act|cat");
   board->ShowAdForHint();
@@ -130,11 +143,12 @@ TEST_P(HintVideoTest, AVideoHintRevealsOnlyWhenItsRewardWasEarnedOnALaterFrame) 
   engine.Step(FRAME);
   engine.Step(FRAME);
   EXPECT_EQ(Shown(Row(0)), GetParam().shownAfter);
+  EXPECT_EQ(analytics.events, GetParam().events);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, HintVideoTest,
-                         ::testing::Values(AdCase{"Earned", RewardCallbackData::Earned, "A.."},
-                                           AdCase{"NotEarned", RewardCallbackData::NotEarned, "..."}),
+                         ::testing::Values(AdCase{"Earned", RewardCallbackData::Earned, "A..", {"hint_viewed_with_ad"}},
+                                           AdCase{"NotEarned", RewardCallbackData::NotEarned, "...", {}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HintTest, WithoutAVideoServiceTheVideoHintDoesNothing) {

@@ -302,41 +302,47 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   const Span rows = ClipRows(low.y - reach, high.y + reach), columns = ClipColumns(low.x - reach, high.x + reach);
   if (rows.begin >= rows.end || columns.begin >= columns.end) return;
   const int stride = columns.end - columns.begin;
-  // The layer is all zeros between calls; only the cells touched are cleared again below.
+  // The layer holds, per pixel, the squared distance to the nearest segment: the nearest one
+  // gives the largest coverage, so one square root per pixel serves all the segments over it.
+  // It is all "far" between calls; only the cells touched are reset below.
+  constexpr float kFar = std::numeric_limits<float>::infinity();
   const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows.end - rows.begin);
-  if (layer_.size() < cells) layer_.resize(cells, 0.f);
+  if (layer_.size() < cells) layer_.resize(cells, kFar);
   layerRows_.assign(static_cast<std::size_t>(rows.end - rows.begin), Span{stride, 0});
-  const auto cell = [&](int x, int y) -> float& {
-    return layer_[static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) +
-                  static_cast<std::size_t>(x - columns.begin)];
-  };
   // Each segment is a capsule (its round ends are the joins and caps); a lone point is a dot.
   for (std::size_t k = 0; k == 0 || k + 1 < points.size(); ++k) {
     const Vec2 a = points[k], b = points[std::min(k + 1, points.size() - 1)], ab = b - a;
     const float lengthSq = Dot(ab, ab), inverse = lengthSq > 0 ? 1.f / lengthSq : 0.f;
     const Span segRows = ClipRows(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach);
     for (int y = segRows.begin; y < segRows.end; ++y) {
-      Span& touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
       // Only the pixels of the row whose centres the capsule can reach, not its whole box.
-      const Interval reached = CapsuleRow(a, b, reach, PixelCentre(0, y).y);
+      const float py = PixelCentre(0, y).y;
+      const Interval reached = CapsuleRow(a, b, reach, py);
       const Span segColumns = ClipColumns(reached.low, reached.high);
+      if (segColumns.begin >= segColumns.end) continue;
+      Span& touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+      touched = {std::min(touched.begin, segColumns.begin - columns.begin),
+                 std::max(touched.end, segColumns.end - columns.begin)};
+      float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) -
+                   columns.begin;
+      const float ay = py - a.y;
       for (int x = segColumns.begin; x < segColumns.end; ++x) {
-        const Vec2 ap = PixelCentre(x, y) - a;
-        const float t = std::clamp(Dot(ap, ab) * inverse, 0.f, 1.f);
-        const float coverage = BandCoverage(Length(ap - ab * t), half);
-        if (coverage <= 0) continue;
-        float& held = cell(x, y);
-        held = std::max(held, coverage);
-        touched = {std::min(touched.begin, x - columns.begin), std::max(touched.end, x - columns.begin + 1)};
+        const float ax = PixelCentre(x, y).x - a.x;
+        const float t = std::clamp((ax * ab.x + ay * ab.y) * inverse, 0.f, 1.f);
+        const float ex = ax - ab.x * t, ey = ay - ab.y * t;
+        row[x] = std::min(row[x], ex * ex + ey * ey);
       }
     }
   }
   for (int y = rows.begin; y < rows.end; ++y) {
     const Span touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+    float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride);
     for (int i = touched.begin; i < touched.end; ++i) {
-      float& held = cell(columns.begin + i, y);
-      if (held > 0) Blend(columns.begin + i, y, colour, held);
-      held = 0;
+      if (row[i] != kFar) {
+        const float coverage = BandCoverage(std::sqrt(row[i]), half);
+        if (coverage > 0) Blend(columns.begin + i, y, colour, coverage);
+      }
+      row[i] = kFar;
     }
   }
 }

@@ -1,11 +1,14 @@
 #include "tools/prefs_tool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,7 @@
 #include "storage/number_text.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
+#include "storage/salt_check.h"
 #include "storage/secure_prefs_error.h"
 #include "storage/string_array_prefs.h"
 
@@ -109,8 +113,22 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
   return {};
 }
 
+// Each encrypted key has its own key derivation; do them all at once on every core first.
+void PrederiveEncrypted(const std::map<std::string, PrefsValue>& entries) {
+  std::vector<std::string> encrypted;
+  for (const auto& [key, raw] : entries) {
+    if (!std::holds_alternative<std::string>(raw)) continue;
+    const std::optional<PrefKeyInfo> info = FindPrefKey(key);
+    if (!info || info->store == PrefStoreKind::Encrypted) encrypted.push_back(key);
+  }
+  CSecurePrefs::Prederive(encrypted, std::max(1u, std::thread::hardware_concurrency()));
+  CSecurePrefs::WaitForPrederived();
+}
+
 int Dump() {
-  for (const auto& [key, raw] : Plain().Entries()) {
+  const std::map<std::string, PrefsValue> entries = Plain().Entries();
+  PrederiveEncrypted(entries);
+  for (const auto& [key, raw] : entries) {
     const std::optional<PrefKeyInfo> info = FindPrefKey(key);
     if (!info) {
       std::string shown = RawText(raw);
@@ -272,6 +290,12 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
   ServiceContext services;
   services.prefs = store.get();
   const ServiceContext::Scope installed(services);
+  if (command == "set") {
+    if (const std::optional<std::string> error = CheckSaltsReadSavedData()) {
+      std::fprintf(stderr, "lumora prefs: %s\n", error->c_str());
+      return kUsage;
+    }
+  }
 
   try {
     if (command == "dump") return Dump();

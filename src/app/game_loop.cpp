@@ -12,7 +12,10 @@
 #include "board/seeded_random.h"
 #include "engine/audio.h"
 #include "engine/debugger.h"
+#include "app/online_services.h"
 #include "engine/engine.h"
+#include "engine/service_context.h"
+#include "platform/service_settings.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
@@ -21,6 +24,8 @@
 #include "platform/sdl_window.h"
 #include "engine/service_context.h"
 #include "screens/game_start.h"
+#include "storage/salt_check.h"
+#include "storage/key_prederivation.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -150,10 +155,17 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   services.prefs = store.get();
   services.audio = audio.get();
   const ServiceContext::Scope installed(services);
+  PrederiveFixedKeys();  // most are read before the first frame
+  if (auto error = CheckSaltsReadSavedData()) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    return 2;
+  }
   int code = 0;
   {
     Engine engine;  // its components are gone before the services they use
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    OnlineServices online(ServiceSettings::Current(), settings, engine, services);
+    online.Start(engine);
     code = options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
   }
   if (tape.recording && !tape.recording->Ok()) {

@@ -5,6 +5,7 @@
 #include "board/board_layout.h"
 #include "board/board_templates.h"
 #include "board/compliment.h"
+#include "board/definition_banner.h"
 #include "board/extra_word.h"
 #include "board/flying_gift_manager.h"
 #include "board/game_config.h"
@@ -19,7 +20,9 @@
 #include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
+#include "engine/widgets.h"
 #include "storage/cutils_lists.h"
+#include "storage/game_state.h"
 #include "storage/prefs.h"
 
 namespace Lumora {
@@ -73,6 +76,7 @@ void WordRegion::Load(const GameLevel& level) {
   }
 
   gameLevel = level;
+  ExtraWord::CopyLevelFromGameState();  // the bonus words of this board go to this level
   answers = std::move(sorted);
   validWords = CUtils::BuildListFromString(level.validWords);
   numWords = static_cast<int>(answers.size());
@@ -85,7 +89,8 @@ void WordRegion::Load(const GameLevel& level) {
   std::vector<std::string> progress = GetLevelProgress();
   if (!progress.empty() && !CheckLevelProgress(progress, answers)) {
     Debugger::Log("WordRegion: saved progress does not fit this level; starting empty");
-    ClearLevelProgress();
+    // After a rebuilt frontier the progress may belong to another level: keep it.
+    if (!GameState::frontierRecovered) ClearLevelProgress();
     progress.clear();
   }
 
@@ -102,6 +107,10 @@ void WordRegion::Load(const GameLevel& level) {
     object.SetParent(rt);
     object.localScale = UNIT_SCALE;
     object.localPosition = ORIGIN;
+    // A found row tells what its word means when tapped.
+    object.AddComponent<Button>()->onClick = [line] {
+      if (line->isShown && DefinitionBanner::instance) DefinitionBanner::instance->Show(line->answer);
+    };
     lines.push_back(line);
   }
   SetLinesPosition();

@@ -6,14 +6,11 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
-#include "engine/widgets.h"
 
 namespace Lumora {
 
 GameObject::GameObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(engine) {}
-GameObject::~GameObject() {
-  if (ModalRoot() == this) SetModalRoot(nullptr);  // buttons would otherwise walk up to a dead object
-}
+GameObject::~GameObject() = default;
 
 bool GameObject::IsAncestorOf(const GameObject* other) const {
   for (const GameObject* o = other; o; o = o->parent_)

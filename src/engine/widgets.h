@@ -99,8 +99,11 @@ class LineRenderer : public Component {
 // True when the screen point lies inside the object's rectangle (any rotation ignored).
 bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint);
 
-// Objects under the modal root (when set) are the only ones buttons answer to.
-void SetModalRoot(GameObject* root);
-GameObject* ModalRoot();
+// The one input gate: whether the pointer widgets (buttons, sliders, lists, the swipe) on an
+// object may take the pointer now. The UI layer installs it (with a dialog up, only that
+// dialog's widgets may); with none installed, every widget may.
+using PointerGate = std::function<bool(const GameObject&)>;
+void SetPointerGate(PointerGate gate);
+bool PointerAllowed(const GameObject& object);
 
 }  // namespace Lumora

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/board_fixture.h"
-#include "ui/dialog_controller.h"
 #include "board/line_drawer.h"
 #include "board/pan.h"
 #include "board/social_region.h"
@@ -35,7 +34,6 @@ class WheelFixture : public BoardTest::BoardFixture {
   ~WheelFixture() override { ClearBlockers(); }
 
   static void ClearBlockers() {
-    DialogController::ResetOpenDialogs();
     SocialRegion::isShowing = false;
   }
 

@@ -38,7 +38,7 @@ TEST_F(GameScreenFixture, CitiesAndLevelsOpenOnlyWhatTheFrontierHasReached) {
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 2);
 
-  engine.input().Push(KeyDown{Key::Escape, 0});
+  Click(*engine.Find("BackButton"));
   Frames(2);
   EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);  // back where the level was chosen
   engine.input().Push(KeyDown{Key::Escape, 0});

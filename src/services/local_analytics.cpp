@@ -43,6 +43,9 @@ LocalAnalytics::LocalAnalytics(Options options, WebClient* web, MainThreadQueue&
   files.logFile = options_.dataDir / kLogFileName;
   if (!options_.endpoint.empty()) files.outboxFile = options_.dataDir / kOutboxFileName;
   files.rotateBytes = options_.rotateBytes;
+  files.format = [version = options_.appVersion](std::int64_t timeMs, const std::string& name) {
+    return Line(version, timeMs, name);
+  };
   if (!options_.endpoint.empty()) LoadOutbox();
   writer_ = std::make_unique<AnalyticsFileWriter>(files);
 }
@@ -56,15 +59,15 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(bool available)>
   mainThread_.Post([done = std::move(done), available] { if (done) done(available); });
 }
 
-std::string LocalAnalytics::Line(std::int64_t timeMs, std::string_view name) const {
-  nlohmann::json line = {{"time", IsoTime(timeMs)}, {"event", std::string(name)}, {"version", options_.appVersion}};
+std::string LocalAnalytics::Line(const std::string& version, std::int64_t timeMs, std::string_view name) {
+  nlohmann::json line = {{"time", IsoTime(timeMs)}, {"event", std::string(name)}, {"version", version}};
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void LocalAnalytics::LogEvent(std::string_view name) {
   const std::int64_t now = options_.nowMs();
   const bool upload = !options_.endpoint.empty();
-  if (!writer_->Append(Line(now, name), upload)) return;
+  if (!writer_->Append(now, std::string(name), upload)) return;
   if (!upload) return;
   outbox_.push_back({now, std::string(name), {}});
   if (outbox_.size() > options_.maxOutbox) {
@@ -106,7 +109,7 @@ void LocalAnalytics::SendBatch(double nowSeconds) {
   std::string body = "[";
   for (size_t i = 0; i < count; ++i) {
     Pending& p = outbox_[i];
-    if (p.line.empty()) p.line = Line(p.timeMs, p.name);
+    if (p.line.empty()) p.line = Line(options_.appVersion, p.timeMs, p.name);
     if (i > 0) body += ',';
     body += p.line;
   }

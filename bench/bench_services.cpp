@@ -14,7 +14,7 @@
 #include "board/pan.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "engine/scene_drawer.h"
 #include "engine/web_client.h"
 #include "platform/curl_web_client.h"
@@ -77,7 +77,9 @@ BENCHMARK(BM_AnalyticsLogEventWithEndpoint)->Unit(benchmark::kNanosecond);
 // World 5, sub-world 0, level 10: a 7-letter wheel, dragged across every frame and drawn
 // with the software renderer, paced at 60 Hz, while the fetch waits.
 void BM_FramesDuringSlowRemoteFetch(benchmark::State& state) {
-  auto previous = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
+  MemoryPrefsStore store;
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};
   Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
   LumoraTest::LoopbackHttpServer server([](const LumoraTest::HttpRequestSeen&) {
     LumoraTest::HttpReply reply;
@@ -147,7 +149,6 @@ void BM_FramesDuringSlowRemoteFetch(benchmark::State& state) {
     state.counters["over_2x_median"] =
         static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [&](double us) { return us > 2 * median; }));
   }
-  PrefsStore::SetCurrent(previous);
 }
 // Arg 1: during the fetch; arg 0: the same play with no fetch, to tell the machine's own
 // hiccups (other processes) from the fetch's.

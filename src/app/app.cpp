@@ -41,7 +41,7 @@ int RunApp(int argc, char** argv) {
   const std::filesystem::path configFile = cl.configFile ? std::filesystem::path(*cl.configFile) : Settings::DefaultConfigFile();
   if (cl.configFile || std::filesystem::exists(configFile)) {
     if (auto error = settings.LoadFile(configFile)) {
-      std::fprintf(stderr, "lumora: %s\n%s", error->c_str(), UsageText());
+      std::fprintf(stderr, "lumora: %s\n", error->c_str());
       return 2;
     }
   }

@@ -5,14 +5,15 @@
 #include <cstdio>
 
 #include "board/board_layout.h"
+#include "board/level_loader.h"
 #include "board/line_word.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
-#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "screens/game_screen_controller.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_controller.h"
 #include "screens/progress_text.h"
 #include "storage/game_state.h"
 
@@ -147,8 +148,12 @@ void Autoplayer::Update() {
     case Phase::WaitForLevel:
       if (!controller || !WordRegion::instance || !Pan::instance) return;
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
-        if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf())
-          Fail("the level could not be loaded");
+        if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
+          levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +
+                       std::to_string(GameState::currentLevel + 1);
+          const std::string& problem = Utils::LastLoadProblem();
+          Fail(problem.empty() ? "the level could not be loaded" : problem);
+        }
         return;
       }
       levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld);
@@ -167,8 +172,11 @@ void Autoplayer::Update() {
       if (!SpellNext()) return Fail("every planned word was tried and the level is not complete");
       return;
     case Phase::WaitForPanel: {
-      GameObject* next = engine().Find(LevelCompletePanel::kNextButtonName);
-      if (!next || Tweens::IsTweening(*next->parent())) return;
+      // The card is up and has finished popping in.
+      DialogController* dialogs = DialogController::instance;
+      if (!dialogs || !dialogs->IsDialogShowing(DialogType::Win) || !dialogs->current->IsIdle()) return;
+      GameObject* next = engine().Find(WinDialog::kNextButtonName);
+      if (!next) return;
       EndLevel();
       if (levelsPlayed >= levelsToPlay) {
         phase_ = Phase::Done;

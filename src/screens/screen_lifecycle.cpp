@@ -1,6 +1,7 @@
 #include "screens/screen_lifecycle.h"
 
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "services/analytics_events.h"
 #include "services/gtil.h"
 #include "services/in_app_review_manager.h"
@@ -15,7 +16,7 @@ bool launchReported = false;
 }  // namespace
 
 void OnScreenStarted() {
-  PrefsStore::Current().Save();
+  ServiceContext::Current().Prefs().Save();
   // The first screen of a run reports the launch; each screen start refreshes the report id.
   // (The screen fader takes these over when there is one.)
   if (!launchReported) {
@@ -27,7 +28,7 @@ void OnScreenStarted() {
 }
 
 void OnAppPaused(bool paused) {
-  if (paused) PrefsStore::Current().Save();
+  if (paused) ServiceContext::Current().Prefs().Save();
 }
 
 }  // namespace Lumora::ScreenLifecycle

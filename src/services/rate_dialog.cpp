@@ -18,14 +18,14 @@ Dialog* RateDialog::Make(GameObject* parent) {
   root->SetActive(false);
   auto* dialog = root->AddComponent<RateDialog>();
   GameObject* card = DialogLook::MakeWindow(root, *dialog, kCard, "Rate Lumora");
-  dialog->message = DialogLook::MakeMessage(card, "Message", "Enjoying the journey? Tell others!", {0, 64});
+  dialog->message = DialogLook::MakeMessage(card, "Message", "Enjoying the journey? Tell others!", {0, 52});
   // The tick box: a pill of its own, with a mark inside while ticked.
-  GameObject* box = UiBuilder::MakeButton(card, kDoNotAskButton, "", {-118, 8}, {36, 36}, Palette::kInk,
+  GameObject* box = UiBuilder::MakeButton(card, kDoNotAskButton, "", {-84, -6}, {36, 36}, Palette::kInk,
                                           [dialog] { dialog->DoNotAskAgainPressed(); },
                                           UiBuilder::ClickSound::LeftToAction);
   dialog->tick_ = UiBuilder::MakePanel(box, "Tick", {0, 0}, {20, 20}, Palette::kOrange, 5);
   dialog->tick_->SetActive(false);
-  UiBuilder::MakeLabel(card, "DoNotAskAgainLabel", "Don't ask again", {22, 8}, {220, 30}, 20, Palette::kInk, false);
+  UiBuilder::MakeLabel(card, "DoNotAskAgainLabel", "Don't ask again", {28, -6}, {200, 30}, 20, Palette::kInk, false);
   DialogLook::MakeButton(card, "NoButton", "LATER", {-90, -90}, Palette::kGlow, [dialog] { dialog->OnNoClick(); },
                          {150, 58});
   DialogLook::MakeButton(card, "YesButton", "RATE", {90, -90}, Palette::kOrange, [dialog] { dialog->OnYesClick(); },

@@ -8,6 +8,8 @@
 
 namespace Lumora {
 
+struct CompletedLevel;
+
 class DialogController;
 class GameObject;
 class LineDrawer;
@@ -47,7 +49,7 @@ class GameScreenController : public MainController {
  private:
   void ShowMissingLevel();
   void ShowBonusNotice(bool isNew);
-  void ShowWin(const std::string& finished);
+  void ShowWin(const std::string& finished, const CompletedLevel& completed);
   bool completed_ = false;
   bool loaded_ = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/font_cache.h"
 #include "engine/null_renderer.h"
 #include "platform/soft_canvas.h"
+#include "platform/turned_coverage.h"
 
 namespace Lumora {
 namespace {
@@ -22,6 +23,7 @@ constexpr float kMinMiterCosine = 0.25f;
 constexpr float kMaxByte = 255.f;
 constexpr float kSoftwareSampleOffset = 0.5f;
 constexpr float kQuarterTurnDeg = 90.f;
+constexpr float kHalfPixelSize = 0.5f;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * kMaxByte)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -186,6 +188,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
   }
   // The canvas writes 0x00RRGGBB words, which is what CreateOffscreen makes.
   if (target_ && target_->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target_)) {
+    turnedText_ = std::make_unique<TurnedCoverageCache>();
     canvas_ = std::make_unique<SoftCanvas>(PixelBuffer{static_cast<std::uint32_t*>(target_->pixels),
                                                        target_->pitch / target_->format->BytesPerPixel, target_->w,
                                                        target_->h});
@@ -385,6 +388,19 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& 
   const float w = static_cast<float>(text->width) * scale, h = static_cast<float>(text->height) * scale;
   const SDL_FRect dst{anchor.x - style.align.x * w, anchor.y - style.align.y * h, w, h};
   const SDL_FPoint pivot{style.align.x * w, style.align.y * h};
+  // SDL's software copy turns or stretches the whole texture into a new surface every call.
+  if (SoftCanvas* canvas = DirectCanvas(); canvas && !text->coverage.empty()) {
+    const CoverageImage image{text->coverage.data(), text->width, text->height};
+    const bool ownSize = std::abs(w - static_cast<float>(text->width)) < kHalfPixelSize &&
+                         std::abs(h - static_cast<float>(text->height)) < kHalfPixelSize;
+    if (style.rotationDeg == 0 && ownSize) {
+      return canvas->BlitCoverage(image, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                                  ToPixel(style.color));
+    }
+    const TurnedCoverage& turned = turnedText_->Get(text->id, image, {dst.x, dst.y, w, h}, {pivot.x, pivot.y}, style.rotationDeg);
+    return canvas->BlitCoverage(turned.Image(), static_cast<int>(std::floor(dst.x)) + turned.left,
+                                static_cast<int>(std::floor(dst.y)) + turned.top, ToPixel(style.color));
+  }
   SDL_SetTextureAlphaMod(text->texture, ToByte(style.color.a));
   SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dst, style.rotationDeg, &pivot, SDL_FLIP_NONE);
 }

@@ -22,6 +22,7 @@ namespace Lumora {
 
 class FontCache;
 class SoftCanvas;
+class TurnedCoverageCache;
 
 struct SdlRendererConst {
   // Width of the soft edge that stands in for anti-aliasing, in pixels.
@@ -100,6 +101,7 @@ class SdlRenderer final : public Renderer {
   int width_, height_;
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<SoftCanvas> canvas_;
+  std::unique_ptr<TurnedCoverageCache> turnedText_;  // tilted and stretched text for the canvas
   SDL_Texture* scratch_ = nullptr;  // off-screen layer for see-through lines
   bool scratchFailed_ = false;
   // Added to every mesh vertex; see the constructor.

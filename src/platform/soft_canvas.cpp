@@ -31,16 +31,24 @@ std::uint32_t DivideLanesBy255(std::uint32_t v) {
   v += kLaneHalf;
   return ((v + ((v >> kByteBits) & kLaneMask)) >> kByteBits) & kLaneMask;
 }
+// src over dst with the source and alpha fixed, its products worked out once: a run of
+// pixels then costs one multiply per lane each. The green lane shares its word with the
+// unused top byte, which is dropped.
+class ConstantBlend {
+ public:
+  ConstantBlend(std::uint32_t src, unsigned alpha)
+      : keep_(kOpaque - alpha), redBlue_((src & kLaneMask) * alpha), green_(((src >> kGreenShift) & kLaneMask) * alpha) {}
+  std::uint32_t Over(std::uint32_t dst) const {
+    const std::uint32_t redBlue = DivideLanesBy255((dst & kLaneMask) * keep_ + redBlue_);
+    const std::uint32_t green = DivideLanesBy255(((dst >> kGreenShift) & kLaneMask) * keep_ + green_) & kChannelMask;
+    return redBlue | (green << kGreenShift);
+  }
+
+ private:
+  std::uint32_t keep_, redBlue_, green_;
+};
 // src over dst with alpha out of 255, straight alpha, as SDL_BLENDMODE_BLEND does.
-std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) {
-  const unsigned keep = kOpaque - alpha;
-  const std::uint32_t redBlue = DivideLanesBy255((dst & kLaneMask) * keep + (src & kLaneMask) * alpha);
-  // The green lane shares its word with the unused top byte, which is dropped.
-  const std::uint32_t green =
-      DivideLanesBy255(((dst >> kGreenShift) & kLaneMask) * keep + ((src >> kGreenShift) & kLaneMask) * alpha) &
-      kChannelMask;
-  return redBlue | (green << kGreenShift);
-}
+std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) { return ConstantBlend(src, alpha).Over(dst); }
 // Coverage of a pixel whose centre lies at signed distance d from an edge (negative inside).
 float EdgeCoverage(float d) { return std::clamp(kHalfPixel - d, 0.f, 1.f); }
 // Coverage of a pixel whose centre lies at t across a band from -half to half. Stays right
@@ -105,9 +113,9 @@ void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
     std::fill(row + columns.begin, row + columns.end, Pack(colour));
     return;
   }
-  const std::uint32_t src = Pack(colour);
+  const ConstantBlend blend(Pack(colour), colour.a);
   std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
-  for (int x = columns.begin; x < columns.end; ++x) row[x] = Mix(row[x], src, colour.a);
+  for (int x = columns.begin; x < columns.end; ++x) row[x] = blend.Over(row[x]);
 }
 
 template <class CoverageAt>
@@ -293,6 +301,23 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
       float& held = cell(columns.begin + i, y);
       if (held > 0) Blend(columns.begin + i, y, colour, held);
       held = 0;
+    }
+  }
+}
+
+void SoftCanvas::BlitCoverage(const CoverageImage& image, int left, int top, PixelColour colour) {
+  if (colour.a == 0 || !image.coverage) return;
+  const int x0 = std::max(0, left), x1 = std::min(target_.width, left + image.width);
+  const int y0 = std::max(0, top), y1 = std::min(target_.height, top + image.height);
+  const std::uint32_t src = Pack(colour);
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* cover = image.coverage + static_cast<std::ptrdiff_t>(y - top) * image.width - left;
+    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    for (int x = x0; x < x1; ++x) {
+      if (cover[x] == 0) continue;
+      const unsigned alpha = (unsigned{cover[x]} * colour.a + kOpaque / 2) / kOpaque;
+      if (alpha >= kOpaque) row[x] = src;
+      else if (alpha > 0) row[x] = Mix(row[x], src, alpha);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "board/board_metrics.h"
 #include "board/board_templates.h"
 #include "board/compliment.h"
+#include "board/definition_banner.h"
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
 #include "board/pan.h"
@@ -18,9 +19,12 @@
 #include "screens/win_dialog.h"
 #include "ui/dialog_layer.h"
 #include "ui/dialog_templates.h"
+#include "ui/timer_ad_panel.h"
+#include "ui/timer_manager.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "screens/sound_setting.h"
 #include "ui/ui_builder.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
@@ -102,6 +106,7 @@ void BuildGameScreen(Engine& engine) {
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
       GameScreenController::kNewBonusText, GameScreenController::kBonusState);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
+  DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
@@ -110,12 +115,21 @@ void BuildGameScreen(Engine& engine) {
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
+  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  auto* timer = canvas->AddComponent<TimerManager>();
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+                               {90, 30}, 20, Palette::kCream);
+  timer->TimerAdPanel = TimerAdPanel::Make;
+
   auto* controller = canvas->AddComponent<GameScreenController>();
   // Built last, so the dialogs draw over the whole screen.
   DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
-      DialogTemplates::Pause([&engine] { SceneFlow::ShowTitle(engine); }, [&engine] { SceneFlow::ShowCities(engine); });
+      DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowTitle(engine); },
+                              .loadMenu = [&engine] { SceneFlow::ShowCities(engine); },
+                              .soundIsOn = SoundSetting::IsOn,
+                              .setSound = [](bool on) { if (on != SoundSetting::IsOn()) SoundSetting::Toggle(); }});
   controller->pan = pan;
   controller->board = board;
   controller->lineDrawer = lineDrawer;

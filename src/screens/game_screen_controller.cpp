@@ -20,10 +20,13 @@
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
 #include "services/win_flow_services.h"
+#include "storage/key_prederivation.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
 #include "storage/prefs.h"
+#include "ui/dialog.h"
 #include "ui/dialog_controller.h"
+#include "ui/timer_manager.h"
 
 namespace Lumora {
 
@@ -41,10 +44,18 @@ void GameScreenController::Start() {
     ShowMissingLevel();
     return;
   }
+  // This level's encrypted keys and the next one's are derived off the main thread while it
+  // is played, so a bonus word never waits for a key derivation.
+  PrederiveLevelKeys(GameState::CurrentPosition());
+  PrederiveLevelKeys(GameState::PositionAfter(GameState::CurrentPosition()));
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
   ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
+  // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
+  tutorialHook_ = Dialog::onHowtoPlayFirstClosed.Subscribe([this] {
+    if (pan) pan->ShowTutorialHand(true);
+  });
 }
 
 void GameScreenController::ShowBonusNotice(bool isNew) {
@@ -91,6 +102,7 @@ void GameScreenController::OnComplete() {
   completed_ = true;
   // The board is done: a word spelled before the card shows would count for no level.
   if (lineDrawer) lineDrawer->SetEnabled(false);
+  if (TimerManager* timer = TimerManager::GetInstance()) timer->StopTimer();  // the time it took stays shown
   // The win is recorded at once: the board has already cleared the level's progress, so a
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
@@ -106,6 +118,7 @@ void GameScreenController::OnComplete() {
 
 void GameScreenController::OnDestroy() {
   ExtraWord::onProcessed = nullptr;
+  if (tutorialHook_) Dialog::onHowtoPlayFirstClosed.Unsubscribe(tutorialHook_);
   MainController::OnDestroy();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/main_controller.h"
+#include "engine/action.h"
 
 namespace Lumora {
 
@@ -52,6 +53,7 @@ class GameScreenController : public MainController {
   void ShowWin(const std::string& finished, const CompletedLevel& completed);
   bool completed_ = false;
   bool loaded_ = false;
+  Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close
 };
 
 }  // namespace Lumora

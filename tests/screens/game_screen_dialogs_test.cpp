@@ -98,3 +98,23 @@ TEST_F(GameScreenFixture, TheBackKeyOnTheWinCardGoesOnToTheNextLevel) {
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, ClosingHowToPlayTheFirstTimeShowsTheWheelsTutorialHand) {
+  OpenLevel(0, 0, 0);
+  GameObject* hand = engine.CreateObject("TutorialHand");
+  hand->SetActive(false);
+  Pan::instance->TutorialHandObject = hand;
+  DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Frames(30);
+  Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
+  EXPECT_TRUE(hand->activeSelf());
+  hand->SetActive(false);
+  DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Frames(30);
+  Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
+  EXPECT_FALSE(hand->activeSelf()) << "only the first time";
+}
+}  // namespace
+}  // namespace Lumora

@@ -1,0 +1,14 @@
+#pragma once
+// Which encrypted keys to derive ahead of their first use (CSecurePrefs::Prederive), so that
+// no frame waits for a key derivation.
+#include "storage/level_position.h"
+
+namespace Lumora {
+
+// Every fixed encrypted key of the catalogue, spread over the processor's cores: the game
+// reads most of them before its first frame.
+void PrederiveFixedKeys();
+// The encrypted keys of one level (its bonus words), on one worker.
+void PrederiveLevelKeys(const LevelPosition& level);
+
+}  // namespace Lumora

@@ -193,5 +193,15 @@ TEST_F(CoinFlyTest, TheRewardPanelFliesItsRubiesHalfASecondLaterAndWobbles) {
   EXPECT_EQ(CurrencyController::GetBalance(), 53);
 }
 
+TEST_F(CoinFlyTest, APanelClosedBeforeItsRubiesLeaveStillPaysThem) {
+  auto* panel = reward->AddComponent<WinAnimationController>();
+  panel->ItemImage = reward;
+  panel->ShowRubyFly(4);
+  StepSeconds(0.2f);
+  engine.Destroy(reward);
+  StepUntilLanded();
+  EXPECT_EQ(CurrencyController::GetBalance(), 54);
+}
+
 }  // namespace
 }  // namespace Lumora::RewardsTest

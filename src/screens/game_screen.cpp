@@ -119,9 +119,10 @@ void BuildGameScreen(Engine& engine) {
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
-  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  // The level timer, top left beside the back button (the ruby balance has the right corner);
+  // the slow-level panel comes from it.
   auto* timer = canvas->AddComponent<TimerManager>();
-  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer,
                                {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
 

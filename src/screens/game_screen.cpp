@@ -8,6 +8,7 @@
 #include "board/mono_utils.h"
 #include "board/pan.h"
 #include "board/text_preview.h"
+#include "board/tutorial_hand.h"
 #include "board/wheel_templates.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
@@ -98,6 +99,8 @@ void BuildGameScreen(Engine& engine) {
                                              Layout::kPreviewHeight);
   LineDrawer* lineDrawer = nullptr;
   Pan* pan = MakeWheel(canvas, lineDrawer);
+  // Shown once, when the first how-to-play dialog closes; the player's first press hides it.
+  TutorialHand::Create(canvas, pan, lineDrawer);
   MakeIconButton(canvas, "ShuffleButton", Layout::kShuffleButton, kRoundButtonSize, Icons::Shuffle, [] {
     if (Pan::instance) Pan::instance->Shuffle();
   }, ClickSound::LeftToAction);  // the wheel plays the button sound as it shuffles

@@ -104,9 +104,9 @@ namespace Lumora {
 namespace {
 TEST_F(GameScreenFixture, ClosingHowToPlayTheFirstTimeShowsTheWheelsTutorialHand) {
   OpenLevel(0, 0, 0);
-  GameObject* hand = engine.CreateObject("TutorialHand");
-  hand->SetActive(false);
-  Pan::instance->TutorialHandObject = hand;
+  GameObject* hand = Pan::instance->TutorialHandObject;
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->activeSelf());
   DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   Frames(30);
   Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));

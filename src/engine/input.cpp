@@ -15,6 +15,7 @@ Overloaded(F...) -> Overloaded<F...>;
 std::vector<InputEvent> Input::BeginFrame() {
   std::vector<InputEvent> appEvents;
   pressed_ = released_ = false;
+  wheel_ = 0;
   keys_.clear();
   while (!queue_.empty()) {
     const InputEvent event = queue_.front();
@@ -34,6 +35,7 @@ std::vector<InputEvent> Input::BeginFrame() {
                      if (down_) released_ = true;
                      down_ = false;
                    },
+                   [&](const PointerWheel& e) { wheel_ += e.dy; },
                    [&](const KeyDown& e) { keys_.push_back(e); },
                    [&](const auto&) { appEvents.push_back(event); },
                },

@@ -22,6 +22,8 @@ class Input {
   bool PointerReleased() const { return released_; }
   // Screen position (logical pixels, origin top-left) of the latest pointer event.
   Vec2 PointerPosition() const { return position_; }
+  // Wheel notches turned this frame (positive: scroll up).
+  float WheelDelta() const { return wheel_; }
   const std::vector<KeyDown>& KeysThisFrame() const { return keys_; }
   bool KeyPressed(Key key) const;
   // Escape is the back key.
@@ -32,6 +34,7 @@ class Input {
   bool down_ = false;
   bool pressed_ = false, held_ = false, released_ = false;
   Vec2 position_;
+  float wheel_ = 0;
   std::vector<KeyDown> keys_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/widgets.h"
 #include "screens/game_screen_controller.h"
 #include "screens/level_complete_panel.h"
+#include "screens/screen_fader.h"
 #include "screens/progress_text.h"
 #include "storage/game_state.h"
 
@@ -145,6 +146,7 @@ void Autoplayer::Update() {
   }
   switch (phase_) {
     case Phase::WaitForLevel:
+      if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
       if (!controller || !WordRegion::instance || !Pan::instance) return;
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
         if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf())

@@ -20,7 +20,6 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "ui/ui_builder.h"
-#include "storage/const.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
@@ -56,18 +55,15 @@ Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   return pan;
 }
 
-// Shown instead of the puzzle when there is no level here: past the last city, a
-// congratulation; otherwise the content is damaged.
+// Shown instead of the puzzle when a level's content is damaged.
 GameObject* MakeMissingLevelNotice(GameObject* canvas) {
   GameObject* notice = canvas->engine().CreateObject("MissingLevel", canvas);
-  const bool journeyOver = GameState::currentWorld >= Const::NUM_NAMED_WORLD;
-  MakeLabel(notice, "Headline", journeyOver ? "You have travelled the whole world!" : "This level could not be loaded.",
-            {kScreenWidth / 2, 520}, {440, 40}, 26, Palette::kCream);
-  MakeLabel(notice, "Detail",
-            journeyOver ? "Every city is done. Replay any level from Cities." : "Try another level from Cities.",
-            {kScreenWidth / 2, 476}, {440, 30}, 19, Palette::kSoftWhite, false);
-  MakeButton(notice, "CitiesButton", "CITIES", {kScreenWidth / 2, 360}, {190, 60}, Palette::kOrange,
-             [&engine = canvas->engine()] { SceneFlow::ShowCities(engine); });
+  MakeLabel(notice, "Headline", "This level could not be loaded.", {kScreenWidth / 2, 520}, {440, 40}, 26,
+            Palette::kCream);
+  MakeLabel(notice, "Detail", "Try another level from the world map.", {kScreenWidth / 2, 476}, {440, 30}, 19,
+            Palette::kSoftWhite, false);
+  MakeButton(notice, "MapButton", "WORLD MAP", {kScreenWidth / 2, 360}, {220, 60}, Palette::kOrange,
+             [&engine = canvas->engine()] { SceneFlow::ShowWorlds(engine); });
   notice->SetActive(false);
   return notice;
 }
@@ -107,8 +103,8 @@ void BuildGameScreen(Engine& engine) {
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
   templates->textFlyTransform = flyLayer;
 
-  GameObject* panel = LevelCompletePanel::Create(canvas, [&engine] { SceneFlow::ShowGame(engine); });
   auto* controller = canvas->AddComponent<GameScreenController>();
+  GameObject* panel = LevelCompletePanel::Create(canvas, [controller] { controller->GoOnFromWin(); });
   controller->pan = pan;
   controller->board = board;
   controller->completePanel = panel;

@@ -15,9 +15,11 @@
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
+#include "screens/flow_hooks.h"
 #include "screens/level_complete_panel.h"
-#include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
+#include "screens/win_summary.h"
 #include "screens/screen_lifecycle.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
@@ -64,11 +66,21 @@ void GameScreenController::ShowMissingLevel() {
 }
 
 void GameScreenController::Update() {
+  if (ScreenFader::IsFading(engine())) return;
   const Input& input = engine().input();
-  if (input.BackPressed()) SceneFlow::LeaveGame(engine());
+  if (input.BackPressed()) Leave();
   // Keyboard players go on from the level-complete card with Enter or Space.
   else if (completePanel && completePanel->activeSelf() && (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)))
-    SceneFlow::ShowGame(engine());
+    GoOnFromWin();
+}
+
+void GameScreenController::Leave() { SceneFlow::LeaveGame(engine()); }
+
+void GameScreenController::GoOnFromWin() {
+  if (leaving_) return;  // Next clicked and Enter pressed in one frame
+  leaving_ = true;
+  if (const auto& ask = FlowHooks::Current().checkForReview) ask();
+  SceneFlow::ShowGame(engine());
 }
 
 void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }
@@ -83,8 +95,9 @@ void GameScreenController::OnComplete() {
   GameState::NewGameFinished();
   if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
-  const std::string finished = CityLevelText(world, subWorld, level);
-  Timer::Schedule(this, kPanelDelay, [this, finished] { LevelCompletePanel::Show(completePanel, "Level complete!", finished); });
+  if (const auto& report = FlowHooks::Current().levelCompleted) report(world, subWorld, GameState::currentSubWorldName, level);
+  const WinSummary summary = SummariseWin(world, subWorld, level);
+  Timer::Schedule(this, kPanelDelay, [this, summary] { LevelCompletePanel::Show(completePanel, summary); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 

@@ -28,6 +28,8 @@ class GameScreenController : public MainController {
   static constexpr float kWinSoundDelay = 1.f;
 
   void OnComplete() override;
+  // Next on the win card: on to the level after (or the journey's end).
+  void GoOnFromWin();
   bool IsComplete() const { return completed_; }
   bool LevelLoaded() const { return loaded_; }
 
@@ -41,7 +43,9 @@ class GameScreenController : public MainController {
  private:
   void ShowMissingLevel();
   void ShowBonusNotice(bool isNew);
+  void Leave();
   bool completed_ = false;
+  bool leaving_ = false;
   bool loaded_ = false;
 };
 

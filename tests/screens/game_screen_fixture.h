@@ -39,13 +39,17 @@ struct GameScreenFixture : ::testing::Test {
     for (int i = 0; i < n; ++i) engine.Step(kFrame);
   }
 
+  // Long enough for a change of screen: the old one fades out, the new one is built and fades in.
+  static constexpr int kScreenChangeFrames = 40;
+  void Settle() { Frames(kScreenChangeFrames); }
+
   // Opens the game screen on a level and lets the wheel place its letters.
   void OpenLevel(int world, int subWorld, int level) {
     GameState::currentWorld = world;
     GameState::currentSubWorld = subWorld;
     GameState::currentLevel = level;
     SceneFlow::ShowGame(engine);
-    Frames(3);
+    Settle();
     ASSERT_NE(Controller(), nullptr);
     ASSERT_TRUE(Controller()->LevelLoaded());
   }

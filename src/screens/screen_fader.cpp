@@ -1,0 +1,70 @@
+#include "screens/screen_fader.h"
+
+#include "engine/engine.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "screens/flow_hooks.h"
+#include "ui/palette.h"
+#include "ui/ui_builder.h"
+
+namespace Lumora::ScreenFader {
+namespace {
+
+// Marks a veil; which way it is going decides whether a new request may start.
+class Veil : public Component {
+ public:
+  bool closing = false;
+
+ protected:
+  void OnDestroy() override {
+    if (ModalRoot() == &gameObject()) SetModalRoot(nullptr);
+  }
+};
+
+// A new root is drawn after (above) every root made before it.
+GameObject* MakeVeil(Engine& engine, float alpha, bool closing) {
+  GameObject* veil = UiBuilder::MakeCanvas(engine);
+  veil->name = kVeilName;
+  veil->AddComponent<CanvasGroup>()->alpha = alpha;
+  UiBuilder::MakePanel(veil, "VeilFace", {UiBuilder::kScreenWidth / 2, UiBuilder::kScreenHeight / 2},
+                       {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight}, Palette::kBackgroundDeep, 0);
+  veil->AddComponent<Veil>()->closing = closing;
+  SetModalRoot(veil);  // nothing under the veil answers a tap
+  return veil;
+}
+
+Veil* FindVeil(const Engine& engine) {
+  GameObject* object = engine.Find(kVeilName);
+  return object ? object->GetComponent<Veil>() : nullptr;
+}
+
+void FadeIn(Engine& engine) {
+  GameObject* veil = MakeVeil(engine, 1, false);
+  Tweens::Fade(*veil, 0, kInSeconds).SetEase(Ease::OutQuad).OnComplete([veil] { veil->engine().Destroy(veil); });
+}
+
+}  // namespace
+
+void Change(Engine& engine, std::string sceneName, std::function<void(Engine&)> build) {
+  float alpha = 0;
+  if (Veil* veil = FindVeil(engine)) {
+    if (veil->closing) return;
+    // Still lifting from the last change: close again from where it is.
+    alpha = veil->gameObject().GetComponent<CanvasGroup>()->alpha;
+    engine.Destroy(&veil->gameObject());
+  }
+  if (const auto& hook = FlowHooks::Current().fadeStarted) hook();
+  GameObject* veil = MakeVeil(engine, alpha, true);
+  Tweens::Fade(*veil, 1, kOutSeconds * (1 - alpha))
+      .SetEase(Ease::InOutQuad)
+      .OnComplete([&engine, name = std::move(sceneName), build = std::move(build)] {
+        engine.LoadScene(name, [build](Engine& e) {
+          build(e);
+          FadeIn(e);
+        });
+      });
+}
+
+bool IsFading(const Engine& engine) { return FindVeil(engine) != nullptr; }
+
+}  // namespace Lumora::ScreenFader

@@ -1,0 +1,39 @@
+#include "screens/win_summary.h"
+
+#include "screens/journey.h"
+#include "screens/progress_text.h"
+#include "storage/const.h"
+#include "storage/level_counts.h"
+
+namespace Lumora {
+
+WinSummary SummariseWin(int world, int subWorld, int level) {
+  WinSummary s;
+  const int count = Utils::GetNumLevels(world, subWorld);
+  s.cityProgress = static_cast<float>(level + 1) / static_cast<float>(count);
+  const std::string city = CityName(world, subWorld);
+  if (level + 1 < count) {
+    s.title = "Level complete!";
+    s.detail = city + "  \xC2\xB7  Level " + std::to_string(level + 1) + " of " + std::to_string(count);
+    s.button = "NEXT";
+    return s;
+  }
+  const bool lastSubWorld = subWorld == Const::NUM_SUBWORLD - 1;
+  const int nextWorld = lastSubWorld ? world + 1 : world, nextSubWorld = lastSubWorld ? 0 : subWorld + 1;
+  s.detail = "All " + std::to_string(count) + " levels of " + city + " solved";
+  if (!Journey::CityExists(nextWorld, nextSubWorld)) {
+    s.kind = WinSummary::Kind::Journey;
+    s.title = "The world is yours!";
+    s.next = "That was the last city of the journey";
+    s.button = "FINISH";
+    return s;
+  }
+  s.kind = WinSummary::Kind::City;
+  s.title = city + " done!";
+  s.next = lastSubWorld ? "New world: " + WorldName(nextWorld) + "  \xC2\xB7  next stop " + CityName(nextWorld, nextSubWorld)
+                        : "Next stop: " + CityName(nextWorld, nextSubWorld);
+  s.button = "NEXT CITY";
+  return s;
+}
+
+}  // namespace Lumora

@@ -13,7 +13,7 @@
 namespace Lumora::LevelCompletePanel {
 namespace {
 using namespace UiBuilder;
-constexpr Vec2 kCardSize{380, 330};
+constexpr Vec2 kCardSize{380, 360};
 constexpr float kPopSeconds = 0.35f, kBarWidth = 280, kBarSeconds = 0.6f;
 constexpr const char* kCardName = "Card";
 
@@ -33,13 +33,17 @@ GameObject* Create(GameObject* canvas, std::function<void()> onNext) {
   MakePanel(card, "CardFace", {0, 0}, kCardSize, Palette::kCream, 28);
   MakePanel(card, "Banner", {0, kCardSize.y / 2 - 6}, {250, 52}, Palette::kOrange, 26);
   MakeLabel(card, "Title", "", {0, kCardSize.y / 2 - 4}, {340, 44}, 28, Palette::kWhite);
-  MakeLabel(card, "Detail", "", {0, 82}, {350, 28}, 19, Palette::kInk.WithAlpha(0.75f), false);
+  MakeLabel(card, "Detail", "", {0, 104}, {350, 28}, 19, Palette::kInk.WithAlpha(0.75f), false);
   // How far through the city this level brought the player.
-  MakePanel(card, "BarBack", {0, 44}, {kBarWidth, 14}, Palette::kInk.WithAlpha(0.12f), 7);
-  GameObject* fill = MakePanel(card, "BarFill", {-kBarWidth / 2, 44}, {0, 14}, Palette::kOrange, 7);
+  MakePanel(card, "BarBack", {0, 70}, {kBarWidth, 14}, Palette::kInk.WithAlpha(0.12f), 7);
+  GameObject* fill = MakePanel(card, "BarFill", {-kBarWidth / 2, 70}, {0, 14}, Palette::kOrange, 7);
   fill->pivot = {0, 0.5f};
-  MakeLabel(card, "Next", "", {0, -4}, {350, 56}, 21, Palette::kInk);
-  MakeButton(card, kNextButtonName, "NEXT", {0, -102}, {220, 66}, Palette::kOrange, std::move(onNext));
+  GameObject* next = canvas->engine().CreateObject("Next", card);
+  next->localPosition = {0, -6, 0};
+  MakeLabel(next, "NextHeading", "", {0, 22}, {340, 22}, 14, Palette::kOrangeDeep);
+  MakeLabel(next, "NextPlace", "", {0, -6}, {340, 40}, 30, Palette::kInk);
+  MakeLabel(next, "NextLine", "", {0, -36}, {340, 22}, 16, Palette::kInk.WithAlpha(0.65f), false);
+  MakeButton(card, kNextButtonName, "NEXT", {0, -114}, {220, 66}, Palette::kOrange, std::move(onNext));
   panel->SetActive(false);
   return panel;
 }
@@ -50,7 +54,11 @@ void Show(GameObject* panel, const WinSummary& summary) {
   if (!card) return;
   SetText(card, "Title", summary.title);
   SetText(card, "Detail", summary.detail);
-  SetText(card, "Next", summary.next);
+  if (GameObject* next = card->FindChild("Next")) {
+    SetText(next, "NextHeading", summary.nextHeading);
+    SetText(next, "NextPlace", summary.nextPlace);
+    SetText(next, "NextLine", summary.nextLine);
+  }
   if (GameObject* banner = card->FindChild("Banner")) {
     const float width = card->FindChild("Title")->GetComponent<TextLabel>()->PreferredWidth() + 56;
     banner->size.x = std::min(std::max(width, 200.f), kCardSize.x + 10);
@@ -71,7 +79,7 @@ void Show(GameObject* panel, const WinSummary& summary) {
   }
   if (summary.kind != WinSummary::Kind::Level) {
     // A city (or the whole journey) is done: the news line arrives on its own, with a fanfare.
-    if (GameObject* next = card->FindChild("Next")) Motion::PopIn(*next, kPopSeconds + kBarSeconds, 0.2f);
+    if (GameObject* next = card->FindChild("Next")) Motion::PopIn(*next, kPopSeconds, 0.2f);
     Sound::Play("bonus");
   }
 }

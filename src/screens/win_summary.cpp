@@ -15,23 +15,30 @@ WinSummary SummariseWin(int world, int subWorld, int level) {
   if (level + 1 < count) {
     s.title = "Level complete!";
     s.detail = city + "  \xC2\xB7  Level " + std::to_string(level + 1) + " of " + std::to_string(count);
+    s.nextHeading = "UP NEXT";
+    s.nextPlace = "Level " + std::to_string(level + 2);
+    s.nextLine = std::to_string(count - level - 1) + (count - level - 1 == 1 ? " level" : " levels") + " left in " + city;
     s.button = "NEXT";
     return s;
   }
   const bool lastSubWorld = subWorld == Const::NUM_SUBWORLD - 1;
   const int nextWorld = lastSubWorld ? world + 1 : world, nextSubWorld = lastSubWorld ? 0 : subWorld + 1;
-  s.detail = "All " + std::to_string(count) + " levels of " + city + " solved";
+  s.detail = "All " + std::to_string(count) + " levels solved";
   if (!Journey::CityExists(nextWorld, nextSubWorld)) {
     s.kind = WinSummary::Kind::Journey;
     s.title = "The world is yours!";
-    s.next = "That was the last city of the journey";
+    s.nextHeading = "JOURNEY COMPLETE";
+    s.nextPlace = "30 cities";
+    s.nextLine = "That was the last city of the journey";
     s.button = "FINISH";
     return s;
   }
   s.kind = WinSummary::Kind::City;
   s.title = city + " done!";
-  s.next = lastSubWorld ? "New world: " + WorldName(nextWorld) + "  \xC2\xB7  next stop " + CityName(nextWorld, nextSubWorld)
-                        : "Next stop: " + CityName(nextWorld, nextSubWorld);
+  s.nextHeading = lastSubWorld ? "NEW WORLD" : "NEXT STOP";
+  s.nextPlace = CityName(nextWorld, nextSubWorld);
+  s.nextLine = WorldName(nextWorld) + "  \xC2\xB7  city " + std::to_string(nextSubWorld + 1) + " of " +
+               std::to_string(Const::NUM_SUBWORLD);
   s.button = "NEXT CITY";
   return s;
 }

@@ -10,7 +10,11 @@ struct WinSummary {
   Kind kind = Kind::Level;
   std::string title;
   std::string detail;    // what was finished
-  std::string next;      // where the journey goes now (empty for a plain level)
+  // Where the journey goes now: a heading ("UP NEXT", "NEXT STOP", "NEW WORLD"), the place in
+  // large type and a line under it.
+  std::string nextHeading;
+  std::string nextPlace;
+  std::string nextLine;
   std::string button;
   float cityProgress = 0;  // share of the city's levels up to this one, 0..1
 };

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "board/board_metrics.h"
 #include "board/board_templates.h"
+#include "board/cell.h"
+#include "board/compliment.h"
+#include "board/line_word.h"
 #include "ui/dialog_controller.h"
 #include "board/extra_word.h"
 #include "board/level_loader.h"
@@ -16,6 +20,7 @@
 #include "engine/timer.h"
 #include "engine/widgets.h"
 #include "screens/flow_hooks.h"
+#include "screens/game_screen_layout.h"
 #include "screens/level_complete_panel.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
@@ -44,7 +49,26 @@ void GameScreenController::Start() {
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
+  PlaceBoardNotices();
   ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
+}
+
+void GameScreenController::PlaceBoardNotices() {
+  // The praise ribbon and the word banners sit in the gap under the lowest row, so they never
+  // hide a row that is filling; on a full board they take the preview's place.
+  GameObject* canvas = gameObject().parent() ? gameObject().parent() : &gameObject();
+  float lowest = GameScreenLayout::kBoardOrigin.y + BoardMetrics::BOARD_HEIGHT;
+  for (const LineWord* line : board->lines)
+    for (const Cell* cell : line->cells) {
+      const GameObject& o = cell->gameObject();
+      const Vec3 bottom = o.TransformPoint({0, o.RectMin().y, 0});
+      lowest = std::min(lowest, canvas->InverseTransformPoint(bottom).y);
+    }
+  const float gapTop = lowest - kNoticeMargin, gapBottom = GameScreenLayout::kPreviewCentre.y;
+  const float y = std::max(gapBottom, (gapTop + gapBottom) / 2);
+  for (GameObject* notice : {board->WordAlreadyFound, bonusBanner,
+                             board->compliment ? &board->compliment->gameObject() : nullptr})
+    if (notice) notice->localPosition.y = y;
 }
 
 void GameScreenController::ShowBonusNotice(bool isNew) {

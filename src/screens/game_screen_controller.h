@@ -22,6 +22,7 @@ class GameScreenController : public MainController {
   static constexpr const char* kNewBonusText = "Bonus word!";
   static constexpr const char* kKnownBonusText = "Bonus word, found before";
   static constexpr float kBannerTextMargin = 44;
+  static constexpr float kNoticeMargin = 16;  // between the lowest row and a notice's centre band
 
   // After the last word: the panel waits for the last row to fly in; the win sound follows.
   static constexpr float kPanelDelay = 0.9f;
@@ -44,6 +45,7 @@ class GameScreenController : public MainController {
   void ShowMissingLevel();
   void ShowBonusNotice(bool isNew);
   void Leave();
+  void PlaceBoardNotices();
   bool completed_ = false;
   bool leaving_ = false;
   bool loaded_ = false;

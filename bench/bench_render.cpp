@@ -124,9 +124,16 @@ void BM_BareSdlClearPresent(benchmark::State& state) { BenchBaseline::BareSdlCle
 BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);
 
 void BM_NullScreen200Shapes50Labels(benchmark::State& state) {
-  NullRenderer renderer;
+  NullRenderer null;
   const std::vector<std::string> words = Words();
-  for (auto _ : state) DrawScreen(renderer, words);
+  // Hidden behind an opaque pointer the calls stay virtual; otherwise a Release build sees
+  // they do nothing and removes the whole loop.
+  Renderer* renderer = &null;
+  benchmark::DoNotOptimize(renderer);
+  for (auto _ : state) {
+    DrawScreen(*renderer, words);
+    benchmark::ClobberMemory();
+  }
 }
 BENCHMARK(BM_NullScreen200Shapes50Labels)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
 #include "storage/cutils_lists.h"
 #include "storage/number_text.h"
@@ -20,6 +22,7 @@
 
 namespace Lumora {
 namespace {
+PrefsStore& Plain() { return ServiceContext::Current().Prefs(); }
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
@@ -76,7 +79,7 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
   switch (info.type) {
     case PrefValueType::Int: {
       const int fallback = ParseNumber<int>(info.defaultText).value_or(0);
-      return std::to_string(encrypted ? CSecurePrefs::GetInt(key, fallback) : PrefsStore::Current().GetInt(key, fallback));
+      return std::to_string(encrypted ? CSecurePrefs::GetInt(key, fallback) : Plain().GetInt(key, fallback));
     }
     case PrefValueType::Bool: {
       const bool fallback = info.defaultText == "true";
@@ -86,13 +89,13 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
     }
     case PrefValueType::Float: {
       const float fallback = ParseNumber<float>(info.defaultText).value_or(0.0f);
-      return NumberToText(encrypted ? CSecurePrefs::GetFloat(key, fallback) : PrefsStore::Current().GetFloat(key, fallback));
+      return NumberToText(encrypted ? CSecurePrefs::GetFloat(key, fallback) : Plain().GetFloat(key, fallback));
     }
     case PrefValueType::Double:
       return CSecurePrefs::DoubleToString(CSecurePrefs::GetDouble(key, ParseNumber<double>(info.defaultText).value_or(0.0)));
     case PrefValueType::String:
       return Quoted(encrypted ? CSecurePrefs::GetString(key, info.defaultText)
-                              : PrefsStore::Current().GetString(key, info.defaultText));
+                              : Plain().GetString(key, info.defaultText));
     case PrefValueType::StringArray: {
       if (!CSecurePrefs::HasKey(key)) return "[]";
       std::string error;
@@ -101,13 +104,13 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
       return JsonText(*values);
     }
     case PrefValueType::IntList:
-      return JsonText(CUtils::BuildIntListFromString(PrefsStore::Current().GetString(key)));
+      return JsonText(CUtils::BuildIntListFromString(Plain().GetString(key)));
   }
   return {};
 }
 
 int Dump() {
-  for (const auto& [key, raw] : PrefsStore::Current().Entries()) {
+  for (const auto& [key, raw] : Plain().Entries()) {
     const std::optional<PrefKeyInfo> info = FindPrefKey(key);
     if (!info) {
       std::string shown = RawText(raw);
@@ -264,7 +267,11 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
   if (!std::filesystem::is_directory(settings.dataDir, ec)) {
     return Fail("data dir " + settings.dataDir.string() + " does not exist");
   }
-  if (const std::optional<std::string> error = OpenGameStore(settings)) return Fail(*error);
+  std::unique_ptr<PrefsStore> store;
+  if (const std::optional<std::string> error = OpenGameStore(settings, store)) return Fail(*error);
+  ServiceContext services;
+  services.prefs = store.get();
+  const ServiceContext::Scope installed(services);
 
   try {
     if (command == "dump") return Dump();
@@ -273,7 +280,7 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
       return kOk;
     }
     (*write)();
-    PrefsStore::Current().Save();
+    Plain().Save();
     return kOk;
   } catch (const SecurePrefsError& e) {
     return Fail(std::string("cannot read ") + args[1] + ": " + e.what());

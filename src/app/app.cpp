@@ -44,6 +44,11 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  if (cl.renderer) {
+    nlohmann::json& window = settings.values["window"];
+    if (!window.is_object()) window = nlohmann::json::object();
+    window["renderer"] = *cl.renderer;
+  }
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
   if (!cl.positional.empty()) {

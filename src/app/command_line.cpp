@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/renderer_choice.h"
 #include "storage/number_text.h"
 
 namespace Lumora {
@@ -22,6 +23,7 @@ const char* UsageText() {
          "  --config FILE        settings file, JSON (default ~/.config/lumora/settings.json)\n"
          "  --content-dir DIR    level data and fonts\n"
          "  --level W/S/L        start at this world/sub-world/level\n"
+         "  --renderer MODE      auto (default), gpu or software: what draws the window\n"
          "  --verbose            print diagnostics to stderr\n"
          "  --headless           run without a window\n"
          "  --frames N           stop after N frames\n"
@@ -66,6 +68,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (arg == "--config") ok = value(cl.configFile);
     else if (arg == "--content-dir") ok = value(cl.contentDir);
     else if (arg == "--level") ok = value(cl.level);
+    else if (arg == "--renderer") {
+      ok = value(cl.renderer) && ParseRendererMode(*cl.renderer).has_value();
+      if (cl.renderer && !ok) result.error = "option --renderer needs auto, gpu or software, not '" + *cl.renderer + "'";
+    }
     else if (arg.starts_with("-")) {
       result.error = "unknown option " + arg;
       ok = false;

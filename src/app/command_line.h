@@ -18,6 +18,7 @@ struct CommandLine {
   std::optional<std::string> configFile;
   std::optional<std::string> contentDir;
   std::optional<std::string> level;  // "W/S/L"
+  std::optional<std::string> renderer;  // auto, gpu or software
   std::vector<std::string> positional;  // a tool name and its arguments
 };
 

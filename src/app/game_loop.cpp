@@ -1,11 +1,15 @@
 #include "app/game_loop.h"
 
+#include "app/frame_gate.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/audio.h"
+#include "engine/debugger.h"
 #include "engine/engine.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
@@ -13,7 +17,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/sdl_renderer.h"
 #include "platform/sdl_window.h"
-#include "engine/sound.h"
+#include "engine/service_context.h"
 #include "screens/game_start.h"
 #include "ui/palette.h"
 
@@ -23,13 +27,6 @@ namespace {
 constexpr float kFixedFrame = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;  // a stall (window dragged, machine busy) is not a time jump
 constexpr int kDefaultHeadlessFrames = 60;
-
-void ConnectSound(Audio& audio) {
-  Sound::SetPlayer([&audio](std::string_view clip, float volume, int semitones) {
-    if (clip == AudioClip::kLetter) audio.PlayLetter(semitones, volume);
-    else audio.Play(AudioClip::Resolve(clip), volume);
-  });
-}
 
 // Writes what the renderer holds now; says so on stderr when it cannot.
 bool WriteScreenshot(Renderer* renderer, const std::string& file) {
@@ -42,9 +39,6 @@ int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& 
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                settings.contentDir / "fonts");
   if (renderer) engine.SetRenderer(renderer.get());
-  NullAudio audio;
-  engine.SetAudio(&audio);
-  ConnectSound(audio);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
   const int frames = options.frames.value_or(options.autoplay ? -1 : kDefaultHeadlessFrames);
@@ -68,13 +62,11 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     return 1;
   }
   engine.SetRenderer(&window->Renderer());
-  SdlAudio audio;
-  engine.SetAudio(&audio);
-  ConnectSound(audio);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
   std::vector<InputEvent> events;
   bool screenshotFailed = false;
+  FrameGate gate(settings.Get<bool>(FrameGateConst::kSetting, true));
   auto last = std::chrono::steady_clock::now();
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     events.clear();
@@ -84,12 +76,21 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     last = now;
     engine.Step(delta);
-    SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
     const bool lastFrame = !open || engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
-    if (lastFrame && options.screenshot) screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
-    window->Renderer().Present();
+    const bool repaint = window->TakeRepaintRequest() || (lastFrame && options.screenshot);
+    if (gate.ShouldDraw(engine, Palette::kBackground, !events.empty(), repaint)) {
+      SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
+      if (lastFrame && options.screenshot) screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
+      window->Renderer().Present();
+    }
     if (!open || engine.quitRequested()) break;
+    // Vsync paces a GPU's frames already; without it (or with nothing drawn) sleep out the
+    // rest of the frame instead of spinning, waking early for input.
+    const auto spent = std::chrono::steady_clock::now() - now;
+    window->WaitForEvents(static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(kFixedFrame) - spent).count()));
   }
+  Debugger::Log("frames drawn: " + std::to_string(gate.drawn()) + ", idle frames skipped: " + std::to_string(gate.skipped()));
   const int code = FinishGame(engine);
   return code == 0 && screenshotFailed ? 1 : code;
 }
@@ -97,15 +98,26 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
 }  // namespace
 
 int RunGame(const Settings& settings, const GameRunOptions& options) {
-  if (auto error = OpenGameStore(settings)) {
+  std::unique_ptr<PrefsStore> store;
+  if (auto error = OpenGameStore(settings, store)) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 1;
   }
-  Engine engine;
-  engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
-  const int code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
-  Sound::SetPlayer(nullptr);
-  PrefsStore::Current().Save();
+  // The run's services; headless runs are silent.
+  std::unique_ptr<Audio> audio;
+  if (options.headless) audio = std::make_unique<NullAudio>();
+  else audio = std::make_unique<SdlAudio>();
+  ServiceContext services;
+  services.prefs = store.get();
+  services.audio = audio.get();
+  const ServiceContext::Scope installed(services);
+  int code = 0;
+  {
+    Engine engine;  // its components are gone before the services they use
+    engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
+  }
+  store->Save();
   return code;
 }
 

@@ -19,6 +19,11 @@ struct WheelLook {
   static constexpr Color DISC_COLOR = Palette::kDisc;
   static constexpr Color DISC_RIM_COLOR = Palette::kRim;
   static constexpr float DISC_RIM_WIDTH = 4.f;
+  // Where the wheel's centre point sits on the 480×800 canvas; the letters are at world
+  // z = 90, where the pointer is.
+  static constexpr Vec3 CENTRE{240, 170, 90};
+  // 100 local units of wheel radius are 1.3 world units: 1.3 / 100 / (10 / 800).
+  static constexpr float SCALE = 1.04f;
 };
 
 class WheelTemplates {

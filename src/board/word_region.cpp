@@ -16,6 +16,7 @@
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "storage/cutils_lists.h"
@@ -72,6 +73,7 @@ void WordRegion::Load(const GameLevel& level) {
   }
 
   gameLevel = level;
+  ExtraWord::CopyLevelFromGameState();  // the bonus words of this board go to this level
   answers = std::move(sorted);
   validWords = CUtils::BuildListFromString(level.validWords);
   numWords = static_cast<int>(answers.size());
@@ -164,6 +166,9 @@ bool WordRegion::AllLinesShown() const {
 }
 
 void WordRegion::CheckGameComplete() {
+  // The win's writes (progress cleared, counters, the new frontier) reach the disk
+  // together: a crash between them must not skip levels or lose the win.
+  PrefsBatch batch;
   SaveLevelProgress();
   if (lines.empty() || !AllLinesShown()) return;
   ClearLevelProgress();

@@ -4,13 +4,11 @@
 // listener added during a raise is first called on the next raise. A throwing listener is
 // logged and the rest still hear the event.
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/debugger.h"
+#include "engine/contained.h"
 
 namespace Lumora {
 
@@ -47,13 +45,7 @@ class Action {
     for (size_t i = 0; i < count; ++i) {
       if (!entries_[i].listener) continue;
       Listener call = entries_[i].listener;  // survives the listener unsubscribing itself
-      try {
-        call(args...);
-      } catch (const std::exception& e) {
-        Debugger::Log(std::string("event listener failed: ") + e.what());
-      } catch (...) {
-        Debugger::Log("event listener failed");
-      }
+      RunContained([&] { call(args...); }, "event listener");
     }
     if (--raising_ == 0) Compact();
   }

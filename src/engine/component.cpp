@@ -16,12 +16,15 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!object_->ActiveInHierarchy() || destroyed_) return;
-  if (enabled) OnEnable();
-  else OnDisable();
+  if (enabled) RunHook("OnEnable", &Component::OnEnable);
+  else RunHook("OnDisable", &Component::OnDisable);
 }
 
+const std::string& Component::ObjectName() const { return object_->name; }
+
 bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
+  // An object marked for destruction is gone for the game at once, though it is freed at the frame's end.
+  return enabled_ && !destroyed_ && !object_->IsDestroyed() && object_->ActiveInHierarchy();
 }
 
 bool Component::CanTakeWork() const { return !destroyed_ && !object_->IsDestroyed() && object_->ActiveInHierarchy(); }
@@ -55,7 +58,7 @@ void Component::RunDueWork(double now, long frame) {
     if (task.scheduledFrame < frame && now + FrameClock::kTimeEpsilon >= task.dueTime) {
       auto run = std::move(task.run);
       tasks_.erase(tasks_.begin() + static_cast<long>(i));
-      run();
+      RunContained(run, "delayed task", object_->name);
       if (generation != workGeneration_ || destroyed_) return;
     } else {
       ++i;

@@ -3,8 +3,11 @@
 // It owns its delayed tasks and coroutines; they die with it, and stop when its object
 // is deactivated.
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/contained.h"
 #include "engine/coroutine.h"
 
 namespace Lumora {
@@ -56,6 +59,12 @@ class Component {
     std::function<void()> run;
   };
   void RunDueWork(double now, long frame);
+  // Calls a lifecycle hook; what it throws is logged and goes no further.
+  template <class... Params, class... Args>
+  void RunHook(const char* hookName, void (Component::*hook)(Params...), Args&&... args) {
+    RunContained([&] { (this->*hook)(std::forward<Args>(args)...); }, hookName, ObjectName());
+  }
+  const std::string& ObjectName() const;
   // Work given to a host that is inactive or dying would wake up after a reactivation
   // (or never be cleared), so it is not accepted.
   bool CanTakeWork() const;

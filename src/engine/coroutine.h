@@ -3,9 +3,10 @@
 // `co_await WaitUntil{[&]{ return ready; }}`. Destroying the handle (the host died or was
 // deactivated) cancels the sequence where it stands.
 #include <coroutine>
-#include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/contained.h"
 
 namespace Lumora {
 
@@ -22,7 +23,10 @@ class Coroutine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { std::terminate(); }
+    // A sequence that throws ends there; the failure is logged and the game goes on.
+    void unhandled_exception() {
+      RunContained([] { throw; }, "coroutine");
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/contained.h"
 #include "engine/null_renderer.h"
 #include "engine/renderer.h"
 #include "engine/tween.h"
@@ -61,13 +62,13 @@ void Engine::LoadScene(std::string name, std::function<void(Engine&)> build) {
 void Engine::RequestQuit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  ForEachLiveComponent([](Component& c) { c.RunHook("OnApplicationQuit", &Component::OnApplicationQuit); });
 }
 
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachLiveComponent([paused](Component& c) { c.RunHook("OnApplicationPause", &Component::OnApplicationPause, paused); });
 }
 
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
@@ -77,12 +78,20 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 }
 
 void Engine::Step(float deltaSeconds) {
-  clock_.Advance(deltaSeconds);
-  for (const InputEvent& event : input_.BeginFrame()) {
+  const std::vector<InputEvent> appEvents = input_.BeginFrame();
+  // The frame a pause arrives in adds no game time; the frame of the resume does.
+  bool pausedThisFrame = paused_;
+  for (const InputEvent& event : appEvents) {
+    if (std::holds_alternative<AppPaused>(event)) pausedThisFrame = true;
+    else if (std::holds_alternative<AppResumed>(event)) pausedThisFrame = false;
+  }
+  clock_.Advance(deltaSeconds, pausedThisFrame);
+  for (const InputEvent& event : appEvents) {
     if (std::holds_alternative<AppPaused>(event)) SetPaused(true);
     else if (std::holds_alternative<AppResumed>(event)) SetPaused(false);
     else if (std::holds_alternative<QuitRequested>(event)) RequestQuit();
   }
+  mainThread_.RunPending();
   UpdateComponents();
   RunScheduledWork();
   RunTweens();
@@ -98,10 +107,10 @@ void Engine::UpdateComponents() {
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
-      c->Start();
+      c->RunHook("Start", &Component::Start);
       if (!c->IsActiveAndEnabled()) continue;
     }
-    c->Update();
+    c->RunHook("Update", &Component::Update);
   }
 }
 
@@ -154,8 +163,8 @@ void Engine::DestroyPending() {
       for (size_t k = 0; k < object->components_.size(); ++k) {
         Component* c = object->components_[k].get();
         if (c->destroyed_) continue;
-        if (c->enabled_ && object->ActiveInHierarchy()) c->OnDisable();
-        c->OnDestroy();
+        if (c->enabled_ && object->ActiveInHierarchy()) c->RunHook("OnDisable", &Component::OnDisable);
+        c->RunHook("OnDestroy", &Component::OnDestroy);
         c->destroyed_ = true;
       }
     }
@@ -176,7 +185,7 @@ void Engine::ApplySceneLoad() {
     if (!root->persistent_) Destroy(root);
   DestroyPending();
   sceneName_ = std::move(pendingSceneName_);
-  build(*this);
+  RunContained([&] { build(*this); }, "building scene", sceneName_);
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {

@@ -12,11 +12,11 @@
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/main_thread_queue.h"
 
 namespace Lumora {
 
 class Renderer;
-class Audio;
 
 class Engine {
  public:
@@ -56,20 +56,22 @@ class Engine {
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
   Input& input() { return input_; }
+  // Results from other threads; run at the start of each frame, after input.
+  MainThreadQueue& mainThread() { return mainThread_; }
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
 
-  // Optional backends; text measuring falls back to an estimate without a renderer.
+  // Optional; text measuring falls back to an estimate without a renderer.
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   Renderer* renderer() const { return renderer_; }
-  void SetAudio(Audio* audio) { audio_ = audio; }
-  Audio* audio() const { return audio_; }
   Vec2 MeasureText(std::string_view text, float fontSize, bool bold) const;
 
   bool quitRequested() const { return quitRequested_; }
+  // Ends the run: components hear OnApplicationQuit once, however the run ends.
   void RequestQuit();
   bool paused() const { return paused_; }
-  // The app went to the background or came back.
+  // The app went to the background or came back: components hear OnApplicationPause, and
+  // game time stands still while paused.
   void SetPaused(bool paused);
 
   size_t ObjectCount() const { return objects_.size(); }
@@ -89,9 +91,9 @@ class Engine {
 
   FrameClock clock_;
   Input input_;
+  MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;
-  Audio* audio_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<GameObject*> tweenHosts_;

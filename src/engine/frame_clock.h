@@ -9,10 +9,11 @@ class FrameClock {
   // duration reached to within this many seconds counts as reached.
   static constexpr double kTimeEpsilon = 1e-5;
 
-  // Starts a frame of `unscaledDelta` seconds; game time advances by it times the time scale.
-  void Advance(float unscaledDelta) {
+  // Starts a frame of `unscaledDelta` seconds; game time advances by it times the time scale,
+  // and not at all while the app is paused (unscaled time is real time and goes on).
+  void Advance(float unscaledDelta, bool paused = false) {
     unscaledDeltaTime_ = unscaledDelta;
-    deltaTime_ = unscaledDelta * timeScale;
+    deltaTime_ = paused ? 0.f : unscaledDelta * timeScale;
     time_ += deltaTime_;
     unscaledTime_ += unscaledDelta;
     ++frameCount_;

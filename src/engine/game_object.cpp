@@ -6,14 +6,11 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
-#include "engine/widgets.h"
 
 namespace Lumora {
 
 GameObject::GameObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(engine) {}
-GameObject::~GameObject() {
-  if (ModalRoot() == this) SetModalRoot(nullptr);  // buttons would otherwise walk up to a dead object
-}
+GameObject::~GameObject() = default;
 
 bool GameObject::IsAncestorOf(const GameObject* other) const {
   for (const GameObject* o = other; o; o = o->parent_)
@@ -42,6 +39,12 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (parent_ && parent_->pendingDestroy_) engine_.Destroy(this);
 }
 
+SortingLayer GameObject::EffectiveSortingLayer() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->sortingLayer) return *o->sortingLayer;
+  return SortingLayer::Board;
+}
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (!o->activeSelf_) return false;
@@ -66,10 +69,10 @@ void GameObject::PropagateActive(bool nowActive) {
     Component* c = components_[i].get();
     if (c->destroyed_) continue;
     if (nowActive) {
-      if (c->enabled_) c->OnEnable();
+      if (c->enabled_) c->RunHook("OnEnable", &Component::OnEnable);
     } else {
       c->StopAllWork();  // a deactivated host's tasks and sequences never run
-      if (c->enabled_) c->OnDisable();
+      if (c->enabled_) c->RunHook("OnDisable", &Component::OnDisable);
     }
   }
   for (GameObject* child : children) {
@@ -83,8 +86,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   raw->object_ = this;
   components_.push_back(std::move(component));
   engine_.Register(raw);
-  raw->Awake();
-  if (ActiveInHierarchy() && raw->enabled_ && !raw->destroyed_) raw->OnEnable();
+  raw->RunHook("Awake", &Component::Awake);
+  if (ActiveInHierarchy() && raw->enabled_ && !raw->destroyed_) raw->RunHook("OnEnable", &Component::OnEnable);
 }
 
 Vec3 GameObject::ToParent(Vec3 p) const {

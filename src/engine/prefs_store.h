@@ -1,12 +1,14 @@
 #pragma once
-// The plain key-value preference store (int, float and string values) and the
-// process-wide store the game writes through.
+// The plain key-value preference store (int, float and string values). The game reaches
+// its store through the service context (ServiceContext::Current().Prefs()).
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/action.h"
+#include "engine/service_context.h"
 
 namespace Lumora {
 
@@ -28,7 +30,9 @@ class PrefsStore {
   virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
 
-  // Each write is committed before it returns; failures throw PrefsStoreError.
+  // Each write is committed before it returns (or, inside a batch, when the batch ends).
+  // A store that cannot write keeps the value in memory, reads it back from there and
+  // writes it as soon as the disk takes writes again; see WriteProblem().
   virtual void SetInt(std::string_view key, int value) = 0;
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -42,10 +46,32 @@ class PrefsStore {
   // Every entry, sorted by key (for inspection tools).
   virtual std::map<std::string, PrefsValue> Entries() const = 0;
 
-  // The store the game uses; a memory store until one is installed.
-  static PrefsStore& Current();
-  // Installs a store (tests swap in a memory or temporary SQLite store); returns the previous one.
-  static std::shared_ptr<PrefsStore> SetCurrent(std::shared_ptr<PrefsStore> store);
+  // Writes between BeginBatch and the matching EndBatch reach the disk together or not at
+  // all (a win's frontier, counters and cleared progress). Batches nest; the outermost
+  // EndBatch commits. Use PrefsBatch rather than calling these directly.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+
+  // Empty while everything written has reached the disk; otherwise one line for the
+  // player saying why saving fails ("Progress cannot be saved: the disk is full").
+  virtual std::string WriteProblem() const { return {}; }
+  // What opening found worth telling the player (a damaged file partly recovered), or empty.
+  virtual std::string OpenReport() const { return {}; }
+
+  // Raised with WriteProblem() when saving starts failing, and with "" when it works again.
+  static Action<const std::string&>& WriteProblemChanged();
+};
+
+// Groups the writes of its scope into one commit of the current store.
+class PrefsBatch {
+ public:
+  PrefsBatch() : store_(ServiceContext::Current().Prefs()) { store_.BeginBatch(); }
+  ~PrefsBatch() { store_.EndBatch(); }
+  PrefsBatch(const PrefsBatch&) = delete;
+  PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+ private:
+  PrefsStore& store_;
 };
 
 }  // namespace Lumora

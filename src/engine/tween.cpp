@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/contained.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
@@ -32,7 +33,12 @@ bool Tween::Step(float dt) {
   // A zero-length tween lands on its target in its first step.
   const bool reached = duration_ <= 0 || elapsed_ + FrameClock::kTimeEpsilon >= duration_;
   const float t = reached ? 1.f : static_cast<float>(elapsed_ / duration_);
-  apply_(t >= 1.f ? 1.f : ApplyEase(ease_, t));
+  // A failing step (a value tween's callback) ends the tween where it stands, without completion.
+  if (!RunContained([&] { apply_(t >= 1.f ? 1.f : ApplyEase(ease_, t)); }, "tween step")) {
+    finished_ = true;
+    onComplete_ = nullptr;
+    return true;
+  }
   finished_ = t >= 1.f;
   // The step itself may have destroyed the target (a value tween's callback): no completion after that.
   if (target_ && target_->IsDestroyed()) {
@@ -44,7 +50,7 @@ bool Tween::Step(float dt) {
   if (onComplete_) {
     auto done = std::move(onComplete_);
     onComplete_ = nullptr;
-    done();
+    RunContained(done, "tween completion");
   }
   return true;
 }

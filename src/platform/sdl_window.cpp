@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/debugger.h"
+#include "platform/renderer_choice.h"
 #include "platform/settings.h"
 
 namespace Lumora {
@@ -35,13 +37,50 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
   return std::nullopt;
 }
 
-SDL_Renderer* CreateSdlRenderer(SDL_Window* window) {
-  // Prefer the GPU with vsync; the software renderer still runs the game where there is none.
-  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_PRESENTVSYNC, 0};
-  for (const Uint32 flags : attempts) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+// The renderer string of the OpenGL context current now (the one SDL's OpenGL renderer just
+// made), or empty when there is none.
+std::string CurrentGlRenderer() {
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+  using GetString = const unsigned char* (*)(unsigned);
+  if (!SDL_GL_GetCurrentContext()) return "";
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
+  SDL_Renderer* gpu = nullptr;
+  if (mode != RendererMode::Software) {
+    // Prefer vsync; a GPU that cannot sync still beats drawing on the processor.
+    const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+    for (const Uint32 flags : attempts) {
+      if ((gpu = SDL_CreateRenderer(window, -1, flags))) break;
+    }
   }
-  return nullptr;
+  std::string driver, glRenderer;
+  SDL_RendererInfo info;
+  if (gpu && SDL_GetRendererInfo(gpu, &info) == 0) {
+    driver = info.name;
+    if (driver.starts_with("opengl")) glRenderer = CurrentGlRenderer();
+  }
+  const RendererDecision decision = DecideRenderer(mode, driver, glRenderer);
+  if (!decision.software && gpu) {
+    Debugger::Log(decision.reason);
+    return gpu;
+  }
+  Debugger::Log(gpu || mode == RendererMode::Software ? decision.reason
+                                                      : "software renderer: no GPU renderer could be opened");
+  if (gpu && driver == "software") return gpu;
+  if (gpu) SDL_DestroyRenderer(gpu);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+RendererMode ConfiguredRendererMode() {
+  const std::string text = Settings::Current().Get<std::string>(RendererChoiceConst::kSetting, RendererChoiceConst::kAuto);
+  if (const auto mode = ParseRendererMode(text)) return *mode;
+  Debugger::Log("setting " + std::string(RendererChoiceConst::kSetting) + " is '" + text +
+                "', not auto, gpu or software; choosing automatically");
+  return RendererMode::Auto;
 }
 }  // namespace
 
@@ -74,7 +113,7 @@ std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, c
     SDL_ClearError();
     return error;
   }
-  SDL_Renderer* sdlRenderer = CreateSdlRenderer(sdlWindow);
+  SDL_Renderer* sdlRenderer = CreateSdlRenderer(sdlWindow, ConfiguredRendererMode());
   if (!sdlRenderer) {
     std::string error = "cannot create a renderer (" + std::string(SDL_GetError()) + ")";
     SDL_ClearError();
@@ -108,6 +147,16 @@ bool SdlWindow::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Translate(event, out);
   return !quit_;
+}
+
+bool SdlWindow::TakeRepaintRequest() {
+  const bool asked = repaint_;
+  repaint_ = false;
+  return asked;
+}
+
+void SdlWindow::WaitForEvents(int milliseconds) {
+  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void SdlWindow::SetPaused(bool paused, std::vector<InputEvent>& out) {
@@ -170,13 +219,26 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       out.emplace_back(KeyDown{*key, letter});
       break;
     }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      repaint_ = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          repaint_ = true;
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
           SetPaused(true, out);
           break;
         case SDL_WINDOWEVENT_RESTORED:
+          repaint_ = true;
+          SetPaused(false, out);
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           SetPaused(false, out);
           break;

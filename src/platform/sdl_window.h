@@ -41,6 +41,12 @@ class SdlWindow {
   // (a QuitRequested is appended then as well).
   bool PollEvents(std::vector<InputEvent>& out);
 
+  // True once since the window last asked to be painted again (exposed, resized, shown,
+  // restored, or its renderer lost its textures): the picture on screen is gone.
+  bool TakeRepaintRequest();
+  // Sleeps until an event arrives or the time is up; the event stays queued.
+  void WaitForEvents(int milliseconds);
+
   SdlRenderer& Renderer() { return *renderer_; }
   SDL_Window* Native() const { return window_; }
 
@@ -57,6 +63,7 @@ class SdlWindow {
   int logicalWidth_, logicalHeight_;
   bool paused_ = false;
   bool quit_ = false;
+  bool repaint_ = true;  // nothing has been presented yet
   // Only the first finger down drives the pointer; others are ignored until it lifts.
   std::optional<std::int64_t> activeFinger_;
 };

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -43,6 +46,12 @@ using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 // Raised while opening when the file is not a preference database we can read.
 struct UnreadableDatabase {
   std::string reason;
+};
+
+// A refused write, with SQLite's result code so the player can be told why.
+struct WriteRefused {
+  int rc;
+  std::string text;
 };
 
 std::string ErrorText(sqlite3* db, int rc) {
@@ -138,13 +147,56 @@ struct SqlitePrefsStore::Connection {
 
 namespace {
 
-std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path,
-                                                              std::map<std::string, PrefsValue, std::less<>>& values) {
+// One row as the value it was written as, or nullopt (with why) for a row that does not
+// hold a value of its type: NULL cells, a BLOB, an int beyond 32 bits, an unknown type.
+std::optional<PrefsValue> RowValue(sqlite3_stmt* stmt, std::string& why) {
+  const int storage = sqlite3_column_type(stmt, 2);
+  const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+  const std::string_view type = typeText ? std::string_view(typeText) : std::string_view();
+  if (type == "int" && storage == SQLITE_INTEGER) {
+    const sqlite3_int64 value = sqlite3_column_int64(stmt, 2);
+    if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int>(value);
+    why = "int out of the 32-bit range";
+    return std::nullopt;
+  }
+  if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    return static_cast<float>(sqlite3_column_double(stmt, 2));
+  }
+  if (type == "string" && storage == SQLITE_TEXT) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+    if (text) return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+  }
+  why = "does not hold a value of its type";
+  return std::nullopt;
+}
+
+// Reads rows in one key order until the end or the first damaged page. Returns false when
+// the scan stopped early.
+bool ScanRows(sqlite3* db, const char* sql, SqlitePrefsStore::Values& rows, std::map<std::string, std::string>& bad) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return false;
+  StmtHandle stmt(raw);
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    if (!keyText) {
+      bad.emplace("<no key>", "has no key");
+      continue;
+    }
+    std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
+    std::string why;
+    if (std::optional<PrefsValue> value = RowValue(stmt.get(), why)) rows.insert_or_assign(std::move(key), *value);
+    else bad.emplace(std::move(key), why);
+  }
+  return rc == SQLITE_DONE;
+}
+
+std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values) {
   auto connection = std::make_unique<SqlitePrefsStore::Connection>();
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection->db.reset(raw);
-  if (rc != SQLITE_OK) throw PrefsStoreError("cannot open " + path.string() + ": " + ErrorText(raw, rc));
+  if (rc != SQLITE_OK) throw WriteRefused{rc, "cannot open " + path.string() + ": " + ErrorText(raw, rc)};
   sqlite3* db = raw;
   if (const int extended = sqlite3_extended_result_codes(db, 1); extended != SQLITE_OK) {
     throw PrefsStoreError("cannot enable extended result codes: " + ErrorText(db, extended));
@@ -152,43 +204,93 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   if (const int busy = sqlite3_busy_timeout(db, kBusyTimeoutMs); busy != SQLITE_OK) {
     throw PrefsStoreError("cannot set busy timeout: " + ErrorText(db, busy));
   }
-  if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal") throw PrefsStoreError("cannot use a WAL journal on " + path.string());
-  Exec(db, "PRAGMA synchronous=NORMAL");
   const std::string tables = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
   const std::string ours = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='prefs'");
+  if (ours == "0" && tables != "0") throw UnreadableDatabase{"the database holds other tables and no prefs table"};
+  // A file the disk will not let us change still reads: its writes wait in memory.
+  std::string journal;
+  try {
+    journal = QueryText(db, "PRAGMA journal_mode=WAL");
+  } catch (const PrefsStoreError& error) {
+    journal = error.what();
+  }
+  if (journal != "wal") {
+    Debugger::Log("Preference database " + path.string() + " cannot use a WAL journal; its writes may be refused");
+  }
+  Exec(db, "PRAGMA synchronous=NORMAL");
   if (ours == "0") {
-    if (tables != "0") throw UnreadableDatabase{"the database holds other tables and no prefs table"};
-    Exec(db, kCreateSchema);
+    if (const int created = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr); created != SQLITE_OK) {
+      throw WriteRefused{created, "cannot create the prefs table in " + path.string() + ": " + ErrorText(db, created)};
+    }
   } else if (!HasExpectedColumns(db)) {
     throw UnreadableDatabase{"the prefs table has an unexpected layout"};
   }
   if (const std::string check = QueryText(db, "PRAGMA quick_check"); check != "ok") {
     throw UnreadableDatabase{"integrity check failed: " + check};
   }
-
   values.clear();
-  StmtHandle all = Prepare(db, kSelectAll);
-  int step;
-  while ((step = sqlite3_step(all.get())) == SQLITE_ROW) {
-    const int storage = sqlite3_column_type(all.get(), 2);
-    std::string key(ColumnText(db, all.get(), 0));
-    const std::string_view type = ColumnText(db, all.get(), 1);
-    if (type == "int" && storage == SQLITE_INTEGER) {
-      values.emplace(std::move(key), static_cast<int>(sqlite3_column_int64(all.get(), 2)));
-    } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-      values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(all.get(), 2)));
-    } else if (type == "string" && storage == SQLITE_TEXT) {
-      values.emplace(std::move(key), std::string(ColumnText(db, all.get(), 2)));
-    } else {
-      throw UnreadableDatabase{"entry '" + key + "' does not hold a value of its type"};
-    }
-  }
-  if (step != SQLITE_DONE) Fail(db, step, "reading entries");
+  std::map<std::string, std::string> bad;
+  if (!ScanRows(db, kSelectAll, values, bad)) throw UnreadableDatabase{"an entry cannot be read"};
+  if (!bad.empty()) throw UnreadableDatabase{"entry '" + bad.begin()->first + "' " + bad.begin()->second};
 
   connection->upsert = Prepare(db, kUpsert);
   connection->remove = Prepare(db, kDelete);
   connection->removeAll = Prepare(db, kDeleteAll);
   return connection;
+}
+
+// Every row that still reads in a damaged database. The file is read from a scratch copy
+// so that the one kept aside stays exactly as it was found.
+SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scratch, int& dropped) {
+  SqlitePrefsStore::Values rows;
+  std::map<std::string, std::string> bad;
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix, ec);
+  for (const char* suffix : {"", "-wal"}) {
+    if (fs::exists(aside.string() + suffix, ec)) fs::copy_file(aside.string() + suffix, scratch.string() + suffix, ec);
+  }
+  // Two passes: forward to the first damaged page, then backward to it from the other end.
+  for (const bool repairMagic : {false, true}) {
+    if (repairMagic) {
+      // A damaged first line of the header makes SQLite refuse the whole file.
+      std::fstream file(scratch, std::ios::in | std::ios::out | std::ios::binary);
+      if (!file) break;
+      file.write("SQLite format 3", 16);
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(scratch.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) continue;
+    sqlite3_exec(db.get(), "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+    const bool whole = ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key", rows, bad);
+    if (!whole) ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key DESC", rows, bad);
+    if (!rows.empty() || !bad.empty()) break;
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix, ec);
+  for (const auto& [key, why] : bad) {
+    if (rows.contains(key)) continue;
+    Debugger::Log("Dropped damaged preference '" + key + "': " + why);
+    ++dropped;
+  }
+  return rows;
+}
+
+std::string ProblemFor(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+      return "Progress cannot be saved: the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+      return "Progress cannot be saved: the save file is read-only";
+    case SQLITE_IOERR:
+      if (errno == ENOSPC || errno == EDQUOT) return "Progress cannot be saved: the disk is full";
+      if (errno == EROFS || errno == EACCES || errno == EPERM) return "Progress cannot be saved: the save file is read-only";
+      [[fallthrough]];
+    default:
+      return "Progress cannot be saved: the save file cannot be written";
+  }
 }
 
 // Resets a reused statement even when the step threw.
@@ -201,51 +303,23 @@ struct StatementRun {
 };
 
 void Check(sqlite3* db, int rc, const char* what) {
-  if (rc != SQLITE_OK) throw PrefsStoreError(std::string(what) + ": " + ErrorText(db, rc));
+  if (rc != SQLITE_OK) throw WriteRefused{rc, std::string(what) + ": " + ErrorText(db, rc)};
 }
 
 void StepToDone(sqlite3* db, sqlite3_stmt* stmt, const char* what) {
   const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE) throw PrefsStoreError(std::string(what) + ": " + ErrorText(db, rc));
+  if (rc != SQLITE_DONE) throw WriteRefused{rc, std::string(what) + ": " + ErrorText(db, rc)};
 }
 
-}  // namespace
-
-SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir) : path_(dataDir / kFileName) {
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  if (ec) throw PrefsStoreError("cannot create data dir " + dataDir.string() + ": " + ec.message());
-  try {
-    db_ = OpenConnection(path_, values_);
-  } catch (const UnreadableDatabase& unreadable) {
-    db_.reset();  // the file must be closed before it can be moved
-    const fs::path aside = MoveAside(path_);
-    Debugger::Log("Preference database " + path_.string() + " is unreadable (" + unreadable.reason + "); moved it to " +
-                  aside.string() + " and started a fresh one");
-    try {
-      db_ = OpenConnection(path_, values_);
-    } catch (const UnreadableDatabase& again) {
-      throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
-    }
+void ExecOrRefuse(sqlite3* db, const char* sql) {
+  if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    throw WriteRefused{rc, std::string(sql) + ": " + ErrorText(db, rc)};
   }
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() = default;
-
-int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) const {
-  return LookupTyped(values_, key, defaultValue);
-}
-float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-  return LookupTyped(values_, key, defaultValue);
-}
-std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  return LookupTyped(values_, key, std::string(defaultValue));
-}
-bool SqlitePrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-void SqlitePrefsStore::Upsert(std::string_view key, const PrefsValue& value) {
-  sqlite3* db = db_->db.get();
-  sqlite3_stmt* stmt = db_->upsert.get();
+void WriteRow(SqlitePrefsStore::Connection& c, std::string_view key, const PrefsValue& value) {
+  sqlite3* db = c.db.get();
+  sqlite3_stmt* stmt = c.upsert.get();
   StatementRun run{stmt};
   Check(db, sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC), "binding a key");
   if (const int* i = std::get_if<int>(&value)) {
@@ -260,33 +334,196 @@ void SqlitePrefsStore::Upsert(std::string_view key, const PrefsValue& value) {
     Check(db, sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC), "binding a value");
   }
   StepToDone(db, stmt, "writing a preference");
-  values_.insert_or_assign(std::string(key), value);
 }
 
-void SqlitePrefsStore::SetInt(std::string_view key, int value) { Upsert(key, value); }
-void SqlitePrefsStore::SetFloat(std::string_view key, float value) { Upsert(key, value); }
-void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) { Upsert(key, std::string(value)); }
+void DeleteRow(SqlitePrefsStore::Connection& c, std::string_view key) {
+  sqlite3* db = c.db.get();
+  StatementRun run{c.remove.get()};
+  Check(db, sqlite3_bind_text(c.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC), "binding a key");
+  StepToDone(db, c.remove.get(), "deleting a preference");
+}
 
-void SqlitePrefsStore::DeleteKey(std::string_view key) {
+}  // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir) : dataDir_(dataDir), path_(dataDir / kFileName) {
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  try {
+    OpenOrSalvage();
+  } catch (const WriteRefused& refused) {
+    db_.reset();
+    Debugger::Log("Preference database " + path_.string() + " cannot be opened (" + refused.text +
+                  "); keeping preferences in memory until it can");
+    SetProblem(ProblemFor(refused.rc));
+  }
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+  batchDepth_ = 0;
+  Flush();
+}
+
+void SqlitePrefsStore::OpenOrSalvage() {
+  try {
+    db_ = OpenConnection(path_, values_);
+    return;
+  } catch (const UnreadableDatabase& unreadable) {
+    db_.reset();  // the file must be closed before it can be moved
+    const fs::path aside = MoveAside(path_);
+    Salvage found;
+    found.keptAs = aside;
+    Values rows = SalvageRows(aside, path_.string() + ".salvage", found.dropped);
+    found.recovered = static_cast<int>(rows.size());
+    Debugger::Log("Preference database " + path_.string() + " is unreadable (" + unreadable.reason + "); moved it to " +
+                  aside.string() + ", recovered " + std::to_string(found.recovered) + " entries, dropped " +
+                  std::to_string(found.dropped));
+    try {
+      db_ = OpenConnection(path_, values_);
+    } catch (const UnreadableDatabase& again) {
+      throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
+    } catch (const WriteRefused&) {
+      values_ = rows;  // what was recovered waits in memory for the disk
+      for (auto& [key, value] : rows) pending_.insert_or_assign(key, value);
+      throw;
+    }
+    for (auto& [key, value] : rows) {
+      values_.insert_or_assign(key, value);
+      pending_.insert_or_assign(key, value);
+    }
+    openReport_ = found.recovered > 0
+                      ? "Saved data was damaged: " + std::to_string(found.recovered) + " records were recovered"
+                      : "Saved data was damaged and could not be recovered";
+    salvage_ = found;
+    if (!Flush()) Debugger::Log("Recovered preferences wait in memory: " + problem_);
+  }
+}
+
+// After the database could not be opened at all: try again, keeping what was written
+// since (it is newer than anything on disk).
+bool SqlitePrefsStore::TryReopen() {
+  Values onDisk;
+  try {
+    Values kept = std::move(values_);
+    try {
+      OpenOrSalvage();
+    } catch (...) {
+      values_ = std::move(kept);
+      throw;
+    }
+    onDisk = std::move(values_);
+    values_ = std::move(kept);
+  } catch (const WriteRefused& refused) {
+    db_.reset();
+    SetProblem(ProblemFor(refused.rc));
+    return false;
+  }
+  if (!clearAllPending_) {
+    for (auto& [key, value] : onDisk) {
+      if (!values_.contains(key) && !pending_.contains(key)) values_.emplace(key, value);
+    }
+  }
+  return true;
+}
+
+void SqlitePrefsStore::Commit() {
   sqlite3* db = db_->db.get();
-  sqlite3_stmt* stmt = db_->remove.get();
-  StatementRun run{stmt};
-  Check(db, sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC), "binding a key");
-  StepToDone(db, stmt, "deleting a preference");
-  if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  ExecOrRefuse(db, "BEGIN IMMEDIATE");
+  try {
+    if (clearAllPending_) {
+      StatementRun run{db_->removeAll.get()};
+      StepToDone(db, db_->removeAll.get(), "deleting all preferences");
+    }
+    for (const auto& [key, value] : pending_) {
+      if (beforeRowWrittenForTest) {
+        static constexpr int kCodes[] = {SQLITE_OK, SQLITE_FULL, SQLITE_READONLY, SQLITE_IOERR};
+        const int injected = kCodes[static_cast<int>(beforeRowWrittenForTest(key))];
+        if (injected != SQLITE_OK) throw WriteRefused{injected, "injected fault before writing " + key};
+      }
+      if (value) WriteRow(*db_, key, *value);
+      else DeleteRow(*db_, key);
+    }
+    ExecOrRefuse(db, "COMMIT");
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);  // may already be rolled back
+    throw;
+  }
 }
+
+bool SqlitePrefsStore::Flush() {
+  if (pending_.empty() && !clearAllPending_) return true;
+  if (!db_ && !TryReopen()) return false;
+  try {
+    Commit();
+  } catch (const WriteRefused& refused) {
+    Debugger::Log("Preference write refused (" + refused.text + "); " + std::to_string(PendingCount()) +
+                  " kept in memory");
+    SetProblem(ProblemFor(refused.rc));
+    return false;
+  } catch (const PrefsStoreError& error) {
+    Debugger::Log(std::string("Preference write refused (") + error.what() + ")");
+    SetProblem(ProblemFor(SQLITE_IOERR));
+    return false;
+  }
+  pending_.clear();
+  clearAllPending_ = false;
+  SetProblem("");
+  return true;
+}
+
+void SqlitePrefsStore::SetProblem(const std::string& problem) {
+  if (problem == problem_) return;
+  problem_ = problem;
+  if (!problem.empty()) Debugger::Log(problem + " (" + path_.string() + ")");
+  else Debugger::Log("Preferences are saved again (" + path_.string() + ")");
+  WriteProblemChanged().Raise(problem_);
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) const {
+  return LookupTyped(values_, key, defaultValue);
+}
+float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+  return LookupTyped(values_, key, defaultValue);
+}
+std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return LookupTyped(values_, key, std::string(defaultValue));
+}
+bool SqlitePrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SqlitePrefsStore::Put(std::string_view key, std::optional<PrefsValue> value) {
+  if (value) values_.insert_or_assign(std::string(key), *value);
+  else if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  pending_.insert_or_assign(std::string(key), std::move(value));
+  if (batchDepth_ == 0) Flush();
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void SqlitePrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void SqlitePrefsStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
 
 void SqlitePrefsStore::DeleteAll() {
-  sqlite3* db = db_->db.get();
-  StatementRun run{db_->removeAll.get()};
-  StepToDone(db, db_->removeAll.get(), "deleting all preferences");
   values_.clear();
+  pending_.clear();
+  clearAllPending_ = true;
+  if (batchDepth_ == 0) Flush();
+}
+
+void SqlitePrefsStore::BeginBatch() { ++batchDepth_; }
+
+void SqlitePrefsStore::EndBatch() {
+  if (batchDepth_ > 0 && --batchDepth_ == 0) Flush();
 }
 
 void SqlitePrefsStore::Save() {
-  sqlite3* db = db_->db.get();
-  Check(db, sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr),
-        "flushing preferences to disk");
+  if (!Flush() || !db_) return;
+  const int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  // The writes are committed in the journal already; a checkpoint that fails costs only
+  // durability against a power cut until the next one works.
+  if (rc != SQLITE_OK) Debugger::Log("Flushing preferences to disk failed: " + ErrorText(db_->db.get(), rc));
+}
+
+void SqlitePrefsStore::ExecForTest(const char* sql) {
+  if (db_) sqlite3_exec(db_->db.get(), sql, nullptr, nullptr, nullptr);
 }
 
 std::map<std::string, PrefsValue> SqlitePrefsStore::Entries() const { return {values_.begin(), values_.end()}; }

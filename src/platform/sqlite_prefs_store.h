@@ -1,12 +1,17 @@
 #pragma once
 // The preference store on disk: prefs.db in the data dir, one typed row per key.
-// Every write is its own committed transaction (WAL journal, synchronous=NORMAL), so
-// killing the process loses nothing already set; Save() checkpoints the journal into
-// the database with a sync, which also makes the writes survive a power cut.
+// Every write (or batch of writes) is its own committed transaction (WAL journal), so
+// killing the process loses nothing already set and never half of a batch; Save()
+// checkpoints the journal into the database with a sync, which also makes the writes
+// survive a power cut.
 // Reads are served from a copy of the table kept in memory: the data-dir lock makes
-// this process the only writer.
+// this process the only writer. A write the disk refuses (full, read-only) is kept in
+// that copy and retried on every later write and Save(); the game plays on meanwhile.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/prefs_store.h"
 
@@ -18,10 +23,12 @@ namespace Lumora {
 class SqlitePrefsStore : public PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.db";
+  using Values = std::map<std::string, PrefsValue, std::less<>>;
 
-  // Opens (or creates) dataDir/prefs.db. A file that is not a readable preference
-  // database is moved aside to prefs.db.corrupt-<UTC time> and a fresh one is made.
-  // Throws PrefsStoreError when no usable database can be opened.
+  // Opens (or creates) dataDir/prefs.db. A damaged file is moved aside to
+  // prefs.db.corrupt-<UTC time> and every row that still reads is copied into a fresh
+  // one. When no database can be opened at all (the data dir refuses files) the store
+  // starts empty in memory, reports a WriteProblem() and keeps trying to open it.
   explicit SqlitePrefsStore(const std::filesystem::path& dataDir);
   ~SqlitePrefsStore() override;
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -38,18 +45,51 @@ class SqlitePrefsStore : public PrefsStore {
   void DeleteAll() override;
   void Save() override;
   std::map<std::string, PrefsValue> Entries() const override;
+  void BeginBatch() override;
+  void EndBatch() override;
+  std::string WriteProblem() const override { return problem_; }
+  std::string OpenReport() const override { return openReport_; }
 
   const std::filesystem::path& path() const { return path_; }
+  // Writes waiting for the disk (keys set or deleted since the last commit that worked).
+  std::size_t PendingCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
 
- // The open database and its reused statements (defined where SQLite is included).
+  // What the open found in a damaged file: rows copied and rows dropped.
+  struct Salvage {
+    int recovered = 0;
+    int dropped = 0;
+    std::filesystem::path keptAs;
+  };
+  const std::optional<Salvage>& salvage() const { return salvage_; }
+
+  // Test hooks: runs before each row of a commit is written and may refuse it the way the
+  // disk would (or kill the process there); runs SQL on the connection (PRAGMA
+  // max_page_count makes the disk full for real).
+  enum class InjectedFault { None, DiskFull, ReadOnly, IoError };
+  std::function<InjectedFault(std::string_view key)> beforeRowWrittenForTest;
+  void ExecForTest(const char* sql);
+
+  // The open database and its reused statements (defined where SQLite is included).
   struct Connection;
 
  private:
-  void Upsert(std::string_view key, const PrefsValue& value);
+  void Put(std::string_view key, std::optional<PrefsValue> value);
+  void OpenOrSalvage();
+  bool TryReopen();
+  bool Flush();
+  void Commit();
+  void SetProblem(const std::string& problem);
 
+  std::filesystem::path dataDir_;
   std::filesystem::path path_;
   std::unique_ptr<Connection> db_;
-  std::map<std::string, PrefsValue, std::less<>> values_;
+  Values values_;
+  std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;  // nullopt: deleted
+  bool clearAllPending_ = false;
+  int batchDepth_ = 0;
+  std::string problem_;
+  std::string openReport_;
+  std::optional<Salvage> salvage_;
 };
 
 }  // namespace Lumora

@@ -9,11 +9,12 @@
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
-#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "screens/game_screen_controller.h"
-#include "screens/level_complete_panel.h"
 #include "screens/screen_fader.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "storage/game_state.h"
 
@@ -148,6 +149,14 @@ void Autoplayer::Update() {
     case Phase::WaitForLevel:
       if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
       if (!controller || !WordRegion::instance || !Pan::instance) return;
+      if (controller->WaitsForHowtoPlay()) {
+        // A new player's first level: read how to play, then close it as a player does.
+        DialogController* dialogs = DialogController::instance;
+        GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
+        if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
+          QueueClick(ScreenCentre(*gotIt));
+        return;
+      }
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
         if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf())
           Fail("the level could not be loaded");
@@ -169,8 +178,11 @@ void Autoplayer::Update() {
       if (!SpellNext()) return Fail("every planned word was tried and the level is not complete");
       return;
     case Phase::WaitForPanel: {
-      GameObject* next = engine().Find(LevelCompletePanel::kNextButtonName);
-      if (!next || Tweens::IsTweening(*next->parent())) return;
+      // The card is up and has finished popping in.
+      DialogController* dialogs = DialogController::instance;
+      if (!dialogs || !dialogs->IsDialogShowing(DialogType::Win) || !dialogs->current->IsIdle()) return;
+      GameObject* next = engine().Find(WinDialog::kNextButtonName);
+      if (!next) return;
       EndLevel();
       if (levelsPlayed >= levelsToPlay) {
         phase_ = Phase::Done;

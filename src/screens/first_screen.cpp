@@ -50,7 +50,7 @@ void BuildFirstScreen(Engine& engine) {
   tapArea->size = {kScreenWidth, kScreenHeight};
   tapArea->AddComponent<Button>()->onClick = [&engine] { SceneFlow::ShowHome(engine); };
   auto* controller = canvas->AddComponent<FirstController>();
-  controller->onBack = [&engine] { engine.RequestQuit(); };
+  MakeScreenDialogs(canvas, [&engine] { engine.RequestQuit(); });
   controller->onKeys = [&engine](const Input& input) {
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::ShowHome(engine);
   };

@@ -15,7 +15,9 @@
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
+#include "screens/screen_controller.h"
+#include "ui/dialog_templates.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -28,10 +30,16 @@ namespace {
 using namespace UiBuilder;
 namespace Layout = GameScreenLayout;
 
+// The top-left button pauses, as the back key does.
 void MakeHeader(GameObject* canvas, Engine& engine) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
-  UiBuilder::MakeHeader(canvas, CityName(world, subWorld), "LEVEL " + std::to_string(level + 1),
-                        [&engine] { SceneFlow::LeaveGame(engine); });
+  UiBuilder::MakeHeader(canvas, CityName(world, subWorld), "LEVEL " + std::to_string(level + 1), [&engine] {
+    if (auto* controller = engine.FindFirst<GameScreenController>()) controller->OnBackKey();
+  });
+  if (GameObject* button = canvas->FindChild("BackButton")) {
+    SetIcon(button, kRoundButtonSize, Icons::Pause);
+    button->name = "PauseButton";
+  }
 }
 
 WordRegion* MakeBoard(GameObject* canvas) {
@@ -45,8 +53,8 @@ WordRegion* MakeBoard(GameObject* canvas) {
 Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   Engine& engine = canvas->engine();
   GameObject* centre = engine.CreateObject("WheelCentre", canvas);
-  centre->localPosition = Layout::kWheelCentre;
-  centre->localScale = {Layout::kWheelScale, Layout::kWheelScale, 1};
+  centre->localPosition = WheelLook::CENTRE;
+  centre->localScale = {WheelLook::SCALE, WheelLook::SCALE, 1};
   WheelTemplates::CreateDisc(centre);
   // The line sits on the disc, under the letters the wheel adds later.
   lineDrawer = engine.CreateObject("SwipeLine", centre)->AddComponent<LineDrawer>();  // brings its own line
@@ -99,15 +107,22 @@ void BuildGameScreen(Engine& engine) {
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
-  // Drawn last, above everything: letters and words in flight.
+  // Letters and words in flight, drawn over the board and any dialog.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
   auto* controller = canvas->AddComponent<GameScreenController>();
-  GameObject* panel = LevelCompletePanel::Create(canvas, [controller] { controller->GoOnFromWin(); });
+  // Built last, so the dialogs draw over the whole screen.
+  DialogController* dialogs = MakeScreenDialogs(canvas, [controller] { controller->OnBackKey(); });
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  // The pause menu's Home goes home, its Menu to this city's levels.
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
+      DialogTemplates::Pause([&engine] { SceneFlow::ShowHome(engine); }, [&engine] { SceneFlow::ShowLevels(engine); });
   controller->pan = pan;
   controller->board = board;
-  controller->completePanel = panel;
+  controller->lineDrawer = lineDrawer;
+  controller->dialogs = dialogs;
   controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }

@@ -8,8 +8,8 @@
 #include "board/cell.h"
 #include "board/compliment.h"
 #include "board/line_word.h"
-#include "ui/dialog_controller.h"
 #include "board/extra_word.h"
+#include "board/line_drawer.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
@@ -21,14 +21,15 @@
 #include "engine/widgets.h"
 #include "screens/flow_hooks.h"
 #include "screens/game_screen_layout.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
 #include "screens/scene_flow.h"
-#include "screens/screen_fader.h"
 #include "screens/win_summary.h"
 #include "screens/screen_lifecycle.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
+#include "storage/pref_access.h"
 #include "storage/prefs.h"
+#include "ui/dialog_controller.h"
 
 namespace Lumora {
 
@@ -49,8 +50,22 @@ void GameScreenController::Start() {
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
+  loadedAt_ = {GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel};
   PlaceBoardNotices();
+  ShowHowtoPlayOnce();
   ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
+}
+
+bool GameScreenController::WaitsForHowtoPlay() const {
+  return loadedAt_ == LevelPosition{0, 0, 0} && ReadPref(PrefCatalog::TutorialShown) == 0;
+}
+
+void GameScreenController::ShowHowtoPlayOnce() {
+  if (!WaitsForHowtoPlay()) return;
+  // Closing it marks it shown, so it comes once.
+  Timer::Schedule(this, kHowtoPlayDelay, [this] {
+    if (dialogs && !completed_) dialogs->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  });
 }
 
 void GameScreenController::PlaceBoardNotices() {
@@ -89,22 +104,24 @@ void GameScreenController::ShowMissingLevel() {
     if (GameObject* object = engine().Find(name)) object->SetActive(false);
 }
 
-void GameScreenController::Update() {
-  if (ScreenFader::IsFading(engine())) return;
-  const Input& input = engine().input();
-  if (input.BackPressed()) Leave();
-  // Keyboard players go on from the level-complete card with Enter or Space.
-  else if (completePanel && completePanel->activeSelf() && (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)))
-    GoOnFromWin();
+void GameScreenController::OnBackKey() {
+  if (completed_ || !dialogs) SceneFlow::LeaveGame(engine());
+  else dialogs->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }
 
-void GameScreenController::Leave() { SceneFlow::LeaveGame(engine()); }
-
-void GameScreenController::GoOnFromWin() {
-  if (leaving_) return;  // Next clicked and Enter pressed in one frame
-  leaving_ = true;
-  if (const auto& ask = FlowHooks::Current().checkForReview) ask();
-  SceneFlow::ShowGame(engine());
+void GameScreenController::ShowWin(const WinSummary& summary) {
+  if (!dialogs) return;
+  auto* win = dynamic_cast<WinDialog*>(dialogs->GetDialog(DialogType::Win));
+  if (!win) return;
+  win->Fill(summary);
+  // However it is closed, the card leads on (the next level, the next city or the journey's
+  // end) once it has gone; this is also when a review may be asked for.
+  win->onDialogCompleteClosed.Subscribe([&engine = engine()] {
+    if (const auto& ask = FlowHooks::Current().checkForReview) ask();
+    SceneFlow::ShowGame(engine);
+  });
+  // Nothing left open (a pause menu, a message) may hide the win.
+  dialogs->ShowDialog(win, DialogShow::REPLACE_CURRENT);
 }
 
 void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }
@@ -112,6 +129,8 @@ void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::On
 void GameScreenController::OnComplete() {
   if (completed_) return;  // the board may say so again after a hint
   completed_ = true;
+  // The board is done: a word spelled before the card shows would count for no level.
+  if (lineDrawer) lineDrawer->SetEnabled(false);
   // The win is recorded at once: the board has already cleared the level's progress, so a
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
@@ -121,14 +140,12 @@ void GameScreenController::OnComplete() {
   GameState::AdvanceAfterWin();
   if (const auto& report = FlowHooks::Current().levelCompleted) report(world, subWorld, GameState::currentSubWorldName, level);
   const WinSummary summary = SummariseWin(world, subWorld, level);
-  Timer::Schedule(this, kPanelDelay, [this, summary] { LevelCompletePanel::Show(completePanel, summary); });
+  Timer::Schedule(this, kPanelDelay, [this, summary] { ShowWin(summary); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 
 void GameScreenController::OnDestroy() {
   ExtraWord::onProcessed = nullptr;
-  if (completePanel && completePanel->activeSelf()) DialogController::DialogClosed();
-  if (ModalRoot() == completePanel) SetModalRoot(nullptr);
   MainController::OnDestroy();
 }
 

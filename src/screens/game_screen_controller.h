@@ -1,20 +1,25 @@
 #pragma once
 // Runs one visit of the game screen: loads the current level into the wheel and the
-// board, answers the back key, and on completion shows the level-complete panel and
-// advances the position.
+// board, answers the back key (the pause menu), and on completion stops the board's input,
+// advances the position and shows the Win dialog.
 #include "board/main_controller.h"
+#include "storage/level_position.h"
 
 namespace Lumora {
 
+class DialogController;
 class GameObject;
+class LineDrawer;
 class Pan;
 class WordRegion;
+struct WinSummary;
 
 class GameScreenController : public MainController {
  public:
   Pan* pan = nullptr;
   WordRegion* board = nullptr;
-  GameObject* completePanel = nullptr;
+  LineDrawer* lineDrawer = nullptr;  // the swipe and the keyboard; stopped once the level is won
+  DialogController* dialogs = nullptr;
   GameObject* missingLevelNotice = nullptr;
   GameObject* bonusBanner = nullptr;  // says a bonus word counted (or had already)
 
@@ -24,31 +29,35 @@ class GameScreenController : public MainController {
   static constexpr float kBannerTextMargin = 44;
   static constexpr float kNoticeMargin = 16;  // between the lowest row and a notice's centre band
 
-  // After the last word: the panel waits for the last row to fly in; the win sound follows.
+  // After the last word: the Win dialog waits for the last row to fly in; the win sound follows.
   static constexpr float kPanelDelay = 0.9f;
   static constexpr float kWinSoundDelay = 1.f;
+  // How-to-play comes this long after the very first level opens, once in a player's life.
+  static constexpr float kHowtoPlayDelay = 0.5f;
 
   void OnComplete() override;
-  // Next on the win card: on to the level after (or the journey's end).
-  void GoOnFromWin();
+  // The back key with no dialog up: the pause menu, or, once the level is won, out.
+  void OnBackKey();
   bool IsComplete() const { return completed_; }
   bool LevelLoaded() const { return loaded_; }
+  // The very first level of a new player, before how-to-play has been shown and closed.
+  bool WaitsForHowtoPlay() const;
 
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
  private:
   void ShowMissingLevel();
   void ShowBonusNotice(bool isNew);
-  void Leave();
   void PlaceBoardNotices();
+  void ShowWin(const WinSummary& summary);
+  void ShowHowtoPlayOnce();
   bool completed_ = false;
-  bool leaving_ = false;
   bool loaded_ = false;
+  LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
 };
 
 }  // namespace Lumora

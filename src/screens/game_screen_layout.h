@@ -6,9 +6,6 @@ namespace Lumora::GameScreenLayout {
 inline constexpr Vec2 kBoardOrigin{20, 394};  // lower-left corner of the board
 inline constexpr Vec2 kPreviewCentre{240, 362};
 inline constexpr float kPreviewHeight = 50;
-inline constexpr Vec3 kWheelCentre{240, 170, 90};  // letters at world z = 90, where the pointer is
-// 100 local units of wheel radius are 1.3 world units: 1.3 / 100 / (10 / 800).
-inline constexpr float kWheelScale = 1.04f;
 inline constexpr Vec2 kComplimentCentre{240, 560};
 inline constexpr Vec2 kAlreadyFoundCentre{240, 564};
 inline constexpr Vec2 kShuffleButton{48, 48};

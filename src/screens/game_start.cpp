@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "screens/autoplayer.h"
+#include "screens/save_notice.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
 #include "storage/const.h"
@@ -27,6 +28,7 @@ std::optional<LevelPosition> ParsePlayableLevel(const std::string& text, std::st
 
 GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   SoundSetting::Apply();
+  SaveNotice::Attach(engine);
   if (options.level) {
     std::string error;
     const auto position = ParsePlayableLevel(*options.level, error);
@@ -48,6 +50,7 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
 }
 
 int FinishGame(Engine& engine) {
+  engine.RequestQuit();  // a run that ends after its frames or its autoplay quits like any other
   if (Autoplayer* player = engine.FindFirst<Autoplayer>()) return player->Finish();
   return 0;
 }

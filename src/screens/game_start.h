@@ -24,7 +24,8 @@ struct GameStart {
 std::optional<LevelPosition> ParsePlayableLevel(const std::string& text, std::string& error);
 
 GameStart StartGame(Engine& engine, const GameStartOptions& options);
-// The exit code of the run: non-zero when autoplay could not finish a level.
+// Ends the run (components hear OnApplicationQuit, however it ended) and gives its exit
+// code: non-zero when autoplay could not finish a level.
 int FinishGame(Engine& engine);
 
 }  // namespace Lumora

@@ -15,6 +15,7 @@
 #include "screens/sound_setting.h"
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
+#include "ui/dialog_controller.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -104,7 +105,11 @@ void BuildHomeScreen(Engine& engine) {
   MakeLabel(canvas, "Version", "version " LUMORA_VERSION, {kScreenWidth / 2, 30}, {200, 20}, 13,
             Palette::kSoftWhite.WithAlpha(0.5f), false);
   auto* controller = canvas->AddComponent<ScreenController>();
-  controller->onBack = [&engine] { engine.RequestQuit(); };
+  // The back key asks whether to leave the game.
+  MakeScreenDialogs(canvas, [] {
+    if (DialogController* dialogs = DialogController::instance)
+      dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  });
   controller->onKeys = [&engine](const Input& input) {
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::PlayFrontier(engine);
     else if (input.KeyPressed(Key::Tab)) SceneFlow::ShowWorlds(engine);

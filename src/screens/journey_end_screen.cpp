@@ -61,7 +61,7 @@ void BuildJourneyEndScreen(Engine& engine) {
   MakeButton(canvas, "HomeButton", "HOME", {kScreenWidth / 2, 140}, {170, 54}, Palette::kGlow,
              [&engine] { SceneFlow::ShowHome(engine); });
   auto* controller = canvas->AddComponent<JourneyEndController>();
-  controller->onBack = [&engine] { SceneFlow::ShowHome(engine); };
+  MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowHome(engine); });
   controller->onKeys = [&engine](const Input& input) {
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::ShowWorlds(engine);
   };

@@ -82,7 +82,7 @@ void BuildLevelsScreen(Engine& engine) {
   }
   NoticeLine::Create(canvas, {kScreenWidth / 2, 60});
   auto* controller = canvas->AddComponent<ScreenController>();
-  controller->onBack = [&engine] { SceneFlow::ShowWorlds(engine); };
+  MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowWorlds(engine); });
   // Enter plays on from where the city stands: its current level, or its first when done.
   controller->onKeys = [&engine, world, subWorld, done, count](const Input& input) {
     if (!input.KeyPressed(Key::Enter) && !input.KeyPressed(Key::Space)) return;

@@ -1,6 +1,7 @@
 #include "screens/screen_fader.h"
 
 #include "engine/engine.h"
+#include "engine/sorting_layer.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "screens/flow_hooks.h"
@@ -14,22 +15,17 @@ namespace {
 class Veil : public Component {
  public:
   bool closing = false;
-
- protected:
-  void OnDestroy() override {
-    if (ModalRoot() == &gameObject()) SetModalRoot(nullptr);
-  }
 };
 
-// A new root is drawn after (above) every root made before it.
+// The veil covers the screen and its dialogs.
 GameObject* MakeVeil(Engine& engine, float alpha, bool closing) {
   GameObject* veil = UiBuilder::MakeCanvas(engine);
   veil->name = kVeilName;
+  veil->sortingLayer = SortingLayer::Overlay;
   veil->AddComponent<CanvasGroup>()->alpha = alpha;
   UiBuilder::MakePanel(veil, "VeilFace", {UiBuilder::kScreenWidth / 2, UiBuilder::kScreenHeight / 2},
                        {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight}, Palette::kBackgroundDeep, 0);
   veil->AddComponent<Veil>()->closing = closing;
-  SetModalRoot(veil);  // nothing under the veil answers a tap
   return veil;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every change of screen fades: a veil in the background colour covers the old screen, the
-// new one is built under it, and the veil lifts. While a veil is up, taps go nowhere.
+// new one is built under it, and the veil lifts. While it closes, further changes are dropped
+// (a double tap changes the screen once) and the screens' keys wait.
 #include <functional>
 #include <string>
 

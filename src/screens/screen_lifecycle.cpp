@@ -1,16 +1,17 @@
 #include "screens/screen_lifecycle.h"
 
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
 
 namespace Lumora::ScreenLifecycle {
 
 void OnControllerCreated() { CSecurePrefs::useRijndael(true); }
 
-void OnScreenStarted() { PrefsStore::Current().Save(); }
+void OnScreenStarted() { ServiceContext::Current().Prefs().Save(); }
 
 void OnAppPaused(bool paused) {
-  if (paused) PrefsStore::Current().Save();
+  if (paused) ServiceContext::Current().Prefs().Save();
 }
 
 }  // namespace Lumora::ScreenLifecycle

@@ -228,7 +228,7 @@ void BuildWorldMapScreen(Engine& engine) {
              std::to_string(Journey::CitiesDone()) + " of " + std::to_string(Journey::CityCount()) + " cities done",
              [&engine] { SceneFlow::ShowHome(engine); });
   NoticeLine::Create(canvas, {kScreenWidth / 2, 60});
-  controller->onBack = [&engine] { SceneFlow::ShowHome(engine); };
+  MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowHome(engine); });
   WorldMap* map = controller->map.get();
   controller->onKeys = [map](const Input& input) { map->OnKeys(input); };
 }

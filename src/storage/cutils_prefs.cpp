@@ -4,6 +4,7 @@
 
 #include "engine/debugger.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "engine/wall_clock.h"
 #include "storage/pref_access.h"
 
@@ -29,7 +30,7 @@ double GetActionDeltaTime(std::string_view action) {
 
 bool IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
   // Time stamps live under the raw key in the plain store, whatever the key hashing.
-  if (PrefsStore::Current().HasKey(ActionTime.Key(action))) {
+  if (ServiceContext::Current().Prefs().HasKey(ActionTime.Key(action))) {
     // Whole seconds, fraction dropped. Kept in double: the stamp is editable plain text, and
     // "nan" or 1e300 would not fit an integer cast. A stamp that gives no number counts as
     // long ago, as an unreadable one does.

@@ -10,6 +10,8 @@ void Shuffle(ShapePainter& painter, float size);
 void Star(ShapePainter& painter, float x, float y, float radius);
 void SoundOn(ShapePainter& painter, float size);
 void SoundOff(ShapePainter& painter, float size);
+void Cross(ShapePainter& painter, float size);
+void Pause(ShapePainter& painter, float size);
 // A padlock, a tick and a folded map, in the colour given (locked tiles draw them dim).
 void Lock(ShapePainter& painter, float size, Color color);
 void Check(ShapePainter& painter, float size, Color color);

@@ -9,7 +9,7 @@ trap 'rm -rf "$data"' EXIT
 "$lumora" --help | grep -q "usage: lumora" || fail "--help prints the usage"
 "$lumora" --version | grep -Eq "^lumora [0-9]+\.[0-9]+\.[0-9]+$" || fail "--version prints the version"
 
-for bad in "--bogus" "--frames" "--frames many" "--frames -3" "--autoplay x --headless"; do
+for bad in "--bogus" "--renderer fast" "--frames" "--frames many" "--frames -3" "--autoplay x --headless"; do
   # shellcheck disable=SC2086
   out=$("$lumora" $bad --data-dir "$data" 2>&1); code=$?
   [ "$code" -eq 2 ] || fail "'$bad' exits 2, got $code"

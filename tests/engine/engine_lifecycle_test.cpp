@@ -52,12 +52,15 @@ TEST(EngineLifecycle, DestroyWaitsForTheEndOfTheFrame) {
   child->AddComponent<Recorder>(log, "child");
   engine.Step(kFrame);
   log.clear();
+  Recorder* recorder = child->GetComponent<Recorder>();
+  ASSERT_TRUE(recorder->IsActiveAndEnabled());
   engine.Destroy(parent);
   EXPECT_EQ(engine.ObjectCount(), 2u);  // still there until the frame ends
   EXPECT_TRUE(log.empty());
+  // Gone for the game at once: no more updates, though the hooks of its going still come.
+  EXPECT_FALSE(recorder->IsActiveAndEnabled());
   engine.Step(kFrame);
-  // It lives out the frame, then goes.
-  EXPECT_EQ(log, (std::vector<std::string>{"child:update", "child:disable", "child:destroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"child:disable", "child:destroy"}));
   EXPECT_EQ(engine.Find("child"), nullptr);
   EXPECT_EQ(engine.ObjectCount(), 0u);
 }
@@ -88,6 +91,64 @@ TEST(EngineLifecycle, PauseAndResumeReachActiveComponents) {
   engine.input().Push(AppResumed{});
   engine.Step(kFrame);
   EXPECT_EQ(log, (std::vector<std::string>{"a:pause", "a:resume", "a:update"}));
+}
+
+// Counts game time through a delayed task and a sequence, as the level timer would.
+class GameTimeWatcher : public Component {
+ public:
+  int taskRuns = 0;
+  int sequenceSteps = 0;
+  int quits = 0;
+
+ protected:
+  void Start() override {
+    ScheduleTask(1.f, [this] { ++taskRuns; });
+    StartCoroutine(Ticks());
+  }
+  void OnApplicationQuit() override { ++quits; }
+
+ private:
+  Coroutine Ticks() {
+    for (;;) {
+      co_await WaitSeconds{0.5f};
+      ++sequenceSteps;
+    }
+  }
+};
+
+TEST(EngineLifecycle, GameTimeStandsStillWhileTheAppIsPaused) {
+  std::vector<std::string> log;
+  Engine engine;
+  engine.CreateObject("a")->AddComponent<Recorder>(log, "a");
+  auto* watcher = engine.CreateObject("w")->AddComponent<GameTimeWatcher>();
+  engine.Step(kFrame);
+  const double before = engine.clock().time();
+  engine.input().Push(AppPaused{});
+  for (int i = 0; i < 180; ++i) engine.Step(kFrame);  // three seconds in the background
+  EXPECT_TRUE(engine.paused());
+  EXPECT_DOUBLE_EQ(engine.clock().time(), before);
+  EXPECT_EQ(engine.clock().deltaTime(), 0.f);
+  EXPECT_EQ(watcher->taskRuns, 0);
+  EXPECT_EQ(watcher->sequenceSteps, 0);
+  EXPECT_NEAR(engine.clock().unscaledTime() - before, 3.0, 1e-3);  // real time went on
+  engine.input().Push(AppResumed{});
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(engine.clock().time() - before, 1.0, 1e-4);
+  EXPECT_EQ(watcher->taskRuns, 1);
+  EXPECT_EQ(watcher->sequenceSteps, 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:pause"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a:resume"), 1);
+}
+
+TEST(EngineLifecycle, QuitIsHeardOnceHoweverOftenItIsAsked) {
+  Engine engine;
+  auto* watcher = engine.CreateObject("w")->AddComponent<GameTimeWatcher>();
+  engine.Step(kFrame);
+  engine.input().Push(QuitRequested{});
+  engine.Step(kFrame);
+  engine.RequestQuit();
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_EQ(watcher->quits, 1);
 }
 
 TEST(EngineLifecycle, SceneLoadKeepsObjectsMarkedToSurvive) {

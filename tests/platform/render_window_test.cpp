@@ -88,6 +88,18 @@ T As(const InputEvent& e) {
   return std::holds_alternative<T>(e) ? std::get<T>(e) : T{};
 }
 
+TEST_F(WindowEvents, ExposedResizedOrRestoredAsksOnceForARepaint) {
+  window_->TakeRepaintRequest();  // the new window's own first paint
+  EXPECT_FALSE(window_->TakeRepaintRequest());
+  for (const SDL_WindowEventID id : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+    Feed({Window(id)});
+    EXPECT_TRUE(window_->TakeRepaintRequest()) << int{id};
+    EXPECT_FALSE(window_->TakeRepaintRequest()) << int{id};
+  }
+  Feed({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  EXPECT_FALSE(window_->TakeRepaintRequest());
+}
+
 TEST_F(WindowEvents, RendererDrawsAtTheLogicalResolution) {
   EXPECT_EQ(window_->Renderer().Width(), LogicalScreen::kWidth);
   EXPECT_EQ(window_->Renderer().Height(), LogicalScreen::kHeight);

@@ -14,42 +14,10 @@
 #include "platform/data_dir_lock.h"
 #include "engine/debugger.h"
 #include "platform/game_prefs_store.h"
+#include "platform/prefs_dir_fixture.h"
 
 namespace Lumora {
 namespace {
-namespace fs = std::filesystem;
-
-class SqlitePrefsStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/lumora-prefs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    Debugger::SetCapture([this](const std::string& line) { logs.push_back(line); });
-  }
-  void TearDown() override {
-    Debugger::SetCapture({});
-    fs::remove_all(dir);
-  }
-  std::vector<fs::path> CorruptCopies() const {
-    std::vector<fs::path> copies;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) copies.push_back(entry.path());
-    }
-    return copies;
-  }
-  void WriteFile(const fs::path& path, const std::string& bytes) const {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-  }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  fs::path dir;
-  std::vector<std::string> logs;
-};
-
 TEST_F(SqlitePrefsStoreTest, ValuesKeepTheirTypesAcrossReopen) {
   {
     SqlitePrefsStore store(dir);
@@ -194,8 +162,10 @@ TEST_F(SqlitePrefsStoreTest, ASecondProcessOnTheDataDirIsRefused) {
 
   Settings settings;
   settings.dataDir = dir;
-  const std::optional<std::string> refused = OpenGameStore(settings);
+  std::unique_ptr<PrefsStore> store;
+  const std::optional<std::string> refused = OpenGameStore(settings, store);
   ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(store, nullptr);
   EXPECT_EQ(*refused, error);
   EXPECT_FALSE(fs::exists(dir / "prefs.db"));  // nothing touched
 

@@ -1,0 +1,54 @@
+#pragma once
+// Web requests through libcurl on one worker thread shared by the whole game. Requests wait
+// in a bounded queue; each answer is posted to the main loop. Certificates are verified,
+// redirects are limited, bodies are capped, and every request has a connect and a total
+// time-out, so a slow or hostile server costs a request, never a frame or the memory.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/web_client.h"
+
+namespace Lumora {
+
+class MainThreadQueue;
+class Settings;
+
+class CurlWebClient : public WebClient {
+ public:
+  struct Options {
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 15000;
+    size_t maxBodyBytes = 1 << 20;
+    long maxRedirects = 5;
+    size_t maxQueued = 32;
+  };
+  // "web": {"connectTimeoutSeconds": 5, "timeoutSeconds": 15} in the settings.
+  static Options OptionsFrom(const Settings& settings);
+
+  CurlWebClient(MainThreadQueue& mainThread, Options options);
+  // Stops the transfer under way at once; answers not yet delivered are dropped.
+  ~CurlWebClient() override;
+
+  void Send(WebRequest request, Completion done) override;
+
+ private:
+  struct Job {
+    WebRequest request;
+    Completion done;
+  };
+  void Run();
+  WebResponse Perform(const WebRequest& request);
+
+  MainThreadQueue& mainThread_;
+  const Options options_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  bool stopping_ = false;
+  std::thread worker_;  // last: starts once everything above exists
+};
+
+}  // namespace Lumora

@@ -1,0 +1,47 @@
+#include "platform/renderer_choice.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace Lumora {
+namespace {
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+}  // namespace
+
+std::optional<RendererMode> ParseRendererMode(std::string_view text) {
+  if (text == RendererChoiceConst::kAuto) return RendererMode::Auto;
+  if (text == RendererChoiceConst::kGpu) return RendererMode::Gpu;
+  if (text == RendererChoiceConst::kSoftware) return RendererMode::Software;
+  return std::nullopt;
+}
+
+bool IsSoftwareGlRenderer(std::string_view glRenderer) {
+  // Mesa's llvmpipe, softpipe and swrast, its generic "Software Rasterizer", Google's
+  // SwiftShader and Windows' fallback adapter.
+  static constexpr std::array<std::string_view, 6> kMarks = {"llvmpipe", "softpipe", "swrast", "software rasterizer",
+                                                            "swiftshader", "basic render"};
+  const std::string lower = Lower(glRenderer);
+  return std::any_of(kMarks.begin(), kMarks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
+}
+
+RendererDecision DecideRenderer(RendererMode mode, std::string_view sdlDriver, std::string_view glRenderer) {
+  const std::string what = std::string(sdlDriver) + (glRenderer.empty() ? "" : " (" + std::string(glRenderer) + ")");
+  switch (mode) {
+    case RendererMode::Software: return {true, "software renderer: asked for with renderer=software"};
+    case RendererMode::Gpu: return {false, "GPU renderer " + what + ": asked for with renderer=gpu"};
+    case RendererMode::Auto: break;
+  }
+  if (sdlDriver.empty()) return {true, "software renderer: no GPU renderer could be opened"};
+  if (sdlDriver == "software") return {true, "software renderer: SDL offers no other"};
+  if (IsSoftwareGlRenderer(glRenderer)) {
+    return {true, "software renderer: " + what + " emulates the GPU on the processor"};
+  }
+  return {false, "GPU renderer " + what};
+}
+
+}  // namespace Lumora

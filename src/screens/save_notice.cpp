@@ -1,0 +1,54 @@
+#include "screens/save_notice.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/prefs_store.h"
+#include "engine/service_context.h"
+#include "engine/widgets.h"
+#include "ui/palette.h"
+#include "ui/ui_builder.h"
+
+namespace Lumora {
+namespace {
+constexpr Vec2 kCentre{UiBuilder::kScreenWidth / 2, 34};
+constexpr Vec2 kSize{440, 40};
+constexpr float kFontSize = 17;
+constexpr float kCornerRadius = 20;
+constexpr Color kPanelColor = Color::Rgb(0x10, 0x2A, 0x3C, 0.92f);
+}  // namespace
+
+SaveNotice* SaveNotice::Attach(Engine& engine) {
+  GameObject* canvas = UiBuilder::MakeCanvas(engine);
+  canvas->name = "SaveNoticeCanvas";
+  engine.DontDestroyOnLoad(canvas);
+  auto* notice = canvas->AddComponent<SaveNotice>();
+  notice->panel_ = UiBuilder::MakePanel(canvas, "SaveNotice", kCentre, kSize, kPanelColor, kCornerRadius);
+  notice->label_ = UiBuilder::MakeLabel(notice->panel_, "SaveNoticeText", "", {0, 0}, kSize,
+                                        kFontSize, Palette::kCream, false);
+  notice->panel_->SetActive(false);
+  notice->problemToken_ =
+      PrefsStore::WriteProblemChanged().Subscribe([notice](const std::string& problem) { notice->Show(problem); });
+  const std::string problem = ServiceContext::Current().Prefs().WriteProblem();
+  notice->Show(problem.empty() ? ServiceContext::Current().Prefs().OpenReport() : problem);
+  return notice;
+}
+
+void SaveNotice::Show(const std::string& text) {
+  shown_ = text;
+  left_ = text.empty() ? 0 : kShowSeconds;
+  if (label_) label_->text = text;
+  if (panel_) panel_->SetActive(!text.empty());
+}
+
+void SaveNotice::Update() {
+  if (left_ <= 0) return;
+  left_ -= engine().clock().unscaledDeltaTime();
+  if (left_ <= 0) {
+    shown_.clear();
+    panel_->SetActive(false);
+  }
+}
+
+void SaveNotice::OnDestroy() { PrefsStore::WriteProblemChanged().Unsubscribe(problemToken_); }
+
+}  // namespace Lumora

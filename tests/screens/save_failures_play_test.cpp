@@ -1,0 +1,102 @@
+// Playing on while the save file refuses writes, and a win that is saved whole or not at all.
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "game_screen_fixture.h"
+#include "platform/sqlite_prefs_store.h"
+#include "screens/save_notice.h"
+#include "storage/prefs.h"
+
+namespace Lumora {
+namespace {
+namespace fs = std::filesystem;
+
+struct SaveFailuresTest : GameScreenFixture {
+  fs::path dir;
+  std::shared_ptr<SqlitePrefsStore> store;
+  SaveFailuresTest() {
+    char pattern[] = "/tmp/lumora-savefail-XXXXXX";
+    dir = mkdtemp(pattern);
+    store = std::make_shared<SqlitePrefsStore>(dir);
+    context.prefs = store.get();
+    WritePref(PrefCatalog::TutorialShown, 1);  // this store is new too: no how-to-play card
+  }
+  ~SaveFailuresTest() override {
+    context.prefs = FakeServices::store.get();
+    store.reset();
+    fs::remove_all(dir);
+  }
+  void FinishLevel() {
+    for (const std::string& answer : WordRegion::instance->answers) {
+      Type(answer);
+      Frames(30);
+    }
+    ASSERT_TRUE(Controller()->IsComplete());
+  }
+};
+
+TEST_F(SaveFailuresTest, AFullDiskDoesNotStopTheGameAndTheWinIsWrittenWhenSpaceReturns) {
+  SaveNotice* notice = SaveNotice::Attach(engine);
+  OpenLevel(0, 0, 0);
+  store->beforeRowWrittenForTest = [](std::string_view) { return SqlitePrefsStore::InjectedFault::DiskFull; };
+  FinishLevel();
+  Frames(90);
+  EXPECT_EQ(Prefs::UnlockedLevel(), 1);
+  EXPECT_EQ(notice->shown(), "Progress cannot be saved: the disk is full");
+  EXPECT_FALSE(SqlitePrefsStore(dir).HasKey("unlocked_level"));  // nothing reached the disk yet
+  Frames(static_cast<int>(SaveNotice::kShowSeconds * 60) + 2);
+  EXPECT_EQ(notice->shown(), "");  // said once, then out of the way
+
+  store->beforeRowWrittenForTest = nullptr;
+  store->Save();  // every screen flushes when it starts
+  EXPECT_EQ(store->WriteProblem(), "");
+  GameState::Reset();
+  auto reopened = std::make_shared<SqlitePrefsStore>(dir);
+  store.reset();
+  context.prefs = reopened.get();
+  EXPECT_EQ(Prefs::UnlockedLevel(), 1);
+}
+
+TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereItWas) {
+  Prefs::SetUnlockedWorld(0);
+  Prefs::SetUnlockedSubWorld(0);
+  Prefs::SetUnlockedLevel(11);
+  OpenLevel(0, 0, 11);
+  const std::vector<std::string> answers = WordRegion::instance->answers;
+  for (size_t i = 0; i + 1 < answers.size(); ++i) {
+    Type(answers[i]);
+    Frames(30);
+  }
+  int rows = 0;
+  store->beforeRowWrittenForTest = [&rows](std::string_view) {
+    return ++rows == 2 ? SqlitePrefsStore::InjectedFault::IoError : SqlitePrefsStore::InjectedFault::None;
+  };
+  Type(answers.back());
+  Frames(30);
+  ASSERT_TRUE(Controller()->IsComplete());
+  EXPECT_GE(rows, 2);
+  {
+    SqlitePrefsStore onDisk(dir);  // what a crash here would leave
+    EXPECT_EQ(onDisk.Entries().count("unlocked_sub_world"), 1u);
+    GameState::Reset();
+    context.prefs = &onDisk;
+    EXPECT_EQ(Prefs::UnlockedSubWorld(), 0);
+    EXPECT_EQ(Prefs::UnlockedLevel(), 11);
+    EXPECT_EQ(Prefs::GetLevelProgress().size(), answers.size());  // the level is not lost either
+    context.prefs = store.get();
+    WritePref(PrefCatalog::TutorialShown, 1);  // this store is new too: no how-to-play card
+  }
+  store->beforeRowWrittenForTest = nullptr;
+  store->Save();
+  GameState::Reset();
+  SqlitePrefsStore onDisk(dir);
+  context.prefs = &onDisk;
+  EXPECT_EQ(Prefs::UnlockedSubWorld(), 1);
+  EXPECT_EQ(Prefs::UnlockedLevel(), 0);
+  EXPECT_TRUE(Prefs::GetLevelProgress().empty());
+  context.prefs = store.get();
+}
+
+}  // namespace
+}  // namespace Lumora

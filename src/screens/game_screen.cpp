@@ -18,6 +18,8 @@
 #include "screens/win_dialog.h"
 #include "screens/screen_controller.h"
 #include "ui/dialog_templates.h"
+#include "ui/timer_ad_panel.h"
+#include "ui/timer_manager.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -111,6 +113,12 @@ void BuildGameScreen(Engine& engine) {
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
+
+  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  auto* timer = canvas->AddComponent<TimerManager>();
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+                               {90, 30}, 20, Palette::kCream);
+  timer->TimerAdPanel = TimerAdPanel::Make;
 
   auto* controller = canvas->AddComponent<GameScreenController>();
   // Built last, so the dialogs draw over the whole screen.

@@ -29,7 +29,9 @@
 #include "storage/level_position.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
+#include "ui/dialog.h"
 #include "ui/dialog_controller.h"
+#include "ui/timer_manager.h"
 
 namespace Lumora {
 
@@ -54,6 +56,10 @@ void GameScreenController::Start() {
   PlaceBoardNotices();
   ShowHowtoPlayOnce();
   ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
+  // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
+  tutorialHook_ = Dialog::onHowtoPlayFirstClosed.Subscribe([this] {
+    if (pan) pan->ShowTutorialHand(true);
+  });
 }
 
 bool GameScreenController::WaitsForHowtoPlay() const {
@@ -131,6 +137,7 @@ void GameScreenController::OnComplete() {
   completed_ = true;
   // The board is done: a word spelled before the card shows would count for no level.
   if (lineDrawer) lineDrawer->SetEnabled(false);
+  if (TimerManager* timer = TimerManager::GetInstance()) timer->StopTimer();  // the time it took stays shown
   // The win is recorded at once: the board has already cleared the level's progress, so a
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
@@ -146,6 +153,7 @@ void GameScreenController::OnComplete() {
 
 void GameScreenController::OnDestroy() {
   ExtraWord::onProcessed = nullptr;
+  if (tutorialHook_) Dialog::onHowtoPlayFirstClosed.Unsubscribe(tutorialHook_);
   MainController::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 // advances the position and shows the Win dialog.
 #include "board/main_controller.h"
 #include "storage/level_position.h"
+#include "engine/action.h"
 
 namespace Lumora {
 
@@ -58,6 +59,7 @@ class GameScreenController : public MainController {
   bool completed_ = false;
   bool loaded_ = false;
   LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
+  Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close
 };
 
 }  // namespace Lumora

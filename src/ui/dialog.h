@@ -13,6 +13,9 @@ namespace Lumora {
 class Animator;
 class TextLabel;
 
+// The type of a dialog that was not made from a template slot (the slow-level panel).
+inline constexpr DialogType kNoDialogType = static_cast<DialogType>(-1);
+
 class Dialog : public Component {
  public:
   static constexpr const char* kIdleState = "Idle";
@@ -27,7 +30,7 @@ class Dialog : public Component {
   Action<Dialog*> onDialogClosed;
   Action<> onDialogCompleteClosed;
   Action<Dialog*> onButtonCloseClicked;
-  DialogType dialogType = DialogType::PromoteQuit;
+  DialogType dialogType = kNoDialogType;
   bool enableEscape = true;  // the back key closes it
   bool isShowing = false;
 

@@ -20,6 +20,7 @@
 #include "platform/sdl_renderer.h"
 #include "screens/game_screen_fixture.h"
 #include "ui/palette.h"
+#include "ui/timer_manager.h"
 
 namespace Lumora {
 namespace {
@@ -44,9 +45,11 @@ struct IdleFrames : GameScreenFixture {
     for (int i = 0; i < frames; ++i) drawn += Frame() ? 1 : 0;
     return drawn;
   }
-  // Opens the first level and lets its opening animations finish.
+  // Opens the first level and lets its opening animations finish. The level timer is
+  // stopped: its label changes once a second (a test of its own below).
   void OpenSettled() {
     OpenLevel(0, 0, 0);
+    TimerManager::GetInstance()->StopTimer();
     DrawnOver(240);
   }
 };
@@ -54,6 +57,13 @@ struct IdleFrames : GameScreenFixture {
 TEST_F(IdleFrames, AnIdleGameScreenDrawsNoFrame) {
   OpenSettled();
   EXPECT_EQ(DrawnOver(300), 0);
+}
+
+TEST_F(IdleFrames, TheLevelTimerDrawsOneFrameASecond) {
+  OpenSettled();
+  TimerManager::GetInstance()->ResumeTimer();
+  DrawnOver(30);  // off the second's edge
+  EXPECT_EQ(DrawnOver(300), 5);
 }
 
 TEST_F(IdleFrames, ATweenDrawsEveryFrameItMovesAndThenStops) {

@@ -5,6 +5,7 @@
 #include "board/text_preview.h"
 #include "engine/widgets.h"
 #include "screens/win_dialog.h"
+#include "storage/pref_access.h"
 #include "storage/prefs.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
@@ -97,5 +98,43 @@ TEST_F(GameScreenFixture, TheBackKeyOnTheWinCardGoesOnToTheNextLevel) {
   EXPECT_EQ(Pan::instance->level, 1);
 }
 
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, ANewPlayerSeesHowToPlayOnceAndItsFirstCloseShowsTheWheelsTutorialHand) {
+  WritePref(PrefCatalog::TutorialShown, 0);
+  GameState::currentWorld = GameState::currentSubWorld = GameState::currentLevel = 0;
+  SceneFlow::ShowGame(engine);
+  while (!Controller() || !Controller()->LevelLoaded()) Frames(1);
+  GameObject* hand = engine.CreateObject("TutorialHand");
+  hand->SetActive(false);
+  Pan::instance->TutorialHandObject = hand;
+  Frames(static_cast<int>(GameScreenController::kHowtoPlayDelay * 60) - 3);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing()) << "not before half a second";
+  Frames(5);
+  ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::HowtoPlay));
+  Frames(30);
+  Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
+  EXPECT_TRUE(hand->activeSelf());
+  EXPECT_EQ(ReadPref(PrefCatalog::TutorialShown), 1);
+  Frames(30);
+
+  // From the pause menu it can be read again; closing it then changes nothing else.
+  hand->SetActive(false);
+  DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Frames(30);
+  Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
+  EXPECT_FALSE(hand->activeSelf()) << "only the first time";
+
+  // A second visit to the first level does not bring it again.
+  Settle();
+  SceneFlow::ShowHome(engine);
+  Settle();
+  OpenLevel(0, 0, 0);
+  Frames(60);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+}
 }  // namespace
 }  // namespace Lumora

@@ -12,7 +12,7 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
-#include "screens/sound_setting.h"
+#include "screens/settings_dialog.h"
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
@@ -72,14 +72,12 @@ void MakeJourneyCard(GameObject* canvas, Engine& engine) {
   };
 }
 
-void MakeSoundButton(GameObject* canvas) {
-  GameObject* button = MakeIconButton(canvas, "SoundButton", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
-                                      kRoundButtonSize, SoundSetting::IsOn() ? Icons::SoundOn : Icons::SoundOff, nullptr,
-                                      ClickSound::LeftToAction);
-  button->GetComponent<Button>()->onClick = [button] {
-    SetIcon(button, kRoundButtonSize, SoundSetting::Toggle() ? Icons::SoundOn : Icons::SoundOff);
-    Sound::PlayButton();  // after switching, so turning sound on is heard
-  };
+void MakeSettingsButton(GameObject* canvas) {
+  MakeIconButton(canvas, HomeScreen::kSettingsButton, {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+                 kRoundButtonSize, Icons::Gear, [] {
+                   if (DialogController* dialogs = DialogController::instance)
+                     dialogs->ShowDialog(DialogType::Settings, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+                 });
 }
 
 }  // namespace
@@ -101,15 +99,16 @@ void BuildHomeScreen(Engine& engine) {
   }
   GameObject* icon = MakePanel(map, "MapIcon", {-74, 1}, {44, 44}, Palette::kWhite.WithAlpha(0), 0);
   icon->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Map(p, 44); };
-  MakeSoundButton(canvas);
+  MakeSettingsButton(canvas);
   MakeLabel(canvas, "Version", "version " LUMORA_VERSION, {kScreenWidth / 2, 30}, {200, 20}, 13,
             Palette::kSoftWhite.WithAlpha(0.5f), false);
   auto* controller = canvas->AddComponent<ScreenController>();
   // The back key asks whether to leave the game.
-  MakeScreenDialogs(canvas, [] {
+  DialogController* dialogs = MakeScreenDialogs(canvas, [] {
     if (DialogController* dialogs = DialogController::instance)
       dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   });
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Settings)] = SettingsDialog::Make;
   controller->onKeys = [&engine](const Input& input) {
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::PlayFrontier(engine);
     else if (input.KeyPressed(Key::Tab)) SceneFlow::ShowWorlds(engine);

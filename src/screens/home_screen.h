@@ -9,6 +9,7 @@ inline constexpr const char* kRubyBalanceTag = "RubyBalance";
 inline constexpr const char* kRubyBalancePlace = "RubyBalancePlace";
 inline constexpr const char* kFreeRubiesPlace = "FreeRubiesPlace";
 inline constexpr const char* kDailyRewardsPlace = "DailyRewardsPlace";
+inline constexpr const char* kSettingsButton = "SettingsButton";
 inline constexpr const char* kPlayLabel = "PLAY";
 inline constexpr const char* kLoadingLabel = "Loading...";
 }  // namespace HomeScreen

@@ -7,7 +7,6 @@
 #include "engine/widgets.h"
 #include "screens/journey.h"
 #include "screens/motion.h"
-#include "screens/notice_line.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
@@ -15,6 +14,7 @@
 #include "storage/level_counts.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/toast.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -26,7 +26,7 @@ constexpr int kColumns = 4;
 constexpr float kPitch = 104, kRadius = 38;
 constexpr float kTopRowY = 630;
 
-void MakeLevelButton(GameObject* canvas, Engine& engine, int level, Vec2 centre) {
+void MakeLevelButton(GameObject* canvas, Toast* toast, Engine& engine, int level, Vec2 centre) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld;
   const LevelState state = Journey::StateOf(world, subWorld, level);
   GameObject* button = engine.CreateObject("Level" + std::to_string(level), canvas);
@@ -53,7 +53,7 @@ void MakeLevelButton(GameObject* canvas, Engine& engine, int level, Vec2 centre)
       tick->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Check(p, 30, Palette::kWhite.WithAlpha(0.85f)); };
     }
   }
-  button->AddComponent<Button>()->onClick = [&engine, canvas, button, level, state] {
+  button->AddComponent<Button>()->onClick = [&engine, toast, button, level, state] {
     if (state != LevelState::Locked) {
       Sound::PlayButton();
       SceneFlow::PlayLevel(engine, level);
@@ -61,7 +61,7 @@ void MakeLevelButton(GameObject* canvas, Engine& engine, int level, Vec2 centre)
     }
     Sound::Play("wrong", 0.6f);
     Motion::Shake(*button);
-    NoticeLine::Say(canvas, "Finish level " + std::to_string(level) + " to open level " + std::to_string(level + 1));
+    toast->Show("Finish level " + std::to_string(level) + " to open level " + std::to_string(level + 1));
   };
 }
 
@@ -76,11 +76,12 @@ void BuildLevelsScreen(Engine& engine) {
              WorldName(world) + "  \xC2\xB7  " + std::to_string(done) + " of " + std::to_string(count) + " levels done",
              [&engine] { SceneFlow::ShowWorlds(engine); });
   const float left = kScreenWidth / 2 - (kColumns - 1) * kPitch / 2;
+  GameObject* grid = engine.CreateObject("Levels", canvas);
+  Toast* toast = Toast::Create(canvas);
   for (int level = 0; level < count; ++level) {
     const Vec2 at{left + (level % kColumns) * kPitch, kTopRowY - (level / kColumns) * kPitch};
-    MakeLevelButton(canvas, engine, level, at);
+    MakeLevelButton(grid, toast, engine, level, at);
   }
-  NoticeLine::Create(canvas, {kScreenWidth / 2, 60});
   auto* controller = canvas->AddComponent<ScreenController>();
   MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowWorlds(engine); });
   // Enter plays on from where the city stands: its current level, or its first when done.

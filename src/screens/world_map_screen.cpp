@@ -13,7 +13,6 @@
 #include "engine/widgets.h"
 #include "screens/journey.h"
 #include "screens/motion.h"
-#include "screens/notice_line.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
@@ -21,6 +20,7 @@
 #include "storage/level_counts.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/toast.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -100,7 +100,7 @@ class WorldMap {
     // A locked city answers: it shakes and says what opens it.
     Sound::Play("wrong", 0.6f);
     if (GameObject* row = engine_.Find(CityObjectName(index))) Motion::Shake(*row);
-    NoticeLine::Say(canvas_, LockedReason(world, subWorld));
+    if (toast_) toast_->Show(LockedReason(world, subWorld));
   }
 
   void OnKeys(const Input& input) {
@@ -204,6 +204,9 @@ class WorldMap {
   ScrollList* list_ = nullptr;
   GameObject* focus_ = nullptr;
   int focused_ = 0;
+
+ public:
+  Toast* toast_ = nullptr;  // says why a locked city stays shut
 };
 
 // Owns the map for as long as the screen lives.
@@ -227,7 +230,7 @@ void BuildWorldMapScreen(Engine& engine) {
   MakeHeader(canvas, "World map",
              std::to_string(Journey::CitiesDone()) + " of " + std::to_string(Journey::CityCount()) + " cities done",
              [&engine] { SceneFlow::ShowHome(engine); });
-  NoticeLine::Create(canvas, {kScreenWidth / 2, 60});
+  controller->map->toast_ = Toast::Create(canvas);
   MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowHome(engine); });
   WorldMap* map = controller->map.get();
   controller->onKeys = [map](const Input& input) { map->OnKeys(input); };

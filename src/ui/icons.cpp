@@ -120,4 +120,17 @@ void Home(ShapePainter& painter, float size) {
   painter.FillRect({-s * 0.25f, -s * 1.0f}, {s * 0.5f, s * 0.7f}, Palette::kOrange);
 }
 
+void Gear(ShapePainter& painter, float size) {
+  const float s = size * 0.2f;
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kTeeth;
+    const Vec2 dir{std::cos(a), std::sin(a)};
+    painter.Polyline({{dir.x * s * 0.6f, dir.y * s * 0.6f}, {dir.x * s * 1.3f, dir.y * s * 1.3f}}, s * 0.5f,
+                     Palette::kWhite);
+  }
+  painter.FillCircle({0, 0}, s * 0.95f, Palette::kWhite);
+  painter.FillCircle({0, 0}, s * 0.42f, Palette::kOrange);
+}
+
 }  // namespace Lumora::Icons

@@ -18,5 +18,6 @@ void Check(ShapePainter& painter, float size, Color color);
 void Map(ShapePainter& painter, float size);
 void Info(ShapePainter& painter, float size);
 void Home(ShapePainter& painter, float size);
+void Gear(ShapePainter& painter, float size);
 }  // namespace Icons
 }  // namespace Lumora

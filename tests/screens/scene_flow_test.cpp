@@ -3,7 +3,10 @@
 
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "screens/home_screen.h"
+#include "screens/settings_dialog.h"
 #include "screens/sound_setting.h"
+#include "ui/toast.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_templates.h"
@@ -17,8 +20,8 @@ bool Clickable(Engine& engine, const std::string& name) {
 }
 
 std::string NoticeText(Engine& engine) {
-  GameObject* label = engine.Find("NoticeText");
-  return label ? label->GetComponent<TextLabel>()->text : "";
+  const Toast* toast = engine.FindFirst<Toast>();
+  return toast && toast->IsShowing() ? toast->Text() : "";
 }
 
 TEST_F(GameScreenFixture, TheMapAndACitysLevelsOpenOnlyWhatTheFrontierHasReached) {
@@ -88,18 +91,26 @@ TEST_F(GameScreenFixture, ReplayingAnOldLevelLeavesTheFrontierAndSavesNothing) {
 
 namespace Lumora {
 namespace {
-TEST_F(GameScreenFixture, HomesSoundButtonSwitchesSoundAndRemembersIt) {
+TEST_F(GameScreenFixture, HomesSettingsSwitchSoundAndRememberIt) {
   SceneFlow::ShowHome(engine);
   Settle();
   ASSERT_TRUE(Sound::IsEnabled());
-  Click(*engine.Find("SoundButton"));
+  Click(*engine.Find(HomeScreen::kSettingsButton));
+  Frames(30);
+  ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Settings));
+  Click(*engine.Find(SettingsDialog::kSoundToggle));
   EXPECT_FALSE(Sound::IsEnabled());
   EXPECT_FALSE(SoundSetting::IsOn());
   Sound::SetEnabled(true);  // as after a restart: the stored switch wins
   SoundSetting::Apply();
   EXPECT_FALSE(Sound::IsEnabled());
-  Click(*engine.Find("SoundButton"));
+  Click(*engine.Find(SettingsDialog::kSoundToggle));
   EXPECT_TRUE(Sound::IsEnabled());
+  EXPECT_NE(engine.Find(SettingsDialog::kInformationPlace), nullptr);
+  engine.input().Push(KeyDown{Key::Escape, 0});  // the back key closes the card, not the game
+  Frames(30);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+  EXPECT_FALSE(engine.quitRequested());
 }
 }  // namespace
 }  // namespace Lumora

@@ -17,6 +17,7 @@
 #include "storage/number_text.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
+#include "storage/salt_check.h"
 #include "storage/secure_prefs_error.h"
 #include "storage/string_array_prefs.h"
 
@@ -272,6 +273,12 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
   ServiceContext services;
   services.prefs = store.get();
   const ServiceContext::Scope installed(services);
+  if (command == "set") {
+    if (const std::optional<std::string> error = CheckSaltsReadSavedData()) {
+      std::fprintf(stderr, "lumora prefs: %s\n", error->c_str());
+      return kUsage;
+    }
+  }
 
   try {
     if (command == "dump") return Dump();

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "engine/audio.h"
+#include "app/online_services.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
+#include "platform/service_settings.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
@@ -19,6 +21,7 @@
 #include "platform/sdl_window.h"
 #include "engine/service_context.h"
 #include "screens/game_start.h"
+#include "storage/salt_check.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -111,10 +114,18 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   services.prefs = store.get();
   services.audio = audio.get();
   const ServiceContext::Scope installed(services);
+  if (auto error = CheckSaltsReadSavedData()) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    return 2;
+  }
   int code = 0;
   {
     Engine engine;  // its components are gone before the services they use
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    // Web, analytics, remote settings and review: their answers run on this engine's loop,
+    // and they stop (dropping what is pending) before the engine goes.
+    OnlineServices online(ServiceSettings::Current(), settings, engine, services);
+    online.Start(engine);
     code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
   }
   store->Save();

@@ -1,11 +1,14 @@
 #include "board/level_loader.h"
 
+#include <array>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "board/board_layout.h"
 #include "engine/debugger.h"
 #include "platform/settings.h"
 #include "storage/cutils_lists.h"
@@ -23,6 +26,11 @@ bool ReadTextField(const nlohmann::json& record, const char* name, std::string& 
   if (it == record.end() || !it->is_string()) return false;
   target = it->get<std::string>();
   return true;
+}
+
+std::string& LastProblem() {
+  static std::string problem;
+  return problem;
 }
 
 }  // namespace
@@ -44,6 +52,13 @@ LevelReadResult ReadLevelFile(const std::filesystem::path& file) {
   if (!std::filesystem::is_regular_file(file, error)) {
     result.missing = true;
     result.error = "file not found";
+    return result;
+  }
+  // A level is a few hundred bytes; anything near this size is not a level, and reading
+  // and parsing it whole would cost seconds and gigabytes.
+  if (const auto size = std::filesystem::file_size(file, error); !error && size > kMaxLevelFileBytes) {
+    result.error = "file is " + std::to_string(size) + " bytes, larger than the " +
+                   std::to_string(kMaxLevelFileBytes >> 20) + " MiB a level may have";
     return result;
   }
   std::ifstream in(file, std::ios::binary);
@@ -76,11 +91,41 @@ LevelReadResult ReadLevelFile(const std::filesystem::path& file) {
   return result;
 }
 
+std::optional<std::string> WhyLevelCannotBeFinished(const GameLevel& level) {
+  std::array<int, 256> wheel{};
+  for (const char c : BoardLayoutMath::ToLowerAnswer(BoardLayoutMath::WheelLetters(level.word))) ++wheel[static_cast<unsigned char>(c)];
+  std::set<std::string> seen;
+  for (const std::string& answer : CUtils::BuildListFromString(level.answers)) {
+    const std::string lower = BoardLayoutMath::ToLowerAnswer(answer);
+    if (!seen.insert(lower).second) return "answer \"" + answer + "\" is there twice, so one row can never be filled";
+    std::array<int, 256> needed{};
+    for (const char c : lower) {
+      if (++needed[static_cast<unsigned char>(c)] > wheel[static_cast<unsigned char>(c)]) {
+        return "answer \"" + answer + "\" cannot be spelled from the wheel \"" + level.word + "\"";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file) {
   LevelReadResult result = ReadLevelFile(file);
-  if (!result.level) Debugger::Log("Level " + file.string() + ": " + result.error);
+  if (result.level) {
+    if (const auto why = WhyLevelCannotBeFinished(*result.level)) {
+      result.error = *why;
+      result.level.reset();
+    }
+  }
+  if (!result.level) {
+    LastProblem() = "Level " + file.string() + ": " + result.error;
+    Debugger::Log(LastProblem());
+  } else {
+    LastProblem().clear();
+  }
   return std::move(result.level);
 }
+
+const std::string& LastLoadProblem() { return LastProblem(); }
 
 std::optional<GameLevel> Load(int world, int subWorld, int level) {
   return LoadLevelFile(LevelFilePath(LevelsDir(Settings::Current().contentDir), world, subWorld, level));

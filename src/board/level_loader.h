@@ -1,5 +1,6 @@
 #pragma once
 // Finds and reads a level record: <content>/levels/World_w/SubWorld_s/Level_l.json.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,12 +24,21 @@ struct LevelReadResult {
   std::string error;     // why there is no level
 };
 
+// The largest level file read; bigger ones are refused unread.
+inline constexpr std::uintmax_t kMaxLevelFileBytes = std::uintmax_t{1} << 20;
+
 // Reads one level file without logging.
 LevelReadResult ReadLevelFile(const std::filesystem::path& file);
 
-// Reads one level file. Missing, unreadable, malformed, incomplete or answer-less
-// files give nothing and one log line naming the file.
+// Why a level that reads cannot be played to its end (an answer twice, an answer the
+// wheel cannot spell), or nullopt.
+std::optional<std::string> WhyLevelCannotBeFinished(const GameLevel& level);
+
+// Reads one level file for play. Missing, unreadable, malformed, incomplete, answer-less
+// or unfinishable files give nothing and one log line naming the file and the reason.
 std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file);
+// That line for the last level that could not be loaded ("" after one that could).
+const std::string& LastLoadProblem();
 
 // The level of the running game's content folder.
 std::optional<GameLevel> Load(int world, int subWorld, int level);

@@ -20,6 +20,7 @@
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "storage/cutils_lists.h"
+#include "storage/game_state.h"
 #include "storage/prefs.h"
 
 namespace Lumora {
@@ -86,7 +87,8 @@ void WordRegion::Load(const GameLevel& level) {
   std::vector<std::string> progress = GetLevelProgress();
   if (!progress.empty() && !CheckLevelProgress(progress, answers)) {
     Debugger::Log("WordRegion: saved progress does not fit this level; starting empty");
-    ClearLevelProgress();
+    // After a rebuilt frontier the progress may belong to another level: keep it.
+    if (!GameState::frontierRecovered) ClearLevelProgress();
     progress.clear();
   }
 

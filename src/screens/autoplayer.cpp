@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "board/board_layout.h"
+#include "board/level_loader.h"
 #include "board/line_word.h"
 #include "board/pan.h"
 #include "board/word_region.h"
@@ -158,8 +159,12 @@ void Autoplayer::Update() {
         return;
       }
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
-        if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf())
-          Fail("the level could not be loaded");
+        if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
+          levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +
+                       std::to_string(GameState::currentLevel + 1);
+          const std::string& problem = Utils::LastLoadProblem();
+          Fail(problem.empty() ? "the level could not be loaded" : problem);
+        }
         return;
       }
       levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld);

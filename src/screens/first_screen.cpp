@@ -3,11 +3,11 @@
 #include "engine/engine.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
-#include "screens/flow_hooks.h"
 #include "screens/logo.h"
 #include "screens/motion.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
+#include "services/analytics_events.h"
 #include "storage/pref_access.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -24,8 +24,9 @@ constexpr const char* kRunMark = "RunCounted";
 void CountRun(Engine& engine) {
   if (engine.Find(kRunMark)) return;
   engine.DontDestroyOnLoad(engine.CreateObject(kRunMark));
+  // The runs before this one: a first run reports nothing.
   const int returns = ReadPref(PrefCatalog::PlayersTotalReturns);
-  if (const auto& report = FlowHooks::Current().playersTotalReturns) report(returns);
+  if (returns > 0) AnalyticsEvents::PlayersTotalReturns(returns);
   WritePref(PrefCatalog::PlayersTotalReturns, returns + 1);
 }
 

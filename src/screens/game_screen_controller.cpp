@@ -19,7 +19,8 @@
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
-#include "screens/flow_hooks.h"
+#include "services/analytics_events.h"
+#include "services/in_app_review_manager.h"
 #include "screens/game_screen_layout.h"
 #include "screens/win_dialog.h"
 #include "screens/scene_flow.h"
@@ -122,8 +123,11 @@ void GameScreenController::ShowWin(const WinSummary& summary) {
   win->Fill(summary);
   // However it is closed, the card leads on (the next level, the next city or the journey's
   // end) once it has gone; this is also when a review may be asked for.
-  win->onDialogCompleteClosed.Subscribe([&engine = engine()] {
-    if (const auto& ask = FlowHooks::Current().checkForReview) ask();
+  win->onDialogCompleteClosed.Subscribe([&engine = engine(), firstTime = wonFirstTime_] {
+    if (InAppReviewManager* review = InAppReviewManager::GetInstance(); review && firstTime) {
+      bool asking = false;
+      review->CheckForReview(asking);
+    }
     SceneFlow::ShowGame(engine);
   });
   // Nothing left open (a pause menu, a message) may hide the win.
@@ -145,7 +149,8 @@ void GameScreenController::OnComplete() {
   GameState::NewGameFinished();
   if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
-  if (const auto& report = FlowHooks::Current().levelCompleted) report(world, subWorld, GameState::currentSubWorldName, level);
+  wonFirstTime_ = firstTime;
+  AnalyticsEvents::LevelCompleted(world, subWorld, GameState::currentSubWorldName, level);
   const WinSummary summary = SummariseWin(world, subWorld, level);
   Timer::Schedule(this, kPanelDelay, [this, summary] { ShowWin(summary); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });

@@ -58,6 +58,7 @@ class GameScreenController : public MainController {
   void ShowHowtoPlayOnce();
   bool completed_ = false;
   bool loaded_ = false;
+  bool wonFirstTime_ = false;  // the level won was the frontier (a review may be asked for)
   LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
   Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close
 };

@@ -13,6 +13,7 @@
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
 #include "screens/settings_dialog.h"
+#include "services/home_services.h"
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
@@ -36,9 +37,9 @@ GameObject* MakePlace(GameObject* canvas, const char* name, Vec2 centre, Vec2 si
 }
 
 void MakePlaces(GameObject* canvas) {
-  MakePlace(canvas, HomeScreen::kRubyBalancePlace, {96, kHeaderBackButton.y}, {150, 46})->tag =
+  MakePlace(canvas, HomeScreen::kRubyBalancePlace, {kScreenWidth / 2, kHeaderBackButton.y}, {150, 46})->tag =
       HomeScreen::kRubyBalanceTag;
-  MakePlace(canvas, HomeScreen::kFreeRubiesPlace, {96, kHeaderBackButton.y - 58}, {150, 46});
+  MakePlace(canvas, HomeScreen::kFreeRubiesPlace, {kScreenWidth / 2, kHeaderBackButton.y - 58}, {150, 46});
   MakePlace(canvas, HomeScreen::kDailyRewardsPlace, {kScreenWidth / 2, 516}, {440, 70});
 }
 
@@ -100,8 +101,6 @@ void BuildHomeScreen(Engine& engine) {
   GameObject* icon = MakePanel(map, "MapIcon", {-74, 1}, {44, 44}, Palette::kWhite.WithAlpha(0), 0);
   icon->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Map(p, 44); };
   MakeSettingsButton(canvas);
-  MakeLabel(canvas, "Version", "version " LUMORA_VERSION, {kScreenWidth / 2, 30}, {200, 20}, 13,
-            Palette::kSoftWhite.WithAlpha(0.5f), false);
   auto* controller = canvas->AddComponent<ScreenController>();
   // The back key asks whether to leave the game.
   DialogController* dialogs = MakeScreenDialogs(canvas, [] {
@@ -109,6 +108,8 @@ void BuildHomeScreen(Engine& engine) {
       dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Settings)] = SettingsDialog::Make;
+  // The information panel (version, privacy policy, rate us), the rate button and updates.
+  HomeServices::Add(canvas, *dialogs);
   controller->onKeys = [&engine](const Input& input) {
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::PlayFrontier(engine);
     else if (input.KeyPressed(Key::Tab)) SceneFlow::ShowWorlds(engine);

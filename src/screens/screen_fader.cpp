@@ -4,7 +4,7 @@
 #include "engine/sorting_layer.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "screens/flow_hooks.h"
+#include "services/gtil.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -15,6 +15,12 @@ namespace {
 class Veil : public Component {
  public:
   bool closing = false;
+
+ protected:
+  // Each new screen's fader starts the small remote fetch of the report id.
+  void Start() override {
+    if (!closing) GTil::Init(this);
+  }
 };
 
 // The veil covers the screen and its dialogs.
@@ -49,7 +55,6 @@ void Change(Engine& engine, std::string sceneName, std::function<void(Engine&)> 
     alpha = veil->gameObject().GetComponent<CanvasGroup>()->alpha;
     engine.Destroy(&veil->gameObject());
   }
-  if (const auto& hook = FlowHooks::Current().fadeStarted) hook();
   GameObject* veil = MakeVeil(engine, alpha, true);
   Tweens::Fade(*veil, 1, kOutSeconds * (1 - alpha))
       .SetEase(Ease::InOutQuad)

@@ -6,6 +6,7 @@
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/wall_clock.h"
+#include "platform/external_pages.h"
 #include "storage/pref_access.h"
 
 namespace Lumora::CUtils {
@@ -55,7 +56,7 @@ int IncreaseNumofEnterScene(std::string_view sceneName) {
 void SetRateGame() { WritePref(PrefCatalog::RateGame, true); }
 bool IsGameRated() { return ReadPref(PrefCatalog::RateGame); }
 void RateGame() {
-  Debugger::Log("RateGame: no URL opener in this build; recording the game as rated");
+  ExternalPages::OpenStorePage();
   SetRateGame();
 }
 void SetLikeFbPage(std::string_view id) { WritePref(LikePage, LikePage.Key(id), true); }

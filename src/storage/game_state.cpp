@@ -46,6 +46,7 @@ void GameState::Reset() {
   currentWorld = currentSubWorld = currentLevel = 0;
   currentSubWorldName = kInitialSubWorldName;
   unlockedWorld = unlockedSubWord = unlockedLevel = kNotRead;
+  frontierRecovered = false;
 }
 
 }  // namespace Lumora

@@ -24,6 +24,9 @@ struct GameState {
   static inline int unlockedWorld = kNotRead;
   static inline int unlockedSubWord = kNotRead;
   static inline int unlockedLevel = kNotRead;
+  // A frontier record could not be read this run and the frontier was rebuilt; saved
+  // level progress that does not fit is then kept rather than deleted.
+  static inline bool frontierRecovered = false;
 
   static int GetTotalGamesPlayed();
   static int GetTotalLevelsPlayed();

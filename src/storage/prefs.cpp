@@ -1,6 +1,14 @@
 #include "storage/prefs.h"
 
+#include <array>
+#include <optional>
+
+#include "engine/service_context.h"
+#include "engine/debugger.h"
+#include "engine/prefs_store.h"
 #include "storage/csecure_prefs.h"
+#include "storage/frontier_recovery.h"
+#include "storage/secure_prefs_error.h"
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
 
@@ -8,8 +16,40 @@ namespace Lumora {
 namespace {
 using namespace PrefCatalog;
 
-int CachedRead(int& cache, const PrefKey<int>& key) {
-  if (cache == GameState::kNotRead) cache = ReadPref(key);
+// The three frontier records are read together, so that one that cannot be read is
+// rebuilt from the others and the levels the store knows of, never taken as 0.
+void ReadFrontier() {
+  int* caches[] = {&GameState::unlockedWorld, &GameState::unlockedSubWord, &GameState::unlockedLevel};
+  const PrefKey<int>* keys[] = {&PrefCatalog::UnlockedWorld, &PrefCatalog::UnlockedSubWorld, &PrefCatalog::UnlockedLevel};
+  std::array<std::optional<int>, 3> parts;
+  bool damaged = false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    try {
+      parts[i] = *caches[i] != GameState::kNotRead ? *caches[i] : CSecurePrefs::GetInt(keys[i]->prefix, keys[i]->defaultValue);
+      if (*parts[i] < 0) throw SecurePrefsError("stored value of " + std::string(keys[i]->prefix) + " is negative");
+    } catch (const SecurePrefsError& error) {
+      Debugger::Log(std::string("Unreadable frontier record (") + error.what() + ")");
+      parts[i].reset();
+      damaged = true;
+    }
+  }
+  if (!damaged) {
+    for (std::size_t i = 0; i < parts.size(); ++i) *caches[i] = *parts[i];
+    return;
+  }
+  const LevelPosition rebuilt = RecoverFrontier(parts, FurthestReachedLevel(ServiceContext::Current().Prefs().Entries()));
+  Debugger::Log("Frontier rebuilt as " + LevelPositionText(rebuilt) + " from the levels the saved data knows");
+  GameState::frontierRecovered = true;
+  PrefsBatch batch;
+  const int values[] = {rebuilt.world, rebuilt.subWorld, rebuilt.level};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    WritePref(*keys[i], values[i]);
+    *caches[i] = values[i];
+  }
+}
+
+int CachedRead(int& cache, const PrefKey<int>&) {
+  if (cache == GameState::kNotRead) ReadFrontier();
   return cache;
 }
 void CachedWrite(int& cache, const PrefKey<int>& key, int value) {

@@ -1,8 +1,7 @@
 #include "storage/secure_prefs_config.h"
 
-#include <limits>
+#include <stdexcept>
 
-#include "engine/debugger.h"
 
 namespace Lumora {
 namespace {
@@ -28,20 +27,12 @@ std::optional<std::array<std::uint8_t, SecurePrefsConfig::kKdfSaltSize>> SecureP
 }
 
 SecurePrefsConfig SecurePrefsConfig::FromSettings(const Settings& settings) {
+  // The settings reader refuses a bad salt before anything runs; one that got here some
+  // other way must not quietly become the built-in value and hide the saved data.
+  if (const auto broken = Settings::CheckRules(settings.values)) throw std::invalid_argument(*broken);
   SecurePrefsConfig config;
-  config.kdfSalt = *ParseKdfSalt(kDefaultKdfSaltHex);
-  const std::int64_t salt = settings.Get<std::int64_t>(kSaltSetting, kDefaultSalt);
-  if (salt < std::numeric_limits<std::int32_t>::min() || salt > std::numeric_limits<std::int32_t>::max()) {
-    Debugger::Log(std::string(kSaltSetting) + " is not a 32-bit integer; using the built-in salt");
-  } else {
-    config.salt = static_cast<std::int32_t>(salt);
-  }
-  const std::string kdfSalt = settings.Get<std::string>(kKdfSaltSetting, std::string(kDefaultKdfSaltHex));
-  if (const auto parsed = ParseKdfSalt(kdfSalt)) {
-    config.kdfSalt = *parsed;
-  } else {
-    Debugger::Log(std::string(kKdfSaltSetting) + " is not 26 hex digits; using the built-in key salt");
-  }
+  config.salt = settings.Get<std::int32_t>(kSaltSetting, kDefaultSalt);
+  config.kdfSalt = *ParseKdfSalt(settings.Get<std::string>(kKdfSaltSetting, std::string(kDefaultKdfSaltHex)));
   return config;
 }
 

@@ -22,7 +22,7 @@ struct SecurePrefsConfig {
   std::int32_t salt = kDefaultSalt;
   std::array<std::uint8_t, kKdfSaltSize> kdfSalt{};
 
-  // Values that are missing or malformed fall back to the defaults, with a log line.
+  // Missing values are the built-in ones; a malformed one throws std::invalid_argument.
   static SecurePrefsConfig FromSettings(const Settings& settings);
   // nullopt unless text is exactly 26 hex digits.
   static std::optional<std::array<std::uint8_t, kKdfSaltSize>> ParseKdfSalt(std::string_view text);

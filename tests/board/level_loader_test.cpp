@@ -78,6 +78,10 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveNothingAndNameTheFile) {
       {"no validWords", R"({"word":"abc","answers":"abc"})", "\"validWords\""},
       {"word not text", R"({"word":3,"answers":"abc","validWords":""})", "\"word\""},
       {"no answers", R"({"word":"abc","answers":"||","validWords":"cab"})", "no answers"},
+      // Levels that read but could never be finished.
+      {"answer twice", R"({"word":"tea","answers":"ate|eat|EAT","validWords":""})", "answer \"EAT\" is there twice"},
+      {"answer off the wheel", R"({"word":"tea","answers":"ate|tee","validWords":""})",
+       "answer \"tee\" cannot be spelled from the wheel \"tea\""},
   };
   int level = 0;
   for (const Case& c : cases) {
@@ -87,8 +91,21 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveNothingAndNameTheFile) {
     ASSERT_EQ(log_.size(), 1u) << c.name;
     EXPECT_NE(log_[0].find(file.string()), std::string::npos) << c.name << ": " << log_[0];
     EXPECT_NE(log_[0].find(c.reason), std::string::npos) << c.name << ": " << log_[0];
+    EXPECT_EQ(Utils::LastLoadProblem(), log_[0]);
     ++level;
   }
+}
+
+TEST_F(LevelLoaderTest, AHundredMegabyteFileIsRefusedUnread) {
+  const auto file = Write(0, 0, 0, R"({"word":"are","answers":"are|ear|era","validWords":"")");
+  std::filesystem::resize_file(file, 100u << 20);  // sparse: nothing to read but zeros
+  EXPECT_FALSE(Utils::Load(0, 0, 0));
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find(file.string() + ": file is 104857600 bytes, larger than the 1 MiB"), std::string::npos) << log_[0];
+  std::filesystem::resize_file(file, Utils::kMaxLevelFileBytes);  // the largest that is read (and fails as JSON)
+  log_.clear();
+  EXPECT_FALSE(Utils::Load(0, 0, 0));
+  EXPECT_NE(log_.at(0).find("JSON"), std::string::npos);
 }
 
 TEST_F(LevelLoaderTest, ADirectoryInPlaceOfTheFileIsMissing) {

@@ -22,7 +22,7 @@ for config in "$data/bad.json" "$data/missing.json"; do
   out=$("$lumora" --headless --frames 1 --config "$config" --data-dir "$data" 2>&1); code=$?
   [ "$code" -eq 2 ] || fail "config $config exits 2, got $code"
   [ "$(printf '%s\n' "$out" | head -n 1 | grep -c '^lumora: ')" -eq 1 ] || fail "config $config prints a one-line error first"
-  printf '%s\n' "$out" | grep -q "usage: lumora" || fail "config $config prints the usage"
+  [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "config $config prints that one line only: $out"
 done
 
 out=$("$lumora" --headless --content-dir "$data/nowhere" --data-dir "$data" 2>&1); code=$?

@@ -19,4 +19,29 @@ echo "$out" | grep -q '^World_1/SubWorld_2/Level_3: letters\|^World_1/SubWorld_2
   fail "no message for the bad bonus word: $out"
 echo "$out" | grep -q '^World_5/SubWorld_4/Level_17: missing: file not found$' || fail "no message for the missing level: $out"
 echo "$out" | grep -q '^levels check: [0-9]* problem(s)' || fail "no failure summary: $out"
+
+# A 100 MB level file is refused unread, by the checker and by the game, quickly.
+cp -r "$CONTENT/levels/." "$TMP/levels/"
+truncate -s 100M "$TMP/levels/World_0/SubWorld_0/Level_0.json"
+out="$(timeout 20 "$LUMORA" --content-dir "$TMP" levels check 2>&1)"; code=$?
+[ "$code" -eq 1 ] || fail "levels check on a 100 MB level exits 1, got $code: $out"
+echo "$out" | grep -q '^World_0/SubWorld_0/Level_0: unreadable: file is 104857600 bytes, larger than the 1 MiB a level may have$' ||
+  fail "no message for the 100 MB level: $out"
+out="$(timeout 20 "$LUMORA" --content-dir "$TMP" --data-dir "$TMP/data" --headless --autoplay 1 2>&1)"; code=$?
+[ "$code" -ne 124 ] || fail "the game took too long on a 100 MB level"
+echo "$out" | grep -q '^autoplay: stuck on Jakarta 1: Level .*World_0/SubWorld_0/Level_0.json: file is 104857600 bytes' ||
+  fail "the game does not name the level and the reason: $out"
+
+# A level that reads but cannot be finished is refused by the game with the file and the reason.
+cp "$CONTENT/levels/World_0/SubWorld_0/Level_1.json" "$TMP/levels/World_0/SubWorld_0/Level_0.json"
+python3 - "$TMP/levels/World_0/SubWorld_0/Level_0.json" <<'PY'
+import json, sys
+level = json.load(open(sys.argv[1]))
+first = level["answers"].split("|")[0]
+level["answers"] += "|" + first.upper()
+json.dump(level, open(sys.argv[1], "w"))
+PY
+out="$("$LUMORA" --content-dir "$TMP" --data-dir "$TMP/data2" --headless --autoplay 1 2>&1)"
+echo "$out" | grep -q '^autoplay: stuck on Jakarta 1: Level .*Level_0.json: answer ".*" is there twice' ||
+  fail "an unfinishable level is not named with its reason: $out"
 echo "PASS"

@@ -1,5 +1,6 @@
 // The whole journey through the real input path: the first screen, home, the world map, a
 // city's levels, the game, the win card and on, to the journey's end.
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -7,13 +8,15 @@
 #include "game_screen_fixture.h"
 #include "engine/widgets.h"
 #include "screens/first_screen.h"
-#include "screens/flow_hooks.h"
+#include "engine/fake_online_services.h"
 #include "screens/game_start.h"
 #include "screens/home_screen.h"
 #include "screens/screen_fader.h"
 #include "screens/win_dialog.h"
 #include "storage/pref_access.h"
+#include "services/in_app_review_manager.h"
 #include "storage/prefs.h"
+#include "storage/remote_config_values.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
@@ -24,17 +27,26 @@ namespace Lumora {
 namespace {
 
 struct JourneyTest : GameScreenFixture {
-  std::vector<int> returnsReported;
-  std::vector<std::tuple<int, int, std::string, int>> levelsReported;
-  int reviewChecks = 0;
+  LumoraTest::FakeAnalytics analytics;
+  LumoraTest::FakeReviewService review{engine.mainThread()};
 
   JourneyTest() {
-    FlowHooks& hooks = FlowHooks::Current();
-    hooks.playersTotalReturns = [this](int returns) { returnsReported.push_back(returns); };
-    hooks.levelCompleted = [this](int w, int s, const std::string& name, int l) { levelsReported.emplace_back(w, s, name, l); };
-    hooks.checkForReview = [this] { ++reviewChecks; };
+    context.analytics = &analytics;
+    context.review = &review;
+    InAppReviewManager::ResetForTest();
+    RemoteConfigValues::ResetForTest();
   }
-  ~JourneyTest() override { FlowHooks::Current() = {}; }
+  ~JourneyTest() override {
+    InAppReviewManager::ResetForTest();
+    RemoteConfigValues::ResetForTest();
+  }
+  int Logged(const std::string& event) const { return static_cast<int>(std::count(analytics.events.begin(), analytics.events.end(), event)); }
+  // The one review manager of a run, as the app keeps it.
+  void KeepReviewManager() {
+    GameObject* holder = engine.CreateObject("Services");
+    engine.DontDestroyOnLoad(holder);
+    holder->AddComponent<InAppReviewManager>();
+  }
 
   DialogController* Dialogs() const { return DialogController::instance; }
   bool Showing(DialogType type) const { return Dialogs() && Dialogs()->IsDialogShowing(type); }
@@ -79,11 +91,14 @@ struct JourneyTest : GameScreenFixture {
 
 TEST_F(JourneyTest, ANewPlayerGoesFromTheFirstScreenThroughHowToPlayAndAWinToTheSecondLevel) {
   WritePref(PrefCatalog::TutorialShown, 0);
+  // The review level is the first level: leaving its win asks for a review.
+  RemoteConfigValues::AskForReviewAtLevel = 1;
+  KeepReviewManager();
   ASSERT_TRUE(StartGame(engine, {}).ok);
   Frames(30);
   EXPECT_EQ(engine.sceneName(), SceneFlow::kFirstScene);
-  EXPECT_EQ(returnsReported, (std::vector<int>{0}));  // a first run: no returns before it
-  EXPECT_EQ(ReadPref(PrefCatalog::PlayersTotalReturns), 1);
+  EXPECT_EQ(ReadPref(PrefCatalog::PlayersTotalReturns), 1);  // this run is counted...
+  EXPECT_EQ(Logged("returned_0_times"), 0);                    // ...and a first run reports no return
   Frames(static_cast<int>(FirstScreen::kHoldSeconds * 60));
   Settle();
   EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
@@ -113,19 +128,35 @@ TEST_F(JourneyTest, ANewPlayerGoesFromTheFirstScreenThroughHowToPlayAndAWinToThe
   EXPECT_EQ(Win()->title->text, "Level complete!");
   EXPECT_EQ(Win()->detail->text, "Jakarta  \xC2\xB7  Level 1 of 12");
   EXPECT_EQ(NextPlace(), "Level 2");
-  EXPECT_EQ(levelsReported, (std::vector<std::tuple<int, int, std::string, int>>{{0, 0, "Jakarta", 0}}));
-  EXPECT_EQ(reviewChecks, 0);
+  EXPECT_EQ(Logged("Level_Completed"), 1);
+  EXPECT_EQ(Logged("A_Jakarta_0"), 1);
+  EXPECT_EQ(review.requests, 0);
   GoOnFromWin();
-  EXPECT_EQ(reviewChecks, 1);  // asked on the way out of the win
+  EXPECT_EQ(review.requests, 1);  // asked on the way out of the win
   ASSERT_EQ(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(Pan::instance->level, 1);
   Frames(60);
   EXPECT_FALSE(Dialogs()->IsDialogShowing()) << "how to play comes on the very first level only";
 
-  // A second run counts once more; a second visit to the first screen in one run does not.
+  // A second visit to the first screen in one run counts nothing more.
   SceneFlow::ShowFirst(engine);
   Settle();
-  EXPECT_EQ(returnsReported, (std::vector<int>{0}));
+  EXPECT_EQ(ReadPref(PrefCatalog::PlayersTotalReturns), 1);
+}
+
+TEST_F(JourneyTest, EachLaterRunReportsTheRunsBeforeIt) {
+  for (int earlier : {1, 9, 15, 20}) {
+    Engine run;  // a new run of the game
+    run.camera().SetScreenSize(480, 800);
+    WritePref(PrefCatalog::PlayersTotalReturns, earlier);
+    analytics.events.clear();
+    SceneFlow::ShowFirst(run);
+    for (int i = 0; i < 30; ++i) run.Step(kFrame);
+    EXPECT_EQ(ReadPref(PrefCatalog::PlayersTotalReturns), earlier + 1);
+    // Reported up to the ninth return, then every tenth.
+    const bool reported = earlier <= 9 || earlier % 10 == 0;
+    EXPECT_EQ(Logged("returned_" + std::to_string(earlier) + "_times"), reported ? 1 : 0) << earlier;
+  }
 }
 
 TEST_F(JourneyTest, ThePauseMenuContinuesAndTheSecondBackKeyCloses) {
@@ -168,7 +199,7 @@ TEST_F(JourneyTest, CountersAfterThreeWinsCountGamesAndFirstTimeLevelsApart) {
   EXPECT_EQ(ReadPref(PrefCatalog::TotalLevelsCrossed), 2);
   EXPECT_EQ(Prefs::UnlockedLevel(), 2);
   EXPECT_EQ(GameState::currentLevel, 1);  // the replay moves on to the level after it
-  EXPECT_EQ(levelsReported.size(), 3u);
+  EXPECT_EQ(Logged("Level_Completed"), 3);
 }
 
 TEST_F(JourneyTest, FinishingACityAnnouncesTheNextCityAndItsWorld) {

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "engine/service_context.h"
 #include "game_screen_fixture.h"
 #include "platform/sqlite_prefs_store.h"
 #include "screens/save_notice.h"
+#include "storage/csecure_prefs.h"
 #include "storage/prefs.h"
 
 namespace Lumora {
@@ -96,6 +98,30 @@ TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereIt
   EXPECT_EQ(Prefs::UnlockedLevel(), 0);
   EXPECT_TRUE(Prefs::GetLevelProgress().empty());
   context.prefs = store.get();
+}
+
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(GameScreenFixture, AnUnreadableWorldRecordKeepsThePlayerInLagosWithTheLevelsProgress) {
+  OpenLevel(1, 3, 14);  // Lagos 14, played once: its wheel arrangement is stored
+  const size_t rows = WordRegion::instance->answers.size();
+  ASSERT_GE(rows, 2u);
+  std::vector<std::string> progress(rows);
+  for (size_t i = 0; i < rows; ++i) progress[i] = std::string(WordRegion::instance->answers[i].size(), i == 0 ? '1' : '0');
+  CSecurePrefs::SetInt("unlocked_sub_world", 3);
+  CSecurePrefs::SetInt("unlocked_level", 14);
+  ServiceContext::Current().Prefs().SetString("unlocked_world", "!!! not Base64");
+  GameState::Reset();
+  GameState::currentWorld = 1, GameState::currentSubWorld = 3, GameState::currentLevel = 14;
+  ASSERT_TRUE(Prefs::IsLastLevel());  // rebuilt as 1/3/14, not Islamabad 14
+  ASSERT_TRUE(Prefs::SetLevelProgress(progress));
+  OpenLevel(1, 3, 14);
+  EXPECT_EQ(FoundRows(), 1);
+  EXPECT_EQ(Prefs::GetLevelProgress(), progress);
 }
 
 }  // namespace

@@ -106,7 +106,6 @@ TEST_F(GameScreenFixture, HomesSettingsSwitchSoundAndRememberIt) {
   EXPECT_FALSE(Sound::IsEnabled());
   Click(*engine.Find(SettingsDialog::kSoundToggle));
   EXPECT_TRUE(Sound::IsEnabled());
-  EXPECT_NE(engine.Find(SettingsDialog::kInformationPlace), nullptr);
   engine.input().Push(KeyDown{Key::Escape, 0});  // the back key closes the card, not the game
   Frames(30);
   EXPECT_FALSE(DialogController::instance->IsDialogShowing());

@@ -1,0 +1,35 @@
+#include "services/home_services.h"
+
+#include "engine/engine.h"
+#include "engine/widgets.h"
+#include "services/information_and_rate_us.h"
+#include "services/show_rate_dialog.h"
+#include "services/update_app_manager.h"
+#include "ui/dialog_controller.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/ui_builder.h"
+
+namespace Lumora::HomeServices {
+namespace {
+
+using namespace UiBuilder;
+
+void StarIcon(ShapePainter& painter, float size) { Icons::Star(painter, 0, 0, size * 0.34f); }
+
+}  // namespace
+
+void Add(GameObject* canvas, DialogController& dialogs) {
+  MakeButton(canvas, kInfoButton, "i", kHeaderBackButton, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow,
+             [&dialogs] {
+               dialogs.ShowDialog(InformationAndRateUs::Make(dialogs), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+             });
+  auto* rate = canvas->AddComponent<ShowRateDialog>();
+  GameObject* rateButton = MakeButton(canvas, kRateButton, "", {kScreenWidth - kHeaderBackButton.x - kRoundButtonSize - 14,
+                                                               kHeaderBackButton.y},
+                                      {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow, [rate] { rate->Show(); });
+  SetIcon(rateButton, kRoundButtonSize, StarIcon);
+  UpdateAppManager::Create(dialogs);
+}
+
+}  // namespace Lumora::HomeServices

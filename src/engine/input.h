@@ -25,6 +25,8 @@ class Input {
   // Wheel notches turned this frame (positive: scroll up).
   float WheelDelta() const { return wheel_; }
   const std::vector<KeyDown>& KeysThisFrame() const { return keys_; }
+  // Every event this frame took in, in order, app events included (what a recording keeps).
+  const std::vector<InputEvent>& TakenThisFrame() const { return taken_; }
   bool KeyPressed(Key key) const;
   // Escape is the back key.
   bool BackPressed() const { return KeyPressed(Key::Escape); }
@@ -36,6 +38,7 @@ class Input {
   Vec2 position_;
   float wheel_ = 0;
   std::vector<KeyDown> keys_;
+  std::vector<InputEvent> taken_;
 };
 
 }  // namespace Lumora

@@ -85,9 +85,12 @@ class WorldMap {
     for (int w = 0; w < Const::NUM_NAMED_WORLD; ++w) MakeWorldBand(w);
     for (int i = 0; i < kCities; ++i) MakeCityRow(i);
     focus_ = MakeFocusFrame(list_->content);
-    // Open with the city in progress in view (the last one when the journey is over).
+    // Open on the world of the city in progress (the last world when the journey is over),
+    // its name at the top.
     focused_ = std::min(Journey::CitiesDone(), kCities - 1);
-    ShowRow(focused_, 1.5f);
+    const int firstOfWorld = focused_ / Const::NUM_SUBWORLD * Const::NUM_SUBWORLD;
+    list_->ScrollTo(RowTop(firstOfWorld) - kWorldBand);
+    list_->content->localPosition.y = list_->scroll;
   }
 
   void Choose(int index) {

@@ -5,6 +5,7 @@
 #include "board/board_layout.h"
 #include "board/board_templates.h"
 #include "board/compliment.h"
+#include "board/definition_banner.h"
 #include "board/extra_word.h"
 #include "board/flying_gift_manager.h"
 #include "board/game_config.h"
@@ -19,6 +20,7 @@
 #include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
+#include "engine/widgets.h"
 #include "storage/cutils_lists.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
@@ -105,6 +107,10 @@ void WordRegion::Load(const GameLevel& level) {
     object.SetParent(rt);
     object.localScale = UNIT_SCALE;
     object.localPosition = ORIGIN;
+    // A found row tells what its word means when tapped.
+    object.AddComponent<Button>()->onClick = [line] {
+      if (line->isShown && DefinitionBanner::instance) DefinitionBanner::instance->Show(line->answer);
+    };
     lines.push_back(line);
   }
   SetLinesPosition();

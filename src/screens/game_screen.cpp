@@ -3,6 +3,7 @@
 #include "board/board_metrics.h"
 #include "board/board_templates.h"
 #include "board/compliment.h"
+#include "board/definition_banner.h"
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
 #include "board/pan.h"
@@ -23,6 +24,7 @@
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "screens/sound_setting.h"
 #include "ui/ui_builder.h"
 #include "storage/game_state.h"
 
@@ -106,6 +108,7 @@ void BuildGameScreen(Engine& engine) {
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
       GameScreenController::kNewBonusText, GameScreenController::kBonusState);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
+  DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
@@ -126,7 +129,10 @@ void BuildGameScreen(Engine& engine) {
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
   // The pause menu's Home goes home, its Menu to this city's levels.
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
-      DialogTemplates::Pause([&engine] { SceneFlow::ShowHome(engine); }, [&engine] { SceneFlow::ShowLevels(engine); });
+      DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowHome(engine); },
+                              .loadMenu = [&engine] { SceneFlow::ShowLevels(engine); },
+                              .soundIsOn = SoundSetting::IsOn,
+                              .setSound = SoundSetting::Set});
   controller->pan = pan;
   controller->board = board;
   controller->lineDrawer = lineDrawer;

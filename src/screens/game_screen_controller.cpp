@@ -26,6 +26,7 @@
 #include "screens/scene_flow.h"
 #include "screens/win_summary.h"
 #include "screens/screen_lifecycle.h"
+#include "storage/key_prederivation.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
 #include "storage/pref_access.h"
@@ -50,6 +51,10 @@ void GameScreenController::Start() {
     ShowMissingLevel();
     return;
   }
+  // This level's encrypted keys and the next one's are derived off the main thread while it
+  // is played, so a bonus word never waits for a key derivation.
+  PrederiveLevelKeys(GameState::CurrentPosition());
+  PrederiveLevelKeys(GameState::PositionAfter(GameState::CurrentPosition()));
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;

@@ -104,8 +104,8 @@ void BuildHomeScreen(Engine& engine) {
   auto* controller = canvas->AddComponent<ScreenController>();
   // The back key asks whether to leave the game.
   DialogController* dialogs = MakeScreenDialogs(canvas, [] {
-    if (DialogController* dialogs = DialogController::instance)
-      dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    if (DialogController* shown = DialogController::instance)
+      shown->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Settings)] = SettingsDialog::Make;
   // The information panel (version, privacy policy, rate us), the rate button and updates.

@@ -18,7 +18,7 @@ Dialog* RateDialog::Make(GameObject* parent) {
   root->SetActive(false);
   auto* dialog = root->AddComponent<RateDialog>();
   GameObject* card = DialogLook::MakeWindow(root, *dialog, kCard, "Rate Lumora");
-  dialog->message = DialogLook::MakeMessage(card, "Message", "Enjoying the journey? Tell others!", {0, 64});
+  dialog->message = DialogLook::MakeParagraph(card, "Message", "Enjoying the journey? Tell others!", {0, 64});
   // The tick box: a pill of its own, with a mark inside while ticked.
   GameObject* box = UiBuilder::MakeButton(card, kDoNotAskButton, "", {-118, 8}, {36, 36}, Palette::kInk,
                                           [dialog] { dialog->DoNotAskAgainPressed(); },

@@ -23,7 +23,7 @@ UpdateAppManager* UpdateAppManager::Create(DialogController& dialogs) {
   root->SetActive(false);
   auto* panel = root->AddComponent<Dialog>();
   GameObject* card = DialogLook::MakeWindow(root, *panel, kCard, "Time to update");
-  panel->message = DialogLook::MakeMessage(card, "Message", "A new version of Lumora is ready.", {0, 40});
+  panel->message = DialogLook::MakeParagraph(card, "Message", "A new version of Lumora is ready.", {0, 40});
   DialogLook::MakeMessage(card, "Message2", "Please update to keep playing.", {0, 8});
   DialogLook::MakeButton(card, kUpdateButton, "UPDATE", {0, -80}, Palette::kOrange, [manager, panel] {
     panel->PlayButton();

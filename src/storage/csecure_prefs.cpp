@@ -1,11 +1,14 @@
 #include "storage/csecure_prefs.h"
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/crypto.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
+#include "storage/key_derivation_pool.h"
 #include "storage/number_text.h"
 #include "storage/secure_prefs_config.h"
 #include "storage/secure_prefs_error.h"
@@ -32,6 +35,7 @@ struct State {
   StringMap<std::int32_t> xorOperands;
   StringMap<Crypto::AesCbcCipher> ciphers;  // by password
   StringMap<std::string> passwords;         // by physical key: saves an MD5 per operation
+  std::unique_ptr<KeyDerivationPool> prederived;  // made on the first Prederive
 };
 
 State& S() {
@@ -60,14 +64,22 @@ std::int32_t computeXorOperand(std::string_view key, std::string_view cryptedKey
 
 std::uint32_t computePlusOperand(std::uint32_t xorOperand) { return xorOperand & (xorOperand << 1); }
 
-Crypto::AesCbcCipher& CipherFor(std::string_view cKey) {
+StringMap<std::string>::iterator PasswordFor(std::string_view cKey) {
   State& s = S();
   auto pw = s.passwords.find(cKey);
   if (pw == s.passwords.end()) pw = s.passwords.emplace(std::string(cKey), CSecurePrefs::getEncryptionPassword(cKey)).first;
+  return pw;
+}
+
+Crypto::AesCbcCipher& CipherFor(std::string_view cKey) {
+  State& s = S();
+  const auto pw = PasswordFor(cKey);
   auto cipher = s.ciphers.find(pw->second);
   if (cipher == s.ciphers.end()) {
+    std::optional<Crypto::Bytes> ahead = s.prederived ? s.prederived->Take(pw->second) : std::nullopt;
     const Crypto::Bytes derived =
-        Crypto::Pbkdf2HmacSha1(pw->second, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
+        ahead ? std::move(*ahead)
+              : Crypto::Pbkdf2HmacSha1(pw->second, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
     const std::span<const std::uint8_t> bytes(derived);
     cipher = s.ciphers
                  .emplace(pw->second, Crypto::AesCbcCipher(bytes.first(Crypto::kAes256KeySize),
@@ -223,6 +235,30 @@ void CSecurePrefs::setSalt(std::int32_t salt) {
 void CSecurePrefs::useRijndael(bool use) { S()._useRijndael = use; }
 void CSecurePrefs::useXor(bool use) { S()._useXor = use; }
 void CSecurePrefs::useHashKey(bool use) { S()._useHashKey = use; }
+
+void CSecurePrefs::Prederive(const std::vector<std::string>& keys, unsigned threads) {
+  State& s = S();
+  if (!s._useRijndael) return;
+  std::vector<std::string> passwords;
+  for (const std::string& key : keys) {
+    const std::string& password = PasswordFor(hashedKey(key))->second;
+    if (!s.ciphers.contains(password)) passwords.push_back(password);
+  }
+  if (passwords.empty()) return;
+  if (!s.prederived) {
+    // The workers must be gone before the crypto library tears itself down at exit, and its
+    // own exit handler is in place by now (the passwords above used it): this one runs first.
+    static const bool stopAtExit = std::atexit([] { S().prederived.reset(); }) == 0;
+    (void)stopAtExit;
+    s.prederived = std::make_unique<KeyDerivationPool>(
+        KeyDerivationPool::Bytes(s.config.kdfSalt.begin(), s.config.kdfSalt.end()), kKdfIterations, kDerivedBytes);
+  }
+  s.prederived->Request(passwords, threads);
+}
+
+void CSecurePrefs::WaitForPrederived() {
+  if (S().prederived) S().prederived->WaitUntilIdle();
+}
 
 void CSecurePrefs::ResetForTest() { S() = State{}; }
 

@@ -11,6 +11,7 @@
 namespace Lumora {
 
 class Animator;
+class TextBlock;
 class TextLabel;
 
 // The type of a dialog that was not made from a template slot (the slow-level panel).
@@ -25,7 +26,7 @@ class Dialog : public Component {
   Animator* anim = nullptr;     // taken from the dialog's own object when not set
   std::string hidingAnimation;  // the hide clip's state; its length is the close delay
   TextLabel* title = nullptr;
-  TextLabel* message = nullptr;
+  TextBlock* message = nullptr;  // wrapped to the card's width
   Action<Dialog*> onDialogOpened;
   Action<Dialog*> onDialogClosed;
   Action<> onDialogCompleteClosed;

@@ -26,13 +26,7 @@ Dialog* TimerAdPanel::Make(GameObject* parent) {
   constexpr Vec2 kCard{380, 360};
   GameObject* card = DialogLook::MakeWindow(root, *panel, kCard, "Taking your time");
   panel->TimerText = UiBuilder::MakeLabel(card, "TimerText", "", {0, 78}, {200, 56}, 46, Palette::kOrangeDeep);
-  GameObject* message = parent->engine().CreateObject("MessageText", card);
-  message->localPosition = {0, -2, 0};
-  message->size = {kCard.x - 60, 100};
-  panel->MessageText = message->AddComponent<TextBlock>();
-  panel->MessageText->fontSize = 18;
-  panel->MessageText->lineHeight = 24;
-  panel->MessageText->color = Palette::kInk.WithAlpha(0.75f);
+  panel->MessageText = DialogLook::MakeParagraph(card, "MessageText", "", {0, -2}, 18);
   DialogLook::MakeButton(card, kContinueButton, "CONTINUE", {0, -122}, Palette::kOrange,
                          [panel] { panel->ContinuePressed(); }, {220, 60});
   return panel;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
 #include "engine/widgets.h"
+#include "storage/remote_config_values.h"
 #include "ui/dialog.h"
 #include "ui/timer_ad_panel.h"
 
@@ -60,7 +61,7 @@ void TimerManager::Update() {
   if (TimerText) TimerText->text = Text();
   if (_timerRunning) {
     _adPanelTimer += frame;  // also while a dialog is up
-    if (WholeSeconds(_adPanelTimer) >= DisplayTimerPanelAfterSeconds && _lastTouchTime > 1 && !dialogShowing) {
+    if (WholeSeconds(_adPanelTimer) >= RemoteConfigValues::DisplayTimerPanelAfterSeconds && _lastTouchTime > 1 && !dialogShowing) {
       _adPanelTimer = 0;
       TimerLimitCrossed();
     }

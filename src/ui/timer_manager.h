@@ -1,7 +1,8 @@
 #pragma once
 // The level timer of the game screen ("mm:ss"). It stands still while a dialog is up; the
-// slow-level period counts on regardless, and when it is over, with no dialog up and the
-// screen untouched for a second, the timer stops and the slow-level panel comes.
+// slow-level period (RemoteConfigValues::DisplayTimerPanelAfterSeconds) counts on regardless,
+// and when it is over, with no dialog up and the screen untouched for a second, the timer
+// stops and the slow-level panel comes.
 #include <string>
 
 #include "engine/component.h"
@@ -13,8 +14,6 @@ class TextLabel;
 
 class TimerManager : public Component {
  public:
-  // The period of the slow-level panel, in seconds; the remote configuration sets it.
-  static inline int DisplayTimerPanelAfterSeconds = 600;
   static TimerManager* Instance;
   // The registered instance, else the first one on the screen (null without one).
   static TimerManager* GetInstance();

@@ -131,7 +131,7 @@ TEST_F(IdleFrames, TheScreenLeftUpMatchesDrawingEveryFrame) {
   OpenLevel(0, 0, 0);
   frames(120);
   // A swipe under way, released, and the word's animations played out.
-  const std::vector<int> slots = SlotsFor("ARE");
+  const std::vector<int> slots = SlotsFor(WordRegion::instance->answers.front());
   const Vec2 start = SlotOnScreen(slots.front());
   engine.input().Push(PointerDown{start.x, start.y});
   frames(1);

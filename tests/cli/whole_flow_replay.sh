@@ -2,7 +2,8 @@
 # The whole journey replayed from a kept recording (tests/cli/replays/whole_flow.jsonl): the
 # first screen, home with its quit question answered No, Play, how-to-play closed, level 1
 # solved by typing, the win card's Next, level 2 paused, the pause menu's LEVELS, back to
-# the world map (a locked city answers), back home. The run ends on home and its last
+# the world map (a locked city answers), back home. The walk is written by
+# replays/make_whole_flow.py (level 1 is solved by typing its answers). The run ends on home and its last
 # frame shows the journey card one level further on.
 set -u
 lumora="$1"

@@ -14,11 +14,6 @@
 namespace Lumora {
 namespace {
 
-bool Clickable(Engine& engine, const std::string& name) {
-  GameObject* object = engine.Find(name);
-  return object && object->GetComponent<Button>();
-}
-
 std::string NoticeText(Engine& engine) {
   const Toast* toast = engine.FindFirst<Toast>();
   return toast && toast->IsShowing() ? toast->Text() : "";

@@ -7,6 +7,7 @@
 #include "service_dialogs_fixture.h"
 #include "storage/cutils_prefs.h"
 #include "storage/pref_access.h"
+#include "ui/text_block.h"
 
 namespace Lumora {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(ReviewSheetTest, FewerStarsThankThePlayerAndOpenNothing) {
   Launch();
   ClickTop(ReviewSheetDialog::StarButtonName(2).c_str());
   ASSERT_TRUE(dialogs->current);
-  EXPECT_EQ(dialogs->current->message->text, ReviewSheetDialog::kThanksText);
+  EXPECT_EQ(dialogs->current->message->text(), ReviewSheetDialog::kThanksText);
   ClickTop(ReviewSheetDialog::StarButtonName(5).c_str());  // one rating per sheet
   Frames(120);
   EXPECT_TRUE(opener.opened.empty());

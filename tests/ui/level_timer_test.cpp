@@ -1,5 +1,6 @@
 #include "dialog_fixture.h"
 
+#include "storage/remote_config_values.h"
 #include "ui/text_block.h"
 #include "ui/timer_ad_panel.h"
 #include "ui/timer_manager.h"
@@ -9,7 +10,7 @@ namespace {
 
 struct LevelTimerTest : DialogFixture {
   TimerManager* timer = nullptr;
-  int savedPeriod = TimerManager::DisplayTimerPanelAfterSeconds;
+  int savedPeriod = RemoteConfigValues::DisplayTimerPanelAfterSeconds;
 
   LevelTimerTest() {
     timer = canvas->AddComponent<TimerManager>();
@@ -17,7 +18,7 @@ struct LevelTimerTest : DialogFixture {
     timer->TimerAdPanel = TimerAdPanel::Make;
     Frames(1);  // started
   }
-  ~LevelTimerTest() override { TimerManager::DisplayTimerPanelAfterSeconds = savedPeriod; }
+  ~LevelTimerTest() override { RemoteConfigValues::DisplayTimerPanelAfterSeconds = savedPeriod; }
 
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
   std::string Label() const { return timer->TimerText->text; }
@@ -67,7 +68,7 @@ TEST_F(LevelTimerTest, UnderADialogTheTimerStandsButTheSlowLevelPeriodGoesOn) {
 }
 
 TEST_F(LevelTimerTest, ThePanelComesOnlyWithNoDialogUpAndAfterASecondUntouched) {
-  TimerManager::DisplayTimerPanelAfterSeconds = 5;
+  RemoteConfigValues::DisplayTimerPanelAfterSeconds = 5;
   engine.input().Push(PointerDown{20, 20});  // a finger resting on the screen
   Seconds(6);
   EXPECT_EQ(Panel(), nullptr) << "touched";
@@ -84,7 +85,7 @@ TEST_F(LevelTimerTest, ThePanelComesOnlyWithNoDialogUpAndAfterASecondUntouched) 
 }
 
 TEST_F(LevelTimerTest, ADialogOnScreenHoldsThePanelBackUntilItCloses) {
-  TimerManager::DisplayTimerPanelAfterSeconds = 3;
+  RemoteConfigValues::DisplayTimerPanelAfterSeconds = 3;
   Dialog* ok = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   Seconds(5);
   EXPECT_EQ(dialogs->current, ok);
@@ -95,7 +96,7 @@ TEST_F(LevelTimerTest, ADialogOnScreenHoldsThePanelBackUntilItCloses) {
 }
 
 TEST_F(LevelTimerTest, GoingOnFromThePanelRestartsTheTimerAndThePanelCanComeAgain) {
-  TimerManager::DisplayTimerPanelAfterSeconds = 3;
+  RemoteConfigValues::DisplayTimerPanelAfterSeconds = 3;
   Seconds(3.1);
   ASSERT_NE(Panel(), nullptr);
   Settle();

@@ -14,4 +14,8 @@ inline constexpr const char* kPlayLabel = "PLAY";
 inline constexpr const char* kLoadingLabel = "Loading...";
 }  // namespace HomeScreen
 void BuildHomeScreen(Engine& engine);
+namespace HomeScreen {
+// While the daily rewards are being checked, Play reads "Loading..." and takes no tap (nor Enter).
+void SetPlayLoading(Engine& engine, bool loading);
+}  // namespace HomeScreen
 }  // namespace Lumora

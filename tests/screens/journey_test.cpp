@@ -316,6 +316,22 @@ TEST_F(JourneyTest, TheEndOfTheJourneyIsShownAndNothingLeadsPastIt) {
   EXPECT_EQ(engine.Find("Title")->GetComponent<TextLabel>()->text, "Christchurch");
 }
 
+TEST_F(JourneyTest, WhileHomeSaysLoadingPlayWaits) {
+  SceneFlow::ShowHome(engine);
+  Settle();
+  HomeScreen::SetPlayLoading(engine, true);
+  EXPECT_EQ(engine.Find("PlayButtonLabel")->GetComponent<TextLabel>()->text, HomeScreen::kLoadingLabel);
+  ClickNamed("PlayButton");
+  Press(Key::Enter);
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
+  HomeScreen::SetPlayLoading(engine, false);
+  EXPECT_EQ(engine.Find("PlayButtonLabel")->GetComponent<TextLabel>()->text, HomeScreen::kPlayLabel);
+  ClickNamed("PlayButton");
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kGameScene);
+}
+
 TEST_F(JourneyTest, EveryChangeOfScreenFadesAndADoubleTapChangesItOnce) {
   SceneFlow::ShowHome(engine);
   Settle();

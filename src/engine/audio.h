@@ -17,6 +17,8 @@ struct AudioClip {
   static constexpr std::string_view kWin = "win";
   static constexpr std::string_view kWrong = "wrong";
   static constexpr std::string_view kBonus = "bonus";
+  // The background music, a loop played by the backend while music is switched on.
+  static constexpr std::string_view kMusic = "music";
   // Buttons name their sound "Default"; it is the click.
   static constexpr std::string_view kButtonDefault = "Default";
   static constexpr std::array<std::string_view, 7> kAll = {kClick, kLetter, kMatch, kPop, kWin, kWrong, kBonus};
@@ -35,6 +37,9 @@ class Audio {
   // While disabled nothing is played (the player's sound switch).
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool IsEnabled() const = 0;
+  // The music loop plays while this is on (the player's music switch), apart from the sounds.
+  virtual void SetMusicEnabled(bool enabled) = 0;
+  virtual bool IsMusicEnabled() const = 0;
 };
 
 // Plays nothing; remembers what it was asked to play, for tests.
@@ -44,6 +49,8 @@ class NullAudio final : public Audio {
   void PlayLetter(int index, float volume = 1) override;
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool IsEnabled() const override { return enabled_; }
+  void SetMusicEnabled(bool enabled) override { musicEnabled_ = enabled; }
+  bool IsMusicEnabled() const override { return musicEnabled_; }
 
   // Clips requested while enabled, aliases resolved; a letter blip counts as "letter".
   std::size_t PlayCount() const { return playCount_; }
@@ -52,6 +59,7 @@ class NullAudio final : public Audio {
 
  private:
   bool enabled_ = true;
+  bool musicEnabled_ = true;
   std::size_t playCount_ = 0;
   std::string lastClip_;
   int lastLetterIndex_ = -1;

@@ -8,6 +8,8 @@
 
 namespace Lumora {
 
+struct CompletedLevel;
+
 class DialogController;
 class GameObject;
 class LineDrawer;
@@ -22,12 +24,6 @@ class GameScreenController : public MainController {
   LineDrawer* lineDrawer = nullptr;  // the swipe and the keyboard; stopped once the level is won
   DialogController* dialogs = nullptr;
   GameObject* missingLevelNotice = nullptr;
-  GameObject* bonusBanner = nullptr;  // says a bonus word counted (or had already)
-
-  static constexpr const char* kBonusState = "BonusWord";
-  static constexpr const char* kNewBonusText = "Bonus word!";
-  static constexpr const char* kKnownBonusText = "Bonus word, found before";
-  static constexpr float kBannerTextMargin = 44;
   static constexpr float kNoticeMargin = 16;  // between the lowest row and a notice's centre band
 
   // After the last word: the Win dialog waits for the last row to fly in; the win sound follows.
@@ -52,13 +48,11 @@ class GameScreenController : public MainController {
 
  private:
   void ShowMissingLevel();
-  void ShowBonusNotice(bool isNew);
   void PlaceBoardNotices();
-  void ShowWin(const WinSummary& summary);
+  void ShowWin(const WinSummary& summary, const CompletedLevel& completed);
   void ShowHowtoPlayOnce();
   bool completed_ = false;
   bool loaded_ = false;
-  bool wonFirstTime_ = false;  // the level won was the frontier (a review may be asked for)
   LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
   Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close
 };

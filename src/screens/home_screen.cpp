@@ -12,6 +12,7 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
+#include "rewards/ruby_templates.h"
 #include "screens/settings_dialog.h"
 #include "services/home_services.h"
 #include "storage/level_counts.h"
@@ -38,8 +39,7 @@ GameObject* MakePlace(GameObject* canvas, const char* name, Vec2 centre, Vec2 si
 }
 
 void MakePlaces(GameObject* canvas) {
-  MakePlace(canvas, HomeScreen::kRubyBalancePlace, {kScreenWidth / 2, kHeaderBackButton.y}, {150, 46})->tag =
-      HomeScreen::kRubyBalanceTag;
+  RubyTemplates::MakeRubyBalance(canvas, {kScreenWidth / 2, kHeaderBackButton.y});  // tagged "RubyBalance"
   MakePlace(canvas, HomeScreen::kFreeRubiesPlace, {kScreenWidth / 2, kHeaderBackButton.y - 58}, {150, 46});
   MakePlace(canvas, HomeScreen::kDailyRewardsPlace, {kScreenWidth / 2, 516}, {440, 70});
 }

@@ -19,16 +19,23 @@ void StarIcon(ShapePainter& painter, float size) { Icons::Star(painter, 0, 0, si
 
 }  // namespace
 
+GameObject* AddInformationButton(GameObject* parent, Vec2 centre, DialogController& dialogs) {
+  return MakeButton(parent, kInfoButton, "i", centre, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow, [&dialogs] {
+    dialogs.ShowDialog(InformationAndRateUs::Make(dialogs), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  });
+}
+
+GameObject* AddRateButton(GameObject* parent, Vec2 centre) {
+  auto* rate = parent->AddComponent<ShowRateDialog>();
+  GameObject* button = MakeButton(parent, kRateButton, "", centre, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow,
+                                  [rate] { rate->Show(); });
+  SetIcon(button, kRoundButtonSize, StarIcon);
+  return button;
+}
+
 void Add(GameObject* canvas, DialogController& dialogs) {
-  MakeButton(canvas, kInfoButton, "i", kHeaderBackButton, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow,
-             [&dialogs] {
-               dialogs.ShowDialog(InformationAndRateUs::Make(dialogs), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
-             });
-  auto* rate = canvas->AddComponent<ShowRateDialog>();
-  GameObject* rateButton = MakeButton(canvas, kRateButton, "", {kScreenWidth - kHeaderBackButton.x - kRoundButtonSize - 14,
-                                                               kHeaderBackButton.y},
-                                      {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow, [rate] { rate->Show(); });
-  SetIcon(rateButton, kRoundButtonSize, StarIcon);
+  AddInformationButton(canvas, kHeaderBackButton, dialogs);
+  AddRateButton(canvas, {kScreenWidth - kHeaderBackButton.x - kRoundButtonSize - 14, kHeaderBackButton.y});
   UpdateAppManager::Create(dialogs);
 }
 

@@ -10,7 +10,7 @@
 
 namespace Lumora {
 namespace {
-constexpr Vec2 kCard{380, 420};
+constexpr Vec2 kCard{380, 370};
 constexpr Vec2 kWide{260, 58};
 }  // namespace
 
@@ -20,12 +20,12 @@ InformationAndRateUs* InformationAndRateUs::Make(DialogController& controller) {
   auto* panel = root->AddComponent<InformationAndRateUs>();
   GameObject* card = DialogLook::MakeWindow(root, *panel, kCard, "Lumora");
   DialogLook::MakeCloseButton(card, *panel, kCard);
-  panel->VersionText = DialogLook::MakeMessage(card, "VersionText", "", {0, 120}, 19);
-  DialogLook::MakeButton(card, kPrivacyButton, "PRIVACY POLICY", {0, 50}, Palette::kGlow,
+  panel->VersionText = DialogLook::MakeMessage(card, "VersionText", "", {0, 100}, 19);
+  DialogLook::MakeButton(card, kPrivacyButton, "PRIVACY POLICY", {0, 35}, Palette::kGlow,
                          [panel] { panel->PrivacyPolicyPressed(); }, kWide);
-  DialogLook::MakeButton(card, kRateUsButton, "RATE US", {0, -20}, Palette::kOrange, [panel] { panel->RateUsPressed(); },
+  DialogLook::MakeButton(card, kRateUsButton, "RATE US", {0, -35}, Palette::kOrange, [panel] { panel->RateUsPressed(); },
                          kWide);
-  DialogLook::MakeButton(card, kReviewButton, "TRY THE REVIEW", {0, -90}, Palette::kGlow,
+  DialogLook::MakeButton(card, kReviewButton, "TRY THE REVIEW", {0, -105}, Palette::kGlow,
                          [panel] { panel->CallIARForTest(); }, kWide);
   return panel;
 }

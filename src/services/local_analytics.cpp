@@ -79,16 +79,43 @@ void LocalAnalytics::LogEvent(std::string_view name) {
 }
 
 void LocalAnalytics::LoadOutbox() {
-  std::ifstream in(options_.dataDir / kOutboxFileName, std::ios::binary);
+  const std::filesystem::path file = options_.dataDir / kOutboxFileName;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
   std::string line;
+  bool skipped = false;
   while (std::getline(in, line)) {
-    // A line torn by a crash is not sent; it goes when the outbox is next trimmed.
-    if (!nlohmann::json::accept(line)) continue;
-    outbox_.push_back({0, {}, line});
+    // A line torn by a crash is not sent.
+    if (nlohmann::json::accept(line)) outbox_.push_back({0, {}, line});
+    else skipped = true;
   }
+  in.close();
   if (outbox_.size() > options_.maxOutbox) {
     Debugger::Log("analytics: outbox over its limit; the oldest events are given up");
     outbox_.erase(outbox_.begin(), outbox_.end() - static_cast<long>(options_.maxOutbox));
+    skipped = true;
+  }
+  if (!skipped) return;
+  // The file must hold exactly what is kept here, line for line: delivered batches are later
+  // trimmed from its front by count. (At start-up, before the writer runs.)
+  const std::filesystem::path temp = file.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc | std::ios::binary);
+    for (const Pending& p : outbox_) out << p.line << '\n';
+    if (!out.flush()) {
+      Debugger::Log("analytics: cannot rewrite " + file.string() + "; undelivered events are given up");
+      outbox_.clear();
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+      return;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    Debugger::Log("analytics: cannot replace " + file.string() + "; undelivered events are given up");
+    outbox_.clear();
+    std::filesystem::remove(file, ec);
   }
 }
 

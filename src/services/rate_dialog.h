@@ -1,6 +1,6 @@
 #pragma once
 // The game's own "rate us" question (dialog type RateGame): Yes opens the store page and
-// counts the game as rated, No just closes; a tick box stops the question for good.
+// counts the game as rated, No just closes; a toggle stops the question for good.
 #include "ui/yes_no_dialog.h"
 
 namespace Lumora {
@@ -22,9 +22,6 @@ class RateDialog : public YesNoDialog {
   void OnYesClick() override;
   void OnNoClick() override;
   void DoNotAskAgainPressed();
-
- private:
-  GameObject* tick_ = nullptr;  // the tick box's mark, shown while ticked
 };
 
 }  // namespace Lumora

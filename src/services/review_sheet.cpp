@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "platform/external_pages.h"
 #include "ui/dialog_controller.h"
+#include "ui/text_block.h"
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
 #include "ui/palette.h"

@@ -35,7 +35,7 @@ class ReviewSheetDialog : public Dialog {
  public:
   static constexpr const char* kObjectName = "ReviewSheet";
   static constexpr const char* kNotNowButton = "NotNowButton";
-  static constexpr const char* kThanksText = "Thank you! We will keep making Lumora better.";
+  static constexpr const char* kThanksText = "Thank you for rating Lumora!";
   // "StarButton1" .. "StarButton5".
   static std::string StarButtonName(int stars);
 

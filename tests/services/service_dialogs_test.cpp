@@ -8,6 +8,7 @@
 #include "storage/cutils_prefs.h"
 #include "storage/pref_access.h"
 #include "ui/text_block.h"
+#include "ui/toggle.h"
 
 namespace Lumora {
 namespace {
@@ -135,13 +136,13 @@ TEST_F(RateDialogTest, YesOpensTheStoreAndCountsTheGameRated) {
   EXPECT_EQ(dialogs->current, nullptr);
 }
 
-TEST_F(RateDialogTest, NoOnlyClosesAndTheTickBoxFlipsTheStoredChoice) {
+TEST_F(RateDialogTest, NoOnlyClosesAndTheToggleFlipsTheStoredChoice) {
   WritePref(PrefCatalog::IarAskedSuccessfully, 1);
   rate()->Show();
   Settle();
   ClickTop(RateDialog::kDoNotAskButton);
   EXPECT_EQ(ReadPref(PrefCatalog::RateDoNotAskAgain), 1);
-  EXPECT_TRUE(TopPart(RateDialog::kDoNotAskButton)->FindChild("Tick")->activeSelf());
+  EXPECT_TRUE(TopPart(RateDialog::kDoNotAskButton)->GetComponent<Toggle>()->isOn());
   ClickTop(RateDialog::kDoNotAskButton);
   EXPECT_EQ(ReadPref(PrefCatalog::RateDoNotAskAgain), 0);
   ClickTop(RateDialog::kDoNotAskButton);

@@ -37,11 +37,11 @@ struct CountdownTest : ::testing::Test, FakeServices {
     return object->AddComponent<T>();
   }
   ClockText* MakeClock(const std::string& action, int duration, const std::string& whenComplete = "") {
-    auto* clock = Make<ClockText>();
-    clock->action = action;
-    clock->duration = duration;
-    clock->contentWhenComplete = whenComplete;
-    return clock;
+    auto* text = Make<ClockText>();
+    text->action = action;
+    text->duration = duration;
+    text->contentWhenComplete = whenComplete;
+    return text;
   }
   static std::string LabelOf(const Component* c) { return c->gameObject().GetComponent<TextLabel>()->text; }
 };
@@ -92,23 +92,23 @@ TEST_F(CountdownTest, TimerTextCountsUpStopsAndShowsInItsFormat) {
 }
 
 TEST_F(CountdownTest, ClockTextCountsDownToTheActionsNextUseAndCompletes) {
-  auto* clock = MakeClock("gift", 3600, "Ready!");
+  auto* countdown = MakeClock("gift", 3600, "Ready!");
   int completed = 0;
-  clock->onClockComplete = [&] { ++completed; };
+  countdown->onClockComplete = [&] { ++completed; };
   CUtils::SetActionTime("gift", now - 3600 + 3);
-  clock->ShowClockText();
-  EXPECT_EQ(LabelOf(clock), "00:00:03");
+  countdown->ShowClockText();
+  EXPECT_EQ(LabelOf(countdown), "00:00:03");
   Seconds(1);
-  EXPECT_EQ(LabelOf(clock), "00:00:02");
+  EXPECT_EQ(LabelOf(countdown), "00:00:02");
   Seconds(2);
-  EXPECT_EQ(LabelOf(clock), "Ready!");
+  EXPECT_EQ(LabelOf(countdown), "Ready!");
   EXPECT_EQ(completed, 1);
 
-  clock->remainingTime = 3725;
-  EXPECT_EQ(clock->Text(), "01:02:05");
+  countdown->remainingTime = 3725;
+  EXPECT_EQ(countdown->Text(), "01:02:05");
   CUtils::SetActionTime("gift", now - 100);
-  clock->UpdateTimeClockText();
-  EXPECT_EQ(LabelOf(clock), "00:58:20");
+  countdown->UpdateTimeClockText();
+  EXPECT_EQ(LabelOf(countdown), "00:58:20");
 }
 
 TEST_F(CountdownTest, ClockTextOfAnActionNeverDoneFollowsAvailableFirstTime) {

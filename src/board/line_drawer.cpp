@@ -60,11 +60,15 @@ void LineDrawer::Update() {
   }
 }
 
+bool LineDrawer::DismissTutorial() {
+  if (!tutorialLine || !tutorialLine->ActiveInHierarchy()) return false;
+  tutorialLine->SetActive(false);
+  DropSelection();  // the hand's letters are not the player's
+  return true;
+}
+
 void LineDrawer::BeginSwipe() {
-  if ((tutorialLine && tutorialLine->ActiveInHierarchy()) || keyboardSpelling_) {
-    if (tutorialLine) tutorialLine->SetActive(false);
-    DropSelection();
-  }
+  if (!DismissTutorial() && keyboardSpelling_) DropSelection();
   if (TextPreview* preview = Preview()) {
     preview->SetText("");
     preview->FadeIn();
@@ -204,6 +208,7 @@ void LineDrawer::HandleKeys() {
 bool LineDrawer::TypeLetter(char letter) {
   TextPreview* preview = Preview();
   if (!preview) return false;
+  DismissTutorial();  // a typed letter is the player's first touch too
   const char wanted = BoardLayoutMath::ToUpperAnswer(std::string_view(&letter, 1)).front();
   const std::string& slots = preview->word;
   const size_t usable = std::min(slots.size(), letterPositions->size());

@@ -66,6 +66,8 @@ class LineDrawer : public Component {
  private:
   TextPreview* Preview() const;
   void BeginSwipe();
+  // Hides the tutorial hand and forgets its selection; false when it was not showing.
+  bool DismissTutorial();
   void Release();
   void Hold();
   void AppendSlot(int slot);

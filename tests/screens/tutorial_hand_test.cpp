@@ -9,6 +9,8 @@
 #include "board/tutorial_hand.h"
 #include "board/wheel_templates.h"
 #include "engine/widgets.h"
+#include "storage/pref_access.h"
+#include "storage/pref_catalog.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
@@ -18,8 +20,12 @@ namespace Lumora {
 namespace {
 
 struct TutorialHandTest : GameScreenFixture {
+  TutorialHandTest() { WritePref(PrefCatalog::TutorialShown, 0); }  // a new player
   void CloseHowtoPlay() {
-    DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    // A new player's first level brings it by itself; later it is opened from the pause menu.
+    for (int i = 0; i < 120 && !DialogController::instance->IsDialogShowing(DialogType::HowtoPlay); ++i) Frames(1);
+    if (!DialogController::instance->IsDialogShowing(DialogType::HowtoPlay))
+      DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     Frames(30);
     GameObject* card = DialogController::instance->current->gameObject().FindChild(DialogLook::kCardName);
     Click(*card->FindChild(DialogTemplates::kGotItButton));
@@ -101,6 +107,21 @@ TEST_F(TutorialHandTest, TheHandWaitsWhileADialogIsUp) {
   DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   Frames(60 * static_cast<int>(TutorialHand::ROUND));
   EXPECT_TRUE(Selected().empty()) << "no letters are picked behind a dialog";
+}
+
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(TutorialHandTest, TypingMidDemonstrationHidesTheHandAndSpellsFromScratch) {
+  OpenLevel(0, 0, 0);
+  CloseHowtoPlay();
+  ASSERT_TRUE(RunUntilSelected(3));  // the hand holds every letter of "ate"
+  Type("ate");
+  EXPECT_FALSE(Hand()->ActiveInHierarchy());
+  EXPECT_EQ(FoundRows(), 1) << "letters the hand held are still the player's to type";
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 namespace Lumora {
 namespace {
 
-constexpr float kHandScale = 1.0f;
-constexpr float kPressedScale = 0.88f;  // a press pushes the hand a little into the screen
+constexpr float kHandScale = 0.85f;
+constexpr float kPressedScale = 0.76f;  // a press pushes the hand a little into the screen
 
 float SmoothStep(float u) {
   u = std::clamp(u, 0.f, 1.f);

@@ -103,10 +103,10 @@ Dialog* LuckyWheel::Make(GameObject* parent) {
   self->spinButton = DialogLook::MakeButton(card, kSpinButton, "SPIN", {0, -215}, Palette::kOrange,
                                             [self] { self->SpinFree(); }, {190, 62});
   self->videoSpinButton = DialogLook::MakeButton(card, kVideoSpinButton, "SPIN AGAIN", {0, -215},
-                                                 Palette::kPreviewDefault, [self] { self->SpinForVideo(); }, {230, 62});
+                                                 Palette::kPreviewDefault, [self] { self->SpinForVideo(); }, {260, 62});
   // Watch-a-video mark on the second spin's button.
   GameObject* play = engine.CreateObject("VideoMark", self->videoSpinButton);
-  play->localPosition = {-88, 0, 0};
+  play->localPosition = {-100, 0, 0};
   play->size = {26, 26};
   auto* playImage = play->AddComponent<Image>();
   playImage->color = Color{0, 0, 0, 0};
@@ -116,16 +116,31 @@ Dialog* LuckyWheel::Make(GameObject* parent) {
   };
 
   self->nextFree = engine.CreateObject(kNextFreeLabel, card);
-  self->nextFree->localPosition = {0, -266, 0};
-  self->nextFree->size = {360, 26};
-  auto* nextLabel = self->nextFree->AddComponent<TextLabel>();
+  self->nextFree->localPosition = {0, -262, 0};
+  self->nextFree->AddComponent<CanvasGroup>();
+  GameObject* caption = engine.CreateObject("NextFreeCaption", self->nextFree);
+  caption->localPosition = {-102, 0, 0};
+  caption->size = {200, 26};
+  auto* captionLabel = caption->AddComponent<TextLabel>();
+  captionLabel->text = "Next free spin in";
+  captionLabel->fontSize = 17;
+  captionLabel->bold = false;
+  captionLabel->color = Palette::kInk.WithAlpha(0.7f);
+  captionLabel->alignment = {1, 0.5f};
+  GameObject* countdown = engine.CreateObject("NextFreeClock", self->nextFree);
+  countdown->localPosition = {49, 0, 0};
+  countdown->size = {90, 26};
+  auto* nextLabel = countdown->AddComponent<TextLabel>();
   nextLabel->fontSize = 17;
-  nextLabel->bold = false;
-  nextLabel->color = Palette::kInk.WithAlpha(0.7f);
-  self->clock = self->nextFree->AddComponent<ClockText>();
+  nextLabel->color = Palette::kOrangeDeep;
+  nextLabel->alignment = {0, 0.5f};
+  self->clock = countdown->AddComponent<ClockText>();
   self->clock->action = kFreeSpinAction;
   self->clock->duration = Config().freeSpinPeriodSeconds;
-  self->clock->onClockComplete = [self] { self->Refresh(); };
+  self->clock->onClockComplete = [self] {
+    self->clockRunning_ = false;
+    self->Refresh();
+  };
   return self;
 }
 
@@ -136,8 +151,16 @@ void LuckyWheel::Refresh() {
   const bool second = !free && SecondSpinAvailable();
   if (spinButton) spinButton->SetActive(!spinning_ && free);
   if (videoSpinButton) videoSpinButton->SetActive(!spinning_ && second);
-  if (nextFree) nextFree->SetActive(!spinning_ && !free);
-  if (clock && !free) clock->ShowClockText();
+  if (nextFree) {
+    nextFree->SetActive(!free);
+    // Out of sight while the wheel turns (its countdown keeps ticking underneath).
+    nextFree->GetComponent<CanvasGroup>()->alpha = spinning_ ? 0.f : 1.f;
+  }
+  // One countdown per dialog: each ShowClockText starts a ticking task of its own.
+  if (clock && !free && !clockRunning_) {
+    clockRunning_ = true;
+    clock->ShowClockText();
+  }
   // While it turns it stays: the prize is already drawn and is shown landing.
   enableEscape = !spinning_;
   if (closeButton) closeButton->SetActive(!spinning_);

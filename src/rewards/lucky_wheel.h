@@ -73,6 +73,7 @@ class LuckyWheel : public Dialog {
   float angle_ = 0;  // degrees clockwise
   float from_ = 0, to_ = 0, elapsed_ = 0;
   bool waitingForVideo_ = false;
+  bool clockRunning_ = false;
   std::shared_ptr<bool> aliveFlag_;  // shared with a pending video's continuation
 };
 

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "screens/home_gifts.h"
 #include "screens/journey.h"
 #include "screens/logo.h"
 #include "screens/motion.h"
@@ -125,6 +126,7 @@ void BuildHomeScreen(Engine& engine) {
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Settings)] = SettingsDialog::Make;
   // The information panel (version, privacy policy, rate us), the rate button and updates.
   HomeServices::Add(canvas, *dialogs);
+  HomeGifts::Add(canvas, *dialogs);
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);

@@ -8,8 +8,8 @@
 namespace Lumora {
 
 struct LocalNotification {
-  std::string title;
-  std::string text;
+  std::string title{};
+  std::string text{};
   Color iconColor{0.f, 0.6f, 1.f, 1.f};  // the small icon's tint
   std::string smallIcon = "Message";
   std::string largeIcon = "app_icon";

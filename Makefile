@@ -1,19 +1,26 @@
-# make play — install what is missing, build, start the game.
+# make play — install what is missing, build the game alone, start it.
 # make test — install what is missing, build, run the whole test suite.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test bench clean
+.PHONY: deps configure build game play test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+# Everything: the game, its tests and benchmarks.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only what the game needs, so the window opens without waiting for the tests to compile.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target lumora
+
+play: game
 	./$(BUILD)/lumora $(ARGS)
 
 test: build

@@ -197,6 +197,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
 
 SoftCanvas* SdlRenderer::DirectCanvas() {
   if (!canvas_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  FlushBatch();
   SDL_RenderFlush(renderer_);
   return canvas_.get();
 }
@@ -249,12 +250,25 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer
 
 void SdlRenderer::Submit(bool opaque) {
   if (sampleOffset_ != 0) {
-    for (SDL_Vertex& v : vertices_) v.position.x += sampleOffset_, v.position.y += sampleOffset_;
+    for (std::size_t k = batchVertices_; k < vertices_.size(); ++k) {
+      vertices_[k].position.x += sampleOffset_, vertices_[k].position.y += sampleOffset_;
+    }
+  }
+  if (batching_) {
+    // Each shape's solid part, then its soft edge, in the order the shapes came: one
+    // submission for the run draws what one per shape would.
+    batchIndices_.insert(batchIndices_.end(), solidIndices_.begin(), solidIndices_.end());
+    batchIndices_.insert(batchIndices_.end(), edgeIndices_.begin(), edgeIndices_.end());
+    solidIndices_.clear();
+    edgeIndices_.clear();
+    batchVertices_ = vertices_.size();
+    return;
   }
   const auto draw = [&](const std::vector<int>& indices) {
     if (indices.empty()) return;
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    ++drawCalls_;
   };
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   draw(solidIndices_);
@@ -265,7 +279,24 @@ void SdlRenderer::Submit(bool opaque) {
   edgeIndices_.clear();
 }
 
+void SdlRenderer::FlushBatch() {
+  if (!batchIndices_.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    ++drawCalls_;
+  }
+  vertices_.clear();
+  batchIndices_.clear();
+  batchVertices_ = 0;
+}
+
+void SdlRenderer::SetBatching(bool batching) {
+  FlushBatch();
+  batching_ = batching;
+}
+
 void SdlRenderer::Clear(Color color) {
+  FlushBatch();
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
@@ -343,6 +374,7 @@ void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Col
   const SDL_Rect screen{0, 0, width_, height_};
   if (!SDL_IntersectRect(&box, &screen, &box)) return;
   SDL_Color colour = ToSdl(color);
+  FlushBatch();  // what came before goes to the screen, not into the scratch layer
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, scratch_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -353,9 +385,11 @@ void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Col
   colour.a = SDL_ALPHA_OPAQUE;
   AppendPolyline(points, width, colour);
   Submit(true);
+  FlushBatch();
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureAlphaMod(scratch_, alpha);
   SDL_RenderCopy(renderer_, scratch_, &box, &box);
+  ++drawCalls_;
 }
 
 bool SdlRenderer::EnsureScratch() {
@@ -401,7 +435,9 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& 
     return canvas->BlitCoverage(turned.Image(), static_cast<int>(std::floor(dst.x)) + turned.left,
                                 static_cast<int>(std::floor(dst.y)) + turned.top, ToPixel(style.color));
   }
+  FlushBatch();  // a texture of its own: the shapes before it are drawn first
   SDL_SetTextureAlphaMod(text->texture, ToByte(style.color.a));
+  ++drawCalls_;
   SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dst, style.rotationDeg, &pivot, SDL_FLIP_NONE);
 }
 
@@ -412,6 +448,9 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, float fontSize, bool bold) 
 }
 
 void SdlRenderer::Present() {
+  FlushBatch();
+  lastFrameDrawCalls_ = drawCalls_;
+  drawCalls_ = 0;
   SDL_RenderPresent(renderer_);
   if (!window_) return;
   SDL_UpdateTexture(windowFrame_, nullptr, target_->pixels, target_->pitch);
@@ -423,6 +462,7 @@ void SdlRenderer::Present() {
 }
 
 UniqueSurface SdlRenderer::ReadPixels() {
+  FlushBatch();
   // On a window the viewport is the letterboxed game area in output pixels.
   SDL_Rect viewport;
   float scaleX = 1, scaleY = 1;

@@ -71,6 +71,40 @@ float RoundedBoxHalfChord(float ay, float halfW, float halfH, float radius) {
   return halfW - radius + std::sqrt(std::max(radius * radius - into * into, 0.f));
 }
 
+struct Interval {
+  float low = std::numeric_limits<float>::infinity(), high = -std::numeric_limits<float>::infinity();
+  void Join(float a, float b) { low = std::min(low, a), high = std::max(high, b); }
+};
+// The x values where the line y = py lies within `reach` of segment ab. The capsule is convex,
+// so its slice is one interval: the union of the slices of its two end discs and its band.
+Interval CapsuleRow(Vec2 a, Vec2 b, float reach, float py) {
+  Interval slice;
+  for (const Vec2 end : {a, b}) {
+    const float dy = py - end.y, chordSq = reach * reach - dy * dy;
+    if (chordSq >= 0) slice.Join(end.x - std::sqrt(chordSq), end.x + std::sqrt(chordSq));
+  }
+  const Vec2 ab = b - a;
+  const float length = Length(ab);
+  if (length <= 0) return slice;
+  // Along the segment 0 <= t <= length and across it |s| <= reach, both linear in x.
+  float low = -std::numeric_limits<float>::infinity(), high = std::numeric_limits<float>::infinity();
+  const auto within = [&](float atZero, float perX, float from, float to) {
+    if (perX == 0) {
+      if (atZero < from || atZero > to) low = high + 1;
+      return;
+    }
+    float x0 = (from - atZero) / perX, x1 = (to - atZero) / perX;
+    if (x0 > x1) std::swap(x0, x1);
+    low = std::max(low, x0), high = std::min(high, x1);
+  };
+  const Vec2 along{ab.x / length, ab.y / length};
+  const float dy = py - a.y;
+  within(-a.x * along.x + dy * along.y, along.x, 0, length);
+  within(a.x * along.y + dy * along.x, -along.y, -reach, reach);
+  if (low <= high) slice.Join(low, high);
+  return slice;
+}
+
 // The first pixel index whose centre is at or right of v.
 int FirstCentreAtOrAfter(float v, int limit) {
   return static_cast<int>(std::ceil(std::clamp(v - kHalfPixel, -kIndexGuard, static_cast<float>(limit) + kIndexGuard)));
@@ -268,39 +302,47 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   const Span rows = ClipRows(low.y - reach, high.y + reach), columns = ClipColumns(low.x - reach, high.x + reach);
   if (rows.begin >= rows.end || columns.begin >= columns.end) return;
   const int stride = columns.end - columns.begin;
-  // The layer is all zeros between calls; only the cells touched are cleared again below.
+  // The layer holds, per pixel, the squared distance to the nearest segment: the nearest one
+  // gives the largest coverage, so one square root per pixel serves all the segments over it.
+  // It is all "far" between calls; only the cells touched are reset below.
+  constexpr float kFar = std::numeric_limits<float>::infinity();
   const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows.end - rows.begin);
-  if (layer_.size() < cells) layer_.resize(cells, 0.f);
+  if (layer_.size() < cells) layer_.resize(cells, kFar);
   layerRows_.assign(static_cast<std::size_t>(rows.end - rows.begin), Span{stride, 0});
-  const auto cell = [&](int x, int y) -> float& {
-    return layer_[static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) +
-                  static_cast<std::size_t>(x - columns.begin)];
-  };
   // Each segment is a capsule (its round ends are the joins and caps); a lone point is a dot.
   for (std::size_t k = 0; k == 0 || k + 1 < points.size(); ++k) {
     const Vec2 a = points[k], b = points[std::min(k + 1, points.size() - 1)], ab = b - a;
     const float lengthSq = Dot(ab, ab), inverse = lengthSq > 0 ? 1.f / lengthSq : 0.f;
     const Span segRows = ClipRows(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach);
-    const Span segColumns = ClipColumns(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach);
     for (int y = segRows.begin; y < segRows.end; ++y) {
+      // Only the pixels of the row whose centres the capsule can reach, not its whole box.
+      const float py = PixelCentre(0, y).y;
+      const Interval reached = CapsuleRow(a, b, reach, py);
+      const Span segColumns = ClipColumns(reached.low, reached.high);
+      if (segColumns.begin >= segColumns.end) continue;
       Span& touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+      touched = {std::min(touched.begin, segColumns.begin - columns.begin),
+                 std::max(touched.end, segColumns.end - columns.begin)};
+      float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) -
+                   columns.begin;
+      const float ay = py - a.y;
       for (int x = segColumns.begin; x < segColumns.end; ++x) {
-        const Vec2 ap = PixelCentre(x, y) - a;
-        const float t = std::clamp(Dot(ap, ab) * inverse, 0.f, 1.f);
-        const float coverage = BandCoverage(Length(ap - ab * t), half);
-        if (coverage <= 0) continue;
-        float& held = cell(x, y);
-        held = std::max(held, coverage);
-        touched = {std::min(touched.begin, x - columns.begin), std::max(touched.end, x - columns.begin + 1)};
+        const float ax = PixelCentre(x, y).x - a.x;
+        const float t = std::clamp((ax * ab.x + ay * ab.y) * inverse, 0.f, 1.f);
+        const float ex = ax - ab.x * t, ey = ay - ab.y * t;
+        row[x] = std::min(row[x], ex * ex + ey * ey);
       }
     }
   }
   for (int y = rows.begin; y < rows.end; ++y) {
     const Span touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+    float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride);
     for (int i = touched.begin; i < touched.end; ++i) {
-      float& held = cell(columns.begin + i, y);
-      if (held > 0) Blend(columns.begin + i, y, colour, held);
-      held = 0;
+      if (row[i] != kFar) {
+        const float coverage = BandCoverage(std::sqrt(row[i]), half);
+        if (coverage > 0) Blend(columns.begin + i, y, colour, coverage);
+      }
+      row[i] = kFar;
     }
   }
 }

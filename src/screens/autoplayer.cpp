@@ -12,8 +12,10 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "screens/game_screen_controller.h"
+#include "screens/screen_fader.h"
 #include "screens/win_dialog.h"
 #include "ui/dialog_controller.h"
+#include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "storage/game_state.h"
 
@@ -76,20 +78,17 @@ void Autoplayer::PlanLevel() {
 }
 
 void Autoplayer::QueueDrag(const std::vector<int>& slots) {
-  steps_.clear();
-  nextStep_ = 0;
-  steps_.push_back({Touch::Down, SlotScreen(slots.front())});
-  for (size_t i = 1; i < slots.size(); ++i) {
-    const Vec2 from = SlotScreen(slots[i - 1]), to = SlotScreen(slots[i]);
-    for (int f = 1; f <= kFramesPerLetterMove; ++f)
-      steps_.push_back({Touch::Move, from + (to - from) * (static_cast<float>(f) / kFramesPerLetterMove)});
-  }
-  steps_.push_back({Touch::Up, SlotScreen(slots.back())});
+  std::vector<Vec2> points;
+  for (int slot : slots) points.push_back(SlotScreen(slot));
+  QueueTouches(points);
 }
 
-void Autoplayer::QueueClick(Vec2 screen) {
-  steps_ = {{Touch::Down, screen}, {Touch::Up, screen}};
-  nextStep_ = 0;
+void Autoplayer::QueueClick(Vec2 screen) { QueueTouches({screen}); }
+
+void Autoplayer::QueueTouches(const std::vector<Vec2>& points) {
+  const std::vector<RecordedInput> touches = RecordedDrag(points, engine().nextFrame(), kFramesPerLetterMove);
+  engine().inputScript().Add(touches);
+  wait_ = static_cast<int>(touches.size()) + kFramesBetweenWords;  // the touches play out, then a pause
 }
 
 bool Autoplayer::SpellNext() {
@@ -131,22 +130,22 @@ void Autoplayer::Update() {
   ++levelFrames_;
   if (levelFrames_ > kMaxFramesPerLevel) return Fail("no completion after " + std::to_string(levelFrames_) + " frames");
   auto* controller = engine().FindFirst<GameScreenController>();
-  // Replay the queued pointer events, one per frame.
-  if (nextStep_ < steps_.size()) {
-    const Step& step = steps_[nextStep_++];
-    if (step.touch == Touch::Down) engine().input().Push(PointerDown{step.at.x, step.at.y});
-    else if (step.touch == Touch::Move) engine().input().Push(PointerMove{step.at.x, step.at.y});
-    else engine().input().Push(PointerUp{step.at.x, step.at.y});
-    if (nextStep_ == steps_.size()) wait_ = kFramesBetweenWords;
-    return;
-  }
   if (wait_ > 0) {
     --wait_;
     return;
   }
   switch (phase_) {
     case Phase::WaitForLevel:
+      if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
       if (!controller || !WordRegion::instance || !Pan::instance) return;
+      if (controller->WaitsForHowtoPlay()) {
+        // A new player's first level: read how to play, then close it as a player does.
+        DialogController* dialogs = DialogController::instance;
+        GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
+        if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
+          QueueClick(ScreenCentre(*gotIt));
+        return;
+      }
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
         if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
           levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +

@@ -9,11 +9,9 @@ bool IsOn() { return ReadPref(PrefCatalog::SoundEnabled); }
 
 void Apply() { Sound::SetEnabled(IsOn()); }
 
-bool Toggle() {
-  const bool on = !IsOn();
+void Set(bool on) {
   WritePref(PrefCatalog::SoundEnabled, on);
   Apply();
-  return on;
 }
 
 }  // namespace Lumora::SoundSetting

@@ -3,7 +3,7 @@
 namespace Lumora::SoundSetting {
 // Applies the stored switch to the game's sound.
 void Apply();
-// Flips it, stores it and applies it; returns the new state.
-bool Toggle();
+// Stores the switch and applies it.
+void Set(bool on);
 bool IsOn();
 }  // namespace Lumora::SoundSetting

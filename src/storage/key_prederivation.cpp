@@ -9,8 +9,14 @@
 #include "storage/pref_catalog.h"
 
 namespace Lumora {
+namespace {
+bool enabled = true;
+}  // namespace
+
+void SetKeyPrederivation(bool on) { enabled = on; }
 
 void PrederiveFixedKeys() {
+  if (!enabled) return;
   std::vector<std::string> keys;
   for (const PrefKeyInfo& info : AllPrefKeys()) {
     if (info.shape == KeyShape::Fixed && info.store == PrefStoreKind::Encrypted) keys.emplace_back(info.prefix);
@@ -19,6 +25,7 @@ void PrederiveFixedKeys() {
 }
 
 void PrederiveLevelKeys(const LevelPosition& level) {
+  if (!enabled) return;
   // The bonus words are the one encrypted key composed from the level's position.
   CSecurePrefs::Prederive({PrefCatalog::ExtraWords.Key(level.world, level.subWorld, level.level)});
 }

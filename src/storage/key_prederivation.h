@@ -5,6 +5,10 @@
 
 namespace Lumora {
 
+// On by default; off, each key is derived at its first use on the thread that uses it, as
+// without this file (benchmarks measure the difference).
+void SetKeyPrederivation(bool on);
+
 // Every fixed encrypted key of the catalogue, spread over the processor's cores: the game
 // reads most of them before its first frame.
 void PrederiveFixedKeys();

@@ -40,6 +40,7 @@ void RemoteConfigValues::SetConfigVariables(const RemoteConfigService& service) 
   WritePref(PrefCatalog::TimerPanelTimeGap, DisplayTimerPanelAfterSeconds);
   WritePref(PrefCatalog::ShowOurGamesAd, ShowOurGamesAd ? 1 : 0);
 
+  fetchAppliedThisRun = true;
   if (CurrentAppVersion != LatestAppVersion && onOtherVersion) onOtherVersion(UpdateAppCompulsory);
 }
 
@@ -58,6 +59,7 @@ void RemoteConfigValues::ResetForTest() {
   ShowInterstitialAfterSeconds = 60;
   DisplayTimerPanelAfterSeconds = 600;
   _askedOnce = false;
+  fetchAppliedThisRun = false;
   CurrentAppVersion.clear();
   LatestAppVersion.clear();
   onOtherVersion = nullptr;

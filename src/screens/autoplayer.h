@@ -34,6 +34,7 @@ class Autoplayer : public Component {
   enum class Phase { WaitForLevel, Spell, WaitForPanel, Done };
   void PlanLevel();
   bool SpellNext();
+  bool DismissedAPrompt();
   void QueueDrag(const std::vector<int>& slots);
   void QueueClick(Vec2 screen);
   // Queues a drag through the points (a tap for one) as recorded input from the next frame on.

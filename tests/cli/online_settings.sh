@@ -26,6 +26,13 @@ echo '{}' > "$WORK/offline.json"
 grep -q '"event":"returned_1_times"' "$DATA/analytics.jsonl" 2>/dev/null || fail "no returned_1_times line in analytics.jsonl"
 [[ ! -e "$DATA/analytics-outbox.jsonl" ]] || fail "an outbox was kept with no endpoint configured"
 
+# With a store page the review sheet comes up after the seventh level; autoplay puts it away
+# (as a player closing it) and plays on, and the flow counts as having succeeded.
+echo '{"urls": {"store": "https://lumora.example/get"}}' > "$WORK/store.json"
+REVIEW="$WORK/review"
+"$LUMORA" --headless --autoplay 8 --data-dir "$REVIEW" --config "$WORK/store.json" >/dev/null || fail "autoplay past the review sheet exited $?"
+[[ "$("$LUMORA" --data-dir "$REVIEW" prefs get IarAskedSuccessfully 2>&1)" == 1 ]] || fail "the review sheet was not shown and closed"
+
 # Bad addresses: one line naming the setting, exit 2.
 for bad in '{"remoteConfig": {"url": "gopher://x"}}' '{"analytics": {"endpoint": "file:///tmp/x"}}' \
            '{"urls": {"store": "javascript:alert(1)"}}' '{"web": {"timeoutSeconds": -1}}'; do

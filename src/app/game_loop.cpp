@@ -3,7 +3,10 @@
 #include "app/frame_gate.h"
 #include "app/input_recording_file.h"
 
+#include <signal.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -42,6 +45,31 @@ bool WriteScreenshot(Renderer* renderer, const std::string& file) {
   return false;
 }
 
+// A terminal's Ctrl-C or a polite kill ends a headless run the way its last frame would, so
+// the run still quits (OnApplicationQuit) and saves. (A window hears these from SDL as a close.)
+std::atomic<bool> stopAsked{false};
+extern "C" void AskToStop(int) { stopAsked = true; }
+
+class StopSignals {
+ public:
+  StopSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previousInt_);
+    sigaction(SIGTERM, &action, &previousTerm_);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &previousInt_, nullptr);
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  struct sigaction previousInt_ {}, previousTerm_ {};
+};
+
 // What a run does with recorded input: plays a replay in, writes a recording out.
 struct InputTape {
   std::vector<RecordedInput> replay;
@@ -65,10 +93,11 @@ int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& 
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
   const int frames = options.frames.value_or(options.autoplay ? -1 : options.replay ? tape.ReplayFrames() : kDefaultHeadlessFrames);
+  const StopSignals stopSignals;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     engine.Step(kFixedFrame);
     tape.Keep(engine, engine.input());
-    if (engine.quitRequested()) break;
+    if (engine.quitRequested() || stopAsked) break;
   }
   int code = FinishGame(engine);
   if (options.screenshot) {

@@ -53,7 +53,7 @@ class Engine {
   template <class T>
   T* FindFirst() const {
     for (Component* c : components_)
-      if (c && !c->destroyed_)
+      if (c && !c->destroyed_ && !c->gameObject().IsDestroyed())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }

@@ -56,7 +56,8 @@ std::optional<KeyDown> KeyNames::Named(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<RecordedInput> RecordedDrag(const std::vector<Vec2>& points, long firstFrame, int framesPerMove) {
+std::vector<RecordedInput> RecordedDrag(const std::vector<Vec2>& points, long firstFrame, int framesPerMove,
+                                        bool lift) {
   std::vector<RecordedInput> drag;
   if (points.empty()) return drag;
   long frame = firstFrame;
@@ -68,7 +69,7 @@ std::vector<RecordedInput> RecordedDrag(const std::vector<Vec2>& points, long fi
       drag.push_back({frame++, PointerMove{p.x, p.y}});
     }
   }
-  drag.push_back({frame, PointerUp{points.back().x, points.back().y}});
+  if (lift) drag.push_back({frame, PointerUp{points.back().x, points.back().y}});
   return drag;
 }
 

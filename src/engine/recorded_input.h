@@ -50,8 +50,9 @@ struct KeyNames {
 };
 
 // A finger's drag: a press at the first point in `firstFrame`, a glide to each next point over
-// `framesPerMove` frames (one move a frame), and a release at the last point on the frame
-// after. One point makes a tap: press, then release on the next frame.
-std::vector<RecordedInput> RecordedDrag(const std::vector<Vec2>& points, long firstFrame, int framesPerMove);
+// `framesPerMove` frames (one move a frame), and, when `lift`, a release at the last point on
+// the frame after. One point makes a tap: press, then release on the next frame.
+std::vector<RecordedInput> RecordedDrag(const std::vector<Vec2>& points, long firstFrame, int framesPerMove,
+                                        bool lift = true);
 
 }  // namespace Lumora

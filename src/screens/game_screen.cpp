@@ -13,6 +13,8 @@
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "rewards/ruby_templates.h"
+#include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
@@ -89,6 +91,8 @@ void BuildGameScreen(Engine& engine) {
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;
   templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
+  templates->letter = GameEconomy::MakeFlyingWord;
+  templates->rubyFly = RubyTemplates::MakeClaimedRuby;
 
   MakeHeader(canvas, engine);
   WordRegion* board = MakeBoard(canvas);
@@ -104,9 +108,9 @@ void BuildGameScreen(Engine& engine) {
   lineDrawer->textPreview = preview;
   board->WordAlreadyFound = BoardTemplates::MakeWordAlreadyFoundBanner(
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
-  GameObject* bonusBanner = BoardTemplates::MakeNoticeBanner(
-      canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
-      GameScreenController::kNewBonusText, GameScreenController::kBonusState);
+  GameEconomy::MakeGameBalance(canvas);
+  GameEconomy::MakeHintButtons(canvas, board);
+  GameEconomy::MakeBonusWords(canvas);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
   DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
 
@@ -117,9 +121,10 @@ void BuildGameScreen(Engine& engine) {
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
-  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  // The level timer, top left beside the back button (the ruby balance has the right corner);
+  // the slow-level panel comes from it.
   auto* timer = canvas->AddComponent<TimerManager>();
-  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer,
                                {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
 
@@ -127,6 +132,7 @@ void BuildGameScreen(Engine& engine) {
   // Built last, so the dialogs draw over the whole screen.
   DialogController* dialogs = MakeScreenDialogs(canvas, [controller] { controller->OnBackKey(); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
   // The pause menu's Home goes home, its Menu to this city's levels.
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
       DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowHome(engine); },
@@ -137,7 +143,6 @@ void BuildGameScreen(Engine& engine) {
   controller->board = board;
   controller->lineDrawer = lineDrawer;
   controller->dialogs = dialogs;
-  controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }
 

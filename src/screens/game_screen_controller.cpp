@@ -4,17 +4,14 @@
 #include <string>
 
 #include "board/board_metrics.h"
-#include "board/board_templates.h"
 #include "board/cell.h"
 #include "board/compliment.h"
 #include "board/line_word.h"
-#include "board/extra_word.h"
 #include "board/line_drawer.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/debugger.h"
-#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
@@ -60,7 +57,6 @@ void GameScreenController::Start() {
   loadedAt_ = {GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel};
   PlaceBoardNotices();
   ShowHowtoPlayOnce();
-  ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
   // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
   tutorialHook_ = Dialog::onHowtoPlayFirstClosed.Subscribe([this] {
     if (pan) pan->ShowTutorialHand(true);
@@ -92,19 +88,8 @@ void GameScreenController::PlaceBoardNotices() {
     }
   const float gapTop = lowest - kNoticeMargin, gapBottom = GameScreenLayout::kPreviewCentre.y;
   const float y = std::max(gapBottom, (gapTop + gapBottom) / 2);
-  for (GameObject* notice : {board->WordAlreadyFound, bonusBanner,
-                             board->compliment ? &board->compliment->gameObject() : nullptr})
+  for (GameObject* notice : {board->WordAlreadyFound, board->compliment ? &board->compliment->gameObject() : nullptr})
     if (notice) notice->localPosition.y = y;
-}
-
-void GameScreenController::ShowBonusNotice(bool isNew) {
-  if (!bonusBanner) return;
-  if (auto* label = bonusBanner->GetComponentInChildren<TextLabel>()) {
-    label->text = isNew ? kNewBonusText : kKnownBonusText;
-    GameObject& face = label->gameObject();  // the pill grows to its text
-    face.size.x = std::max(BoardLook::BANNER_WIDTH, label->PreferredWidth() + kBannerTextMargin);
-  }
-  if (auto* animator = bonusBanner->GetComponent<Animator>()) animator->Play(kBonusState, 0, 0);
 }
 
 void GameScreenController::ShowMissingLevel() {
@@ -157,7 +142,6 @@ void GameScreenController::OnComplete() {
 }
 
 void GameScreenController::OnDestroy() {
-  ExtraWord::onProcessed = nullptr;
   if (tutorialHook_) Dialog::onHowtoPlayFirstClosed.Unsubscribe(tutorialHook_);
   MainController::OnDestroy();
 }

@@ -23,12 +23,6 @@ class GameScreenController : public MainController {
   LineDrawer* lineDrawer = nullptr;  // the swipe and the keyboard; stopped once the level is won
   DialogController* dialogs = nullptr;
   GameObject* missingLevelNotice = nullptr;
-  GameObject* bonusBanner = nullptr;  // says a bonus word counted (or had already)
-
-  static constexpr const char* kBonusState = "BonusWord";
-  static constexpr const char* kNewBonusText = "Bonus word!";
-  static constexpr const char* kKnownBonusText = "Bonus word, found before";
-  static constexpr float kBannerTextMargin = 44;
   static constexpr float kNoticeMargin = 16;  // between the lowest row and a notice's centre band
 
   // After the last word: the Win dialog waits for the last row to fly in; the win sound follows.
@@ -53,7 +47,6 @@ class GameScreenController : public MainController {
 
  private:
   void ShowMissingLevel();
-  void ShowBonusNotice(bool isNew);
   void PlaceBoardNotices();
   void ShowWin(const WinSummary& summary);
   void ShowHowtoPlayOnce();

@@ -78,15 +78,6 @@ Coroutine LineWord::RevealCells() {
   }
 }
 
-void LineWord::Flash() { StartCoroutine(FlashCells()); }
-
-Coroutine LineWord::FlashCells() {
-  for (size_t k = 0; k < cells.size(); ++k) {
-    if (!cells[k]->IsAnimating()) cells[k]->Pop();
-    if (k + 1 < cells.size()) co_await WaitSeconds{FLASH_STEP_SECONDS};
-  }
-}
-
 void LineWord::ShowHint() {
   const size_t count = cells.size();
   for (size_t k = 0; k < count; ++k) {
@@ -97,6 +88,15 @@ void LineWord::ShowHint() {
     // letters revealed out of order, and its last hidden letter must still finish it.
     isShown = std::all_of(cells.begin(), cells.end(), [](const Cell* c) { return c->isShown; });
     return;
+  }
+}
+
+void LineWord::Flash() { StartCoroutine(FlashCells()); }
+
+Coroutine LineWord::FlashCells() {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    if (!cells[k]->IsAnimating()) cells[k]->Pop();
+    if (k + 1 < cells.size()) co_await WaitSeconds{FLASH_STEP_SECONDS};
   }
 }
 

@@ -6,8 +6,8 @@
 #include "board/board_metrics.h"
 #include "board/cell.h"
 #include "board/compliment.h"
-#include "board/line_word.h"
 #include "board/line_drawer.h"
+#include "board/line_word.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
@@ -17,13 +17,13 @@
 #include "engine/timer.h"
 #include "engine/widgets.h"
 #include "screens/game_screen_layout.h"
-#include "screens/win_dialog.h"
 #include "screens/scene_flow.h"
-#include "screens/win_summary.h"
 #include "screens/screen_lifecycle.h"
+#include "screens/win_dialog.h"
+#include "screens/win_summary.h"
 #include "services/win_flow_services.h"
-#include "storage/key_prederivation.h"
 #include "storage/game_state.h"
+#include "storage/key_prederivation.h"
 #include "storage/level_position.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
@@ -54,7 +54,7 @@ void GameScreenController::Start() {
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
-  loadedAt_ = {GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel};
+  loadedAt_ = GameState::CurrentPosition();
   PlaceBoardNotices();
   ShowHowtoPlayOnce();
   // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
@@ -76,7 +76,7 @@ void GameScreenController::ShowHowtoPlayOnce() {
 }
 
 void GameScreenController::PlaceBoardNotices() {
-  // The praise ribbon and the word banners sit in the gap under the lowest row, so they never
+  // The praise ribbon and the word banner sit in the gap under the lowest row, so they never
   // hide a row that is filling; on a full board they take the preview's place.
   GameObject* canvas = gameObject().parent() ? gameObject().parent() : &gameObject();
   float lowest = GameScreenLayout::kBoardOrigin.y + BoardMetrics::BOARD_HEIGHT;
@@ -105,14 +105,14 @@ void GameScreenController::OnBackKey() {
   else dialogs->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }
 
-void GameScreenController::ShowWin(const WinSummary& summary) {
+void GameScreenController::ShowWin(const WinSummary& summary, const CompletedLevel& completed) {
   if (!dialogs) return;
   auto* win = dynamic_cast<WinDialog*>(dialogs->GetDialog(DialogType::Win));
   if (!win) return;
   win->Fill(summary);
   // However it is closed, the card leads on (the next level, the next city or the journey's
-  // end) once it has gone; this is when the level is reported and a review may be asked for.
-  win->onDialogCompleteClosed.Subscribe([&engine = engine(), completed = won_] {
+  // end) once it has gone; the services hear of the win then.
+  win->onDialogCompleteClosed.Subscribe([&engine = engine(), completed] {
     WinFlowServices::LeftWinDialog(completed);
     SceneFlow::ShowGame(engine);
   });
@@ -132,12 +132,12 @@ void GameScreenController::OnComplete() {
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
   const bool firstTime = Prefs::IsLastLevel();
-  won_ = CompletedLevel{world, subWorld, level, GameState::currentSubWorldName, firstTime};
+  const CompletedLevel completed{world, subWorld, level, GameState::currentSubWorldName, firstTime};
   GameState::NewGameFinished();
   if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
   const WinSummary summary = SummariseWin(world, subWorld, level);
-  Timer::Schedule(this, kPanelDelay, [this, summary] { ShowWin(summary); });
+  Timer::Schedule(this, kPanelDelay, [this, summary, completed] { ShowWin(summary, completed); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 

@@ -3,11 +3,12 @@
 // board, answers the back key (the pause menu), and on completion stops the board's input,
 // advances the position and shows the Win dialog.
 #include "board/main_controller.h"
-#include "services/win_flow_services.h"
 #include "storage/level_position.h"
 #include "engine/action.h"
 
 namespace Lumora {
+
+struct CompletedLevel;
 
 class DialogController;
 class GameObject;
@@ -48,11 +49,10 @@ class GameScreenController : public MainController {
  private:
   void ShowMissingLevel();
   void PlaceBoardNotices();
-  void ShowWin(const WinSummary& summary);
+  void ShowWin(const WinSummary& summary, const CompletedLevel& completed);
   void ShowHowtoPlayOnce();
   bool completed_ = false;
   bool loaded_ = false;
-  CompletedLevel won_;  // the level won, told to the services when its card is left
   LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
   Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close
 };

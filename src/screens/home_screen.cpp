@@ -12,6 +12,7 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
+#include "rewards/ruby_templates.h"
 #include "screens/settings_dialog.h"
 #include "services/home_services.h"
 #include "storage/level_counts.h"
@@ -28,6 +29,7 @@ using namespace UiBuilder;
 constexpr Vec2 kCardCentre{kScreenWidth / 2, 392};
 constexpr Vec2 kCardSize{380, 156};
 constexpr float kBarWidth = 300;
+constexpr const char* kPlayButton = "PlayButton";
 
 GameObject* MakePlace(GameObject* canvas, const char* name, Vec2 centre, Vec2 size) {
   GameObject* place = canvas->engine().CreateObject(name, canvas);
@@ -37,8 +39,7 @@ GameObject* MakePlace(GameObject* canvas, const char* name, Vec2 centre, Vec2 si
 }
 
 void MakePlaces(GameObject* canvas) {
-  MakePlace(canvas, HomeScreen::kRubyBalancePlace, {kScreenWidth / 2, kHeaderBackButton.y}, {150, 46})->tag =
-      HomeScreen::kRubyBalanceTag;
+  RubyTemplates::MakeRubyBalance(canvas, {kScreenWidth / 2, kHeaderBackButton.y});  // tagged "RubyBalance"
   MakePlace(canvas, HomeScreen::kFreeRubiesPlace, {kScreenWidth / 2, kHeaderBackButton.y - 58}, {150, 46});
   MakePlace(canvas, HomeScreen::kDailyRewardsPlace, {kScreenWidth / 2, 516}, {440, 70});
 }
@@ -81,7 +82,21 @@ void MakeSettingsButton(GameObject* canvas) {
                  });
 }
 
+bool PlayIsLoading(const Engine& engine) {
+  GameObject* play = engine.Find(kPlayButton);
+  const Button* button = play ? play->GetComponent<Button>() : nullptr;
+  return button && !button->interactable;
+}
+
 }  // namespace
+
+void HomeScreen::SetPlayLoading(Engine& engine, bool loading) {
+  GameObject* play = engine.Find(kPlayButton);
+  if (!play) return;
+  play->GetComponent<Button>()->interactable = !loading;
+  if (GameObject* label = play->FindChild(std::string(kPlayButton) + "Label"))
+    label->GetComponent<TextLabel>()->text = loading ? HomeScreen::kLoadingLabel : HomeScreen::kPlayLabel;
+}
 
 void BuildHomeScreen(Engine& engine) {
   GameObject* canvas = MakeCanvas(engine);
@@ -89,7 +104,7 @@ void BuildHomeScreen(Engine& engine) {
   MakePlaces(canvas);
   Logo::Make(canvas, 626, 0.92f);
   MakeJourneyCard(canvas, engine);
-  GameObject* play = MakeButton(canvas, "PlayButton", HomeScreen::kPlayLabel, {kScreenWidth / 2, 222}, {240, 76},
+  GameObject* play = MakeButton(canvas, kPlayButton, HomeScreen::kPlayLabel, {kScreenWidth / 2, 222}, {240, 76},
                                 Palette::kOrange, [&engine] { SceneFlow::PlayFrontier(engine); });
   Motion::Breathe(*play);
   GameObject* map = MakeButton(canvas, "MapButton", "WORLD MAP", {kScreenWidth / 2, 124}, {220, 56}, Palette::kGlow,
@@ -111,7 +126,8 @@ void BuildHomeScreen(Engine& engine) {
   // The information panel (version, privacy policy, rate us), the rate button and updates.
   HomeServices::Add(canvas, *dialogs);
   controller->onKeys = [&engine](const Input& input) {
-    if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::PlayFrontier(engine);
+    if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
+      SceneFlow::PlayFrontier(engine);
     else if (input.KeyPressed(Key::Tab)) SceneFlow::ShowWorlds(engine);
   };
 }

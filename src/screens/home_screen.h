@@ -4,9 +4,7 @@
 namespace Lumora {
 class Engine;
 namespace HomeScreen {
-// Empty places other features fill (the ruby balance is found by its tag).
-inline constexpr const char* kRubyBalanceTag = "RubyBalance";
-inline constexpr const char* kRubyBalancePlace = "RubyBalancePlace";
+// Empty places other features fill (the ruby balance, tagged "RubyBalance", sits above the first).
 inline constexpr const char* kFreeRubiesPlace = "FreeRubiesPlace";
 inline constexpr const char* kDailyRewardsPlace = "DailyRewardsPlace";
 inline constexpr const char* kSettingsButton = "SettingsButton";
@@ -14,4 +12,8 @@ inline constexpr const char* kPlayLabel = "PLAY";
 inline constexpr const char* kLoadingLabel = "Loading...";
 }  // namespace HomeScreen
 void BuildHomeScreen(Engine& engine);
+namespace HomeScreen {
+// While the daily rewards are being checked, Play reads "Loading..." and takes no tap (nor Enter).
+void SetPlayLoading(Engine& engine, bool loading);
+}  // namespace HomeScreen
 }  // namespace Lumora

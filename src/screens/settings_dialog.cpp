@@ -12,7 +12,7 @@
 namespace Lumora::SettingsDialog {
 namespace {
 using namespace UiBuilder;
-constexpr Vec2 kCard{380, 200};
+constexpr Vec2 kCard{380, 260};
 constexpr float kRowX = -kCard.x / 2 + 40;
 
 TextLabel* MakeRowLabel(GameObject* card, const char* name, const char* text, float y) {
@@ -30,9 +30,11 @@ Dialog* Make(GameObject* parent) {
   GameObject* card = DialogLook::MakeWindow(root, *dialog, kCard, "Settings");
   DialogLook::MakeCloseButton(card, *dialog, kCard);
 
-  MakeRowLabel(card, "SoundLabel", "Sound", -14);
-  Toggle::Create(card, kSoundToggle, {kCard.x / 2 - 40 - Toggle::kSize.x / 2, -14}, SoundSetting::IsOn(),
-                 [](bool on) { SoundSetting::Set(on); });
+  constexpr float kToggleX = kCard.x / 2 - 40 - Toggle::kSize.x / 2;
+  MakeRowLabel(card, "SoundLabel", "Sound", 10);
+  Toggle::Create(card, kSoundToggle, {kToggleX, 10}, SoundSetting::IsOn(), [](bool on) { SoundSetting::Set(on); });
+  MakeRowLabel(card, "MusicLabel", "Music", -56);
+  Toggle::Create(card, kMusicToggle, {kToggleX, -56}, SoundSetting::IsMusicOn(), [](bool on) { SoundSetting::SetMusic(on); });
   return dialog;
 }
 

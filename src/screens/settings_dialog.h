@@ -1,5 +1,5 @@
 #pragma once
-// Home's settings card: the sound switch, stored with the saved data. (The game's
+// Home's settings card: the sound and music switches, stored with the saved data. (The game's
 // information, with its links, has a panel of its own.)
 namespace Lumora {
 
@@ -9,6 +9,7 @@ class GameObject;
 namespace SettingsDialog {
 inline constexpr const char* kObjectName = "SettingsDialog";
 inline constexpr const char* kSoundToggle = "SoundToggle";
+inline constexpr const char* kMusicToggle = "MusicToggle";
 // The template of the Settings slot.
 Dialog* Make(GameObject* parent);
 }  // namespace SettingsDialog

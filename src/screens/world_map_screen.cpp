@@ -73,6 +73,8 @@ GameObject* MakeFocusFrame(GameObject* content) {
 class WorldMap {
  public:
   WorldMap(Engine& engine, GameObject* canvas) : engine_(engine), canvas_(canvas) {}
+  // Says why a locked city stays shut.
+  Toast* toast = nullptr;
 
   void Build() {
     GameObject* listObject = engine_.CreateObject("CityList", canvas_);
@@ -103,7 +105,7 @@ class WorldMap {
     // A locked city answers: it shakes and says what opens it.
     Sound::Play("wrong", 0.6f);
     if (GameObject* row = engine_.Find(CityObjectName(index))) Motion::Shake(*row);
-    if (toast_) toast_->Show(LockedReason(world, subWorld));
+    if (toast) toast->Show(LockedReason(world, subWorld));
   }
 
   void OnKeys(const Input& input) {
@@ -207,9 +209,6 @@ class WorldMap {
   ScrollList* list_ = nullptr;
   GameObject* focus_ = nullptr;
   int focused_ = 0;
-
- public:
-  Toast* toast_ = nullptr;  // says why a locked city stays shut
 };
 
 // Owns the map for as long as the screen lives.
@@ -233,7 +232,7 @@ void BuildWorldMapScreen(Engine& engine) {
   MakeHeader(canvas, "World map",
              std::to_string(Journey::CitiesDone()) + " of " + std::to_string(Journey::CityCount()) + " cities done",
              [&engine] { SceneFlow::ShowHome(engine); });
-  controller->map->toast_ = Toast::Create(canvas);
+  controller->map->toast = Toast::Create(canvas);
   MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowHome(engine); });
   WorldMap* map = controller->map.get();
   controller->onKeys = [map](const Input& input) { map->OnKeys(input); };

@@ -82,7 +82,7 @@ TEST_F(GameEconomyTest, TheHintButtonBlinksAfterEightAndAHalfSecondsUntouchedAnd
   GameObject* button = Named(GameEconomy::kHintButtonName);
   auto* animator = button->GetComponent<Animator>();
   GameObject* face = button->FindChild(std::string(GameEconomy::kHintButtonName) + "Face");
-  Frames(8 * 60 - kScreenChangeFrames);  // eight seconds since the screen was built (the fade included)
+  Frames(8 * 60);
   EXPECT_FALSE(animator->enabled());
   Frames(40);
   EXPECT_TRUE(animator->enabled());
@@ -164,7 +164,7 @@ TEST_F(GameEconomyTest, LeavingTheGameMidClaimKeepsEveryRuby) {
   Frames(12);
   ASSERT_GT(RubiesInTheAir(), 0);
   SceneFlow::ShowHome(engine);
-  Frames(40);  // past the fade
+  Settle();
   EXPECT_NE(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(CurrencyController::GetBalance(), 60);
   EXPECT_EQ(PromisedRubies::Pending(), 0);

@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "screens/game_screen_controller.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
 
@@ -50,7 +51,12 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
     GameState::currentSubWorld = subWorld;
     GameState::currentLevel = level;
     SceneFlow::ShowGame(engine);
-    Settle();
+    // Until the level is on the board and the screen has faded in, and no longer: tests time
+    // what comes after the screen opens.
+    for (int frame = 0; frame < kScreenChangeFrames * 2; ++frame) {
+      if (Controller() && Controller()->LevelLoaded() && !ScreenFader::IsFading(engine)) break;
+      Frames(1);
+    }
     ASSERT_NE(Controller(), nullptr);
     ASSERT_TRUE(Controller()->LevelLoaded());
   }

@@ -128,12 +128,13 @@ TEST_F(JourneyTest, ANewPlayerGoesFromTheFirstScreenThroughHowToPlayAndAWinToThe
   EXPECT_EQ(Win()->title->text, "Level complete!");
   EXPECT_EQ(Win()->detail->text, "Jakarta  \xC2\xB7  Level 1 of 12");
   EXPECT_EQ(NextPlace(), "Level 2");
-  EXPECT_EQ(Logged("Level_Completed"), 0);  // reported as the player leaves the card
+  EXPECT_EQ(Logged("Level_Completed"), 0);
   EXPECT_EQ(review.requests, 0);
   GoOnFromWin();
+  // Reported, and a review asked for, on the way out of the win.
   EXPECT_EQ(Logged("Level_Completed"), 1);
   EXPECT_EQ(Logged("A_Jakarta_0"), 1);
-  EXPECT_EQ(review.requests, 1);  // asked on the way out of the win
+  EXPECT_EQ(review.requests, 1);
   ASSERT_EQ(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(Pan::instance->level, 1);
   Frames(60);
@@ -194,13 +195,14 @@ TEST_F(JourneyTest, CountersAfterThreeWinsCountGamesAndFirstTimeLevelsApart) {
   ClickNamed("Level0");
   Settle();
   SolveBoard();
+  GoOnFromWin();
   EXPECT_EQ(GameState::GetTotalGamesPlayed(), 3);
   EXPECT_EQ(GameState::GetTotalLevelsPlayed(), 2);  // the replay is no new level
   EXPECT_EQ(ReadPref(PrefCatalog::TotalGamesPlayed), 3);
   EXPECT_EQ(ReadPref(PrefCatalog::TotalLevelsCrossed), 2);
   EXPECT_EQ(Prefs::UnlockedLevel(), 2);
-  EXPECT_EQ(GameState::currentLevel, 1);  // the replay moves on to the level after it
-  GoOnFromWin();
+  EXPECT_EQ(GameState::currentLevel, 1);  // the replay moved on to the level after it
+  EXPECT_EQ(Pan::instance->level, 1);
   EXPECT_EQ(Logged("Level_Completed"), 3);
 }
 
@@ -316,6 +318,22 @@ TEST_F(JourneyTest, TheEndOfTheJourneyIsShownAndNothingLeadsPastIt) {
   Settle();
   EXPECT_EQ(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(engine.Find("Title")->GetComponent<TextLabel>()->text, "Christchurch");
+}
+
+TEST_F(JourneyTest, WhileHomeSaysLoadingPlayWaits) {
+  SceneFlow::ShowHome(engine);
+  Settle();
+  HomeScreen::SetPlayLoading(engine, true);
+  EXPECT_EQ(engine.Find("PlayButtonLabel")->GetComponent<TextLabel>()->text, HomeScreen::kLoadingLabel);
+  ClickNamed("PlayButton");
+  Press(Key::Enter);
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
+  HomeScreen::SetPlayLoading(engine, false);
+  EXPECT_EQ(engine.Find("PlayButtonLabel")->GetComponent<TextLabel>()->text, HomeScreen::kPlayLabel);
+  ClickNamed("PlayButton");
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kGameScene);
 }
 
 TEST_F(JourneyTest, EveryChangeOfScreenFadesAndADoubleTapChangesItOnce) {

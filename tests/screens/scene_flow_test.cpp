@@ -101,6 +101,15 @@ TEST_F(GameScreenFixture, HomesSettingsSwitchSoundAndRememberIt) {
   EXPECT_FALSE(Sound::IsEnabled());
   Click(*engine.Find(SettingsDialog::kSoundToggle));
   EXPECT_TRUE(Sound::IsEnabled());
+  // Music has a switch of its own, stored apart, and leaves the sounds alone.
+  ASSERT_TRUE(Sound::IsMusicEnabled());
+  Click(*engine.Find(SettingsDialog::kMusicToggle));
+  EXPECT_FALSE(Sound::IsMusicEnabled());
+  EXPECT_FALSE(SoundSetting::IsMusicOn());
+  EXPECT_TRUE(Sound::IsEnabled());
+  Sound::SetMusicEnabled(true);
+  SoundSetting::Apply();
+  EXPECT_FALSE(Sound::IsMusicEnabled());
   engine.input().Push(KeyDown{Key::Escape, 0});  // the back key closes the card, not the game
   Frames(30);
   EXPECT_FALSE(DialogController::instance->IsDialogShowing());

@@ -53,7 +53,7 @@ int RunApp(int argc, char** argv) {
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) {
-    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    std::fprintf(stderr, "lumora: %s: %s\n", configFile.c_str(), error->c_str());
     return 2;
   }
   if (!cl.positional.empty()) {
@@ -68,7 +68,7 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: --content-dir %s holds no levels/ folder\n%s", cl.contentDir->c_str(), UsageText());
     return 2;
   }
-  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level});
+  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay});
 }
 
 }  // namespace Lumora

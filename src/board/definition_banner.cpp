@@ -39,11 +39,10 @@ std::vector<std::string> Wrap(const std::string& text, TextLabel& measure) {
 
 DefinitionBanner* DefinitionBanner::instance = nullptr;
 
-DefinitionBanner* DefinitionBanner::Create(GameObject* parent, Vec3 centre) {
+DefinitionBanner* DefinitionBanner::Create(GameObject* parent, Vec3 top) {
   GameObject* root = parent->engine().CreateObject("DefinitionBanner", parent);
-  root->localPosition = centre;
+  root->localPosition = top;
   auto* banner = root->AddComponent<DefinitionBanner>();
-  banner->top_ = 0;
   banner->panel_ = parent->engine().CreateObject("DefinitionPanel", root);
   auto* face = banner->panel_->AddComponent<Image>();
   face->shape = Shape::RoundedRect;
@@ -92,11 +91,11 @@ void DefinitionBanner::Show(const std::string& word, const WordDefinitions& defi
     lines_[i]->text = used ? senseLines[i - 1] : "";
     lines_[i]->gameObject().SetActive(used);
   }
-  // The panel hangs from the banner's centre line and grows down with its lines.
+  // The panel hangs from the banner's own position and grows down with its lines.
   const int shown = 1 + static_cast<int>(senseLines.size());
   const float height = shown * LINE_HEIGHT + 2 * PADDING;
   panel_->size = {WIDTH, height};
-  panel_->localPosition = {0, top_ - height / 2, 0};
+  panel_->localPosition = {0, -height / 2, 0};
   for (int i = 0; i < shown; ++i) {
     lines_[static_cast<size_t>(i)]->gameObject().localPosition = {0, height / 2 - PADDING - (i + 0.5f) * LINE_HEIGHT, 0};
   }

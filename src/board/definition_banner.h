@@ -27,8 +27,9 @@ class DefinitionBanner : public Component {
   static constexpr float SHOW_SECONDS = 6.f;
   static constexpr char ELLIPSIS[] = "...";
 
-  // The banner, hidden, centred at `centre` (its top edge stays put as it grows downward).
-  static DefinitionBanner* Create(GameObject* parent, Vec3 centre);
+  // The banner, hidden; its panel hangs from `top` (the middle of its top edge) and grows
+  // downward with its lines.
+  static DefinitionBanner* Create(GameObject* parent, Vec3 top);
 
   // Shows the definition of the word from the content's definitions file.
   void Show(const std::string& word);
@@ -48,7 +49,6 @@ class DefinitionBanner : public Component {
   TextLabel* AddLine(float fontSize, bool bold);
   GameObject* panel_ = nullptr;
   std::vector<TextLabel*> lines_;
-  float top_ = 0;
   int shownCount_ = 0;  // which Show a scheduled hide belongs to
 };
 

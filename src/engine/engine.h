@@ -1,18 +1,21 @@
 #pragma once
 // The runtime: owns the scene's objects, the frame clock, input and camera, and steps
-// one frame in a fixed order: input -> component updates (creation order) -> delayed
-// tasks and sequences -> tweens -> deferred destroys. Drawing is separate (SceneDrawer).
+// one frame in a fixed order: input -> work posted from other threads -> component updates
+// (creation order) -> delayed tasks and sequences -> tweens -> deferred destroys -> a
+// pending scene load. Drawing is separate (SceneDrawer).
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/action.h"
 #include "engine/camera.h"
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/main_thread_queue.h"
+#include "engine/recorded_input.h"
 
 namespace Lumora {
 
@@ -39,6 +42,9 @@ class Engine {
   // `build` creates the new one.
   void LoadScene(std::string name, std::function<void(Engine&)> build);
   const std::string& sceneName() const { return sceneName_; }
+  // Raised with the scene's name once a loaded scene has been built (its objects are created
+  // and awake, not yet started); objects kept across loads listen here.
+  Action<std::string_view> onSceneLoaded;
 
   void Step(float deltaSeconds);
 
@@ -47,7 +53,7 @@ class Engine {
   template <class T>
   T* FindFirst() const {
     for (Component* c : components_)
-      if (c && !c->destroyed_)
+      if (c && !c->destroyed_ && !c->gameObject().IsDestroyed())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
@@ -56,6 +62,12 @@ class Engine {
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
   Input& input() { return input_; }
+  // Recorded input waiting for its frame (the autoplayer's drags, a replay, a test's script);
+  // what is due is queued as input at the start of each frame.
+  InputScript& inputScript() { return inputScript_; }
+  // The number of the next frame to be stepped, 0 for the first; input recorded for it is
+  // taken in at its start. (During a frame's updates it is already the following one.)
+  long nextFrame() const { return clock_.frameCount(); }
   // Results from other threads; run at the start of each frame, after input.
   MainThreadQueue& mainThread() { return mainThread_; }
   Camera& camera() { return camera_; }
@@ -91,6 +103,7 @@ class Engine {
 
   FrameClock clock_;
   Input input_;
+  InputScript inputScript_;
   MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;

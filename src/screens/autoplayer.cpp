@@ -5,23 +5,34 @@
 #include <cstdio>
 
 #include "board/board_layout.h"
+#include "board/extra_word.h"
+#include "board/extra_word_dialog.h"
 #include "board/level_loader.h"
 #include "board/line_word.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "rewards/currency_controller.h"
+#include "rewards/promised_rubies.h"
+#include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
+#include "screens/screen_fader.h"
 #include "screens/win_dialog.h"
 #include "ui/dialog_controller.h"
+#include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
+#include "screens/win_dialog.h"
 #include "storage/game_state.h"
+#include "storage/prefs.h"
+#include "ui/dialog_controller.h"
 
 namespace Lumora {
 namespace {
 constexpr int kShuffleOneIn = 5;     // before a word, now and then
 constexpr int kWrongWordEvery = 4;   // one wrong word for this many answers
 constexpr size_t kBonusWordsTried = 2;
+constexpr int kHintOneIn = 7;  // before a word, now and then
 
 std::string Upper(std::string_view s) { return BoardLayoutMath::ToUpperAnswer(s); }
 
@@ -76,23 +87,80 @@ void Autoplayer::PlanLevel() {
 }
 
 void Autoplayer::QueueDrag(const std::vector<int>& slots) {
-  steps_.clear();
-  nextStep_ = 0;
-  steps_.push_back({Touch::Down, SlotScreen(slots.front())});
-  for (size_t i = 1; i < slots.size(); ++i) {
-    const Vec2 from = SlotScreen(slots[i - 1]), to = SlotScreen(slots[i]);
-    for (int f = 1; f <= kFramesPerLetterMove; ++f)
-      steps_.push_back({Touch::Move, from + (to - from) * (static_cast<float>(f) / kFramesPerLetterMove)});
-  }
-  steps_.push_back({Touch::Up, SlotScreen(slots.back())});
+  std::vector<Vec2> points;
+  for (int slot : slots) points.push_back(SlotScreen(slot));
+  QueueTouches(points);
 }
 
-void Autoplayer::QueueClick(Vec2 screen) {
-  steps_ = {{Touch::Down, screen}, {Touch::Up, screen}};
-  nextStep_ = 0;
+void Autoplayer::QueueClick(Vec2 screen) { QueueTouches({screen}); }
+
+void Autoplayer::QueueTouches(const std::vector<Vec2>& points) {
+  const std::vector<RecordedInput> touches = RecordedDrag(points, engine().nextFrame(), kFramesPerLetterMove);
+  engine().inputScript().Add(touches);
+  wait_ = static_cast<int>(touches.size()) + kFramesBetweenWords;  // the touches play out, then a pause
+}
+
+void Autoplayer::Start() {
+  bonusWordsAtStart_ = Prefs::TotalExtraAdded();
+  rubySubscription_ = CurrencyController::onBallanceIncreased.Subscribe([this](int amount) {
+    if (amount > 0) rubiesEarned_ += amount;
+  });
+}
+
+void Autoplayer::OnDestroy() {
+  if (rubySubscription_) CurrencyController::onBallanceIncreased.Unsubscribe(rubySubscription_);
+  rubySubscription_ = 0;
+}
+
+bool Autoplayer::ClickNamed(const char* name) {
+  GameObject* object = engine().Find(name);
+  if (!object) return false;
+  QueueClick(ScreenCentre(*object));
+  return true;
+}
+
+bool Autoplayer::ClaimReady() const {
+  const ExtraWord* collector = ExtraWord::instance;
+  const DialogController* dialogs = DialogController::instance;
+  return collector && collector->lightOpenEffect && collector->lightOpenEffect->activeSelf() && dialogs &&
+         !dialogs->IsDialogShowing();
+}
+
+void Autoplayer::ClaimNext() {
+  if (++claimFrames_ > kFramesForAClaim) return Fail("the bonus claim did not finish");
+  DialogController* dialogs = DialogController::instance;
+  const bool up = dialogs && dialogs->IsDialogShowing(DialogType::ExtraWord) && dialogs->current->IsIdle();
+  switch (claimStep_) {
+    case ClaimStep::Open:
+      if (ClickNamed(GameEconomy::kBonusButtonName)) claimStep_ = ClaimStep::PressClaim;
+      return;
+    case ClaimStep::PressClaim:
+      if (up && ClickNamed(GameEconomy::kClaimButtonName)) claimStep_ = ClaimStep::WaitForRubies;
+      return;
+    case ClaimStep::WaitForRubies: {
+      const auto* claim = up ? dynamic_cast<const ExtraWordDialog*>(dialogs->current) : nullptr;
+      if (claim && claim->Unlaunched() > 0) return;
+      if (PromisedRubies::Pending() > 0) return;  // still in the air
+      ++claims_;
+      claimStep_ = ClaimStep::Close;
+      return;
+    }
+    case ClaimStep::Close:
+      if (up && ClickNamed("CloseButton")) claimStep_ = ClaimStep::WaitClosed;
+      return;
+    case ClaimStep::WaitClosed:
+      if (dialogs && dialogs->IsDialogShowing()) return;
+      phase_ = Phase::Spell;
+      return;
+  }
 }
 
 bool Autoplayer::SpellNext() {
+  if (GameObject* hint = engine().Find(GameEconomy::kHintButtonName); hint && random_.Below(kHintOneIn) == 0) {
+    QueueClick(ScreenCentre(*hint));
+    ++hintsUsed_;
+    return true;
+  }
   if (GameObject* shuffle = engine().Find("ShuffleButton"); shuffle && random_.Below(kShuffleOneIn) == 0) {
     QueueClick(ScreenCentre(*shuffle));
     return true;
@@ -131,22 +199,22 @@ void Autoplayer::Update() {
   ++levelFrames_;
   if (levelFrames_ > kMaxFramesPerLevel) return Fail("no completion after " + std::to_string(levelFrames_) + " frames");
   auto* controller = engine().FindFirst<GameScreenController>();
-  // Replay the queued pointer events, one per frame.
-  if (nextStep_ < steps_.size()) {
-    const Step& step = steps_[nextStep_++];
-    if (step.touch == Touch::Down) engine().input().Push(PointerDown{step.at.x, step.at.y});
-    else if (step.touch == Touch::Move) engine().input().Push(PointerMove{step.at.x, step.at.y});
-    else engine().input().Push(PointerUp{step.at.x, step.at.y});
-    if (nextStep_ == steps_.size()) wait_ = kFramesBetweenWords;
-    return;
-  }
   if (wait_ > 0) {
     --wait_;
     return;
   }
   switch (phase_) {
     case Phase::WaitForLevel:
+      if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
       if (!controller || !WordRegion::instance || !Pan::instance) return;
+      if (controller->WaitsForHowtoPlay()) {
+        // A new player's first level: read how to play, then close it as a player does.
+        DialogController* dialogs = DialogController::instance;
+        GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
+        if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
+          QueueClick(ScreenCentre(*gotIt));
+        return;
+      }
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
         if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
           levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +
@@ -169,8 +237,16 @@ void Autoplayer::Update() {
         phase_ = Phase::WaitForPanel;
         return;
       }
+      if (ClaimReady()) {
+        phase_ = Phase::Claim;
+        claimStep_ = ClaimStep::Open;
+        claimFrames_ = 0;
+        return;
+      }
       if (!SpellNext()) return Fail("every planned word was tried and the level is not complete");
       return;
+    case Phase::Claim:
+      return ClaimNext();
     case Phase::WaitForPanel: {
       // The card is up and has finished popping in.
       DialogController* dialogs = DialogController::instance;
@@ -197,8 +273,11 @@ int Autoplayer::Finish() {
     std::printf("autoplay: stopped after %d of %d levels\n", levelsPlayed, levelsToPlay);
     failed = true;
   }
-  std::printf("autoplay: %d levels, %ld words tried, %ld frames (%.1f minutes of game time)%s\n", levelsPlayed,
-              totalWords_, totalFrames_, totalFrames_ / 3600.0, failed ? " - FAILED" : "");
+  std::printf(
+      "autoplay: %d levels, %ld words tried, %ld frames (%.1f minutes of game time), %ld rubies earned, %d hints used, "
+      "%d bonus words found, %d bonus claims%s\n",
+      levelsPlayed, totalWords_, totalFrames_, totalFrames_ / 3600.0, rubiesEarned_, hintsUsed_,
+      Prefs::TotalExtraAdded() - bonusWordsAtStart_, claims_, failed ? " - FAILED" : "");
   return failed ? 1 : 0;
 }
 

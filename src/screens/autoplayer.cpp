@@ -17,6 +17,8 @@
 #include "rewards/promised_rubies.h"
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
+#include "screens/screen_fader.h"
+#include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "screens/win_dialog.h"
 #include "storage/game_state.h"
@@ -190,6 +192,21 @@ void Autoplayer::EndLevel() {
   ++levelsPlayed;
 }
 
+// A prompt the player did not ask for (the review sheet, say) is put away with the back key,
+// as a player would, and the level's words are tried again from the start: some may have gone
+// to the prompt's screen instead of the wheel.
+bool Autoplayer::DismissedAPrompt() {
+  if (phase_ != Phase::WaitForLevel && phase_ != Phase::Spell) return false;  // its own dialogs are up then
+  DialogController* dialogs = DialogController::instance;
+  if (!dialogs || !dialogs->current || !dialogs->current->IsIdle() || !dialogs->current->enableEscape) return false;
+  const DialogType type = dialogs->current->dialogType;
+  if (type == DialogType::Win || type == DialogType::HowtoPlay || type == DialogType::ExtraWord) return false;
+  engine().input().Push(KeyDown{Key::Escape, 0});
+  wait_ = kFramesBetweenWords;
+  if (phase_ == Phase::Spell) nextWord_ = 0;
+  return true;
+}
+
 void Autoplayer::Update() {
   if (phase_ == Phase::Done) return;
   ++levelFrames_;
@@ -199,9 +216,19 @@ void Autoplayer::Update() {
     --wait_;
     return;
   }
+  if (DismissedAPrompt()) return;
   switch (phase_) {
     case Phase::WaitForLevel:
+      if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
       if (!controller || !WordRegion::instance || !Pan::instance) return;
+      if (controller->WaitsForHowtoPlay()) {
+        // A new player's first level: read how to play, then close it as a player does.
+        DialogController* dialogs = DialogController::instance;
+        GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
+        if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
+          QueueClick(ScreenCentre(*gotIt));
+        return;
+      }
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
         if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
           levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +

@@ -15,6 +15,7 @@ class AnalyticsService;
 class RemoteConfigService;
 class InAppReviewService;
 class RewardedAds;
+class LocalNotifications;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
@@ -26,6 +27,7 @@ struct ServiceContext {
   RemoteConfigService* remoteConfig = nullptr;
   InAppReviewService* review = nullptr;
   RewardedAds* rewardedAds = nullptr;  // engine/rewarded_ads.h; null: no videos this run
+  LocalNotifications* notifications = nullptr;  // engine/local_notifications.h; null: none sent
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

@@ -5,8 +5,10 @@
 #include "engine/engine.h"
 #include "rewards/coin_fly_controller.h"
 #include "rewards/promised_rubies.h"
+#include "rewards/reward_entry_points.h"
 #include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
+#include "screens/home_gifts.h"
 #include "screens/save_notice.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
@@ -35,6 +37,8 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   // Rubies the last run showed flying but had not landed when it stopped are paid first.
   PromisedRubies::SettleFromLastRun();
   CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
+  // A notice's Spin and Start open the lucky wheel and the riddle quiz.
+  RewardEntryPoints::Install(HomeGifts::OpenRiddleQuiz);
   if (options.level) {
     std::string error;
     const auto position = ParsePlayableLevel(*options.level, error);

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "board/riddle_quiz.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene_drawer.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kButtonsY = 124;  // beside the world map button
 constexpr float kSideX = 56;
+constexpr float kQuizY = 222;  // beside Play
 
 // A small lucky wheel: four coloured quarters under a pointer.
 void WheelIcon(ShapePainter& painter, float size) {
@@ -36,6 +38,10 @@ void WheelIcon(ShapePainter& painter, float size) {
   painter.StrokeCircle({0, 0}, r, 2.5f, Palette::kCream);
   painter.FillCircle({0, 0}, r * 0.25f, Palette::kCream);
   painter.FillPolygon({{-r * 0.3f, r * 1.25f}, {r * 0.3f, r * 1.25f}, {0, r * 0.75f}}, Palette::kCream);
+}
+
+void QuizIcon(ShapePainter& painter, float size) {
+  painter.Text("?", {0, 1}, size * 0.6f, Palette::kWhite);
 }
 
 void RefreshBadge(GameObject* badge) {
@@ -56,6 +62,19 @@ void HomeGifts::Add(GameObject* canvas, DialogController& dialogs) {
     RefreshBadge(badge);
   };
   TimedGift::Create(canvas, {UiBuilder::kScreenWidth - kSideX, kButtonsY});
+
+  GameObject* quiz = UiBuilder::MakeIconButton(canvas, kQuizButton, {UiBuilder::kScreenWidth - kSideX, kQuizY},
+                                               UiBuilder::kRoundButtonSize, QuizIcon, {});
+  quiz->SetActive(RiddleQuiz::AvailableToday());
+  quiz->GetComponent<Button>()->onClick = [&dialogs, quiz] {
+    RiddleQuiz* opened = RiddleQuiz::Open(dialogs);
+    // Answered, today's quiz is used up.
+    opened->onDialogClosed.Subscribe([quiz](Dialog*) { quiz->SetActive(RiddleQuiz::AvailableToday()); });
+  };
+}
+
+void HomeGifts::OpenRiddleQuiz() {
+  if (DialogController* dialogs = DialogController::instance) RiddleQuiz::Open(*dialogs);
 }
 
 }  // namespace Lumora

@@ -4,6 +4,7 @@
 #include "board/board_templates.h"
 #include "board/compliment.h"
 #include "board/definition_banner.h"
+#include "board/flying_gift_manager.h"
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
 #include "board/pan.h"
@@ -130,6 +131,9 @@ void BuildGameScreen(Engine& engine) {
   timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer,
                                {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
+
+  // The hint balloon's clock; the balloon itself comes when it is due.
+  canvas->AddComponent<FlyingGiftManager>();
 
   auto* controller = canvas->AddComponent<GameScreenController>();
   // Built last, so the dialogs draw over the whole screen.

@@ -28,6 +28,12 @@ std::optional<LevelPosition> ParseLevelSuffix(std::string_view text) {
 
 }  // namespace
 
+bool IsFrontierPosition(const LevelPosition& p) {
+  if (p == LevelPosition{Const::NUM_NAMED_WORLD, 0, 0}) return true;
+  return p.world >= 0 && p.world < Const::NUM_NAMED_WORLD && p.subWorld >= 0 && p.subWorld < Const::NUM_SUBWORLD &&
+         p.level >= 0 && p.level < Utils::GetNumLevels(p.world, p.subWorld);
+}
+
 std::optional<LevelPosition> FurthestReachedLevel(const std::map<std::string, PrefsValue>& entries) {
   std::optional<LevelPosition> furthest;
   for (const auto& [key, value] : entries) {

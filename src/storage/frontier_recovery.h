@@ -12,6 +12,10 @@
 
 namespace Lumora {
 
+// A frontier the level table allows: a level of a named city, or the first position past
+// the last city (every level done).
+bool IsFrontierPosition(const LevelPosition& position);
+
 // The furthest level named by a per-level key among the entries, if any.
 std::optional<LevelPosition> FurthestReachedLevel(const std::map<std::string, PrefsValue>& entries);
 

@@ -5,6 +5,7 @@
 
 #include "platform/crypto.h"
 #include "engine/prefs_store.h"
+#include "storage/lru_cache.h"
 #include "storage/number_text.h"
 #include "storage/secure_prefs_config.h"
 #include "storage/secure_prefs_error.h"
@@ -29,8 +30,10 @@ struct State {
   bool _useXor = false;
   StringMap<std::string> keyHashs;
   StringMap<std::int32_t> xorOperands;
-  StringMap<Crypto::AesCbcCipher> ciphers;  // by password
-  StringMap<std::string> passwords;         // by physical key: saves an MD5 per operation
+  // By password, and the password by physical key (saves an MD5 per operation). Bounded:
+  // the per-level keys would otherwise add a cipher for every level ever played.
+  LruCache<Crypto::AesCbcCipher> ciphers{CSecurePrefs::kCipherCacheSize};
+  LruCache<std::string> passwords{CSecurePrefs::kCipherCacheSize};
 };
 
 State& S() {
@@ -61,19 +64,13 @@ std::uint32_t computePlusOperand(std::uint32_t xorOperand) { return xorOperand &
 
 Crypto::AesCbcCipher& CipherFor(std::string_view cKey) {
   State& s = S();
-  auto pw = s.passwords.find(cKey);
-  if (pw == s.passwords.end()) pw = s.passwords.emplace(std::string(cKey), CSecurePrefs::getEncryptionPassword(cKey)).first;
-  auto cipher = s.ciphers.find(pw->second);
-  if (cipher == s.ciphers.end()) {
-    const Crypto::Bytes derived =
-        Crypto::Pbkdf2HmacSha1(pw->second, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
+  const std::string password =
+      s.passwords.GetOrMake(cKey, [](std::string_view key) { return CSecurePrefs::getEncryptionPassword(key); });
+  return s.ciphers.GetOrMake(password, [&s](std::string_view pw) {
+    const Crypto::Bytes derived = Crypto::Pbkdf2HmacSha1(pw, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
     const std::span<const std::uint8_t> bytes(derived);
-    cipher = s.ciphers
-                 .emplace(pw->second, Crypto::AesCbcCipher(bytes.first(Crypto::kAes256KeySize),
-                                                           bytes.subspan(Crypto::kAes256KeySize)))
-                 .first;
-  }
-  return cipher->second;
+    return Crypto::AesCbcCipher(bytes.first(Crypto::kAes256KeySize), bytes.subspan(Crypto::kAes256KeySize));
+  });
 }
 
 std::string encrypt(std::string_view cKey, std::u16string_view data) {
@@ -224,5 +221,7 @@ void CSecurePrefs::useXor(bool use) { S()._useXor = use; }
 void CSecurePrefs::useHashKey(bool use) { S()._useHashKey = use; }
 
 void CSecurePrefs::ResetForTest() { S() = State{}; }
+
+std::size_t CSecurePrefs::CachedCipherCount() { return S().ciphers.size(); }
 
 }  // namespace Lumora

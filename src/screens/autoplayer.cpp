@@ -15,6 +15,7 @@
 #include "screens/game_screen_controller.h"
 #include "screens/level_complete_panel.h"
 #include "screens/progress_text.h"
+#include "storage/const.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
@@ -152,7 +153,8 @@ void Autoplayer::Update() {
           levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +
                        std::to_string(GameState::currentLevel + 1);
           const std::string& problem = Utils::LastLoadProblem();
-          Fail(problem.empty() ? "the level could not be loaded" : problem);
+          if (GameState::currentWorld >= Const::NUM_NAMED_WORLD) Fail("every level is done: the journey is over");
+          else Fail(problem.empty() ? "the level could not be loaded" : problem);
         }
         return;
       }

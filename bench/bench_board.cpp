@@ -17,7 +17,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "platform/settings.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
@@ -57,7 +57,6 @@ const LevelPosition& LargestLevel() {
 
 struct GameScreen {
   GameScreen() {
-    previous = PrefsStore::SetCurrent(store);
     GameState::Reset();
     GameObject* utils = engine.CreateObject("MonoUtils");
     auto* mono = utils->AddComponent<MonoUtils>();
@@ -68,7 +67,6 @@ struct GameScreen {
     canvas->localPosition = {-3, -5, 0};
     mono->textFlyTransform = engine.CreateObject("FlyLayer", canvas);
   }
-  ~GameScreen() { PrefsStore::SetCurrent(previous); }
 
   WordRegion* NewBoard() {
     GameObject* board = engine.CreateObject("Board", canvas);
@@ -82,9 +80,10 @@ struct GameScreen {
     engine.Step(FRAME);
   }
 
+  MemoryPrefsStore store;
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};  // outlives the engine
   Engine engine;
-  std::shared_ptr<MemoryPrefsStore> store = std::make_shared<MemoryPrefsStore>();
-  std::shared_ptr<PrefsStore> previous;
   GameObject* canvas = nullptr;
 };
 

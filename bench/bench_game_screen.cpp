@@ -10,7 +10,7 @@
 #include "board/pan.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "engine/scene_drawer.h"
 #include "platform/sdl_renderer.h"
 #include "platform/settings.h"
@@ -26,7 +26,6 @@ constexpr float kFrame = 1.f / 60.f;
 // World 5, sub-world 0, level 10 has a 7-letter wheel.
 struct DraggingGameScreen {
   DraggingGameScreen() {
-    previous = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
     Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
     GameState::Reset();
@@ -43,7 +42,6 @@ struct DraggingGameScreen {
       engine.Step(kFrame);
     }
   }
-  ~DraggingGameScreen() { PrefsStore::SetCurrent(previous); }
   Vec2 Slot(int k) const { return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(k)]); }
   // The finger wanders between the last two letters, off both, so every frame searches and smooths.
   void WiggleFrame() {
@@ -53,7 +51,9 @@ struct DraggingGameScreen {
     engine.Step(kFrame);
   }
 
-  std::shared_ptr<PrefsStore> previous;
+  MemoryPrefsStore store;
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};  // outlives the engine
   Engine engine;
   bool flip = false;
 };

@@ -15,6 +15,7 @@
 
 #include "platform/crypto.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "platform/sqlite_prefs_store.h"
 #include "storage/csecure_prefs.h"
 #include "storage/secure_prefs_config.h"
@@ -38,12 +39,12 @@ struct TempDir {
 struct SecureFixture {
   TempDir dir;
   std::shared_ptr<SqlitePrefsStore> store = std::make_shared<SqlitePrefsStore>(dir.path);
+  ServiceContext services{.prefs = store.get()};
+  const ServiceContext::Scope installed{services};
   SecureFixture() {
-    PrefsStore::SetCurrent(store);
     CSecurePrefs::ResetForTest();
     CSecurePrefs::SetInt(kKey, 123456);
   }
-  ~SecureFixture() { PrefsStore::SetCurrent(nullptr); }
 };
 
 struct DerivedKey {

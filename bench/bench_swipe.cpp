@@ -16,7 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/input_event.h"
 #include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
@@ -26,7 +26,6 @@ constexpr float FRAME = 1.f / 60.f;
 
 struct SwipeScreen {
   SwipeScreen() {
-    previous = PrefsStore::SetCurrent(store);
     GameState::currentWorld = GameState::currentSubWorld = GameState::currentLevel = 0;
     GameObject* canvas = engine.CreateObject("Canvas");
     canvas->localScale = {0.0125f, 0.0125f, 1};
@@ -46,12 +45,12 @@ struct SwipeScreen {
     pan->Load({"ABCDEFG", "bad", ""});
     engine.Step(FRAME);
   }
-  ~SwipeScreen() { PrefsStore::SetCurrent(previous); }
   Vec2 Slot(int k) const { return engine.camera().WorldToScreen((*pan->letterPositions)[static_cast<size_t>(k)]); }
 
+  MemoryPrefsStore store;
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};  // outlives the engine
   Engine engine;
-  std::shared_ptr<MemoryPrefsStore> store = std::make_shared<MemoryPrefsStore>();
-  std::shared_ptr<PrefsStore> previous;
   TextPreview* preview = nullptr;
   Pan* pan = nullptr;
   LineDrawer* drawer = nullptr;

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "platform/game_prefs_store.h"
 #include "platform/settings.h"
 #include "screens/autoplayer.h"
@@ -39,16 +41,20 @@ int main(int argc, char** argv) {
   Settings& settings = Settings::Current();
   settings.dataDir = pattern;
   settings.contentDir = Settings::FindContentDir(argv[0]);
-  if (auto error = OpenGameStore(settings)) {
+  std::unique_ptr<PrefsStore> store;
+  if (auto error = OpenGameStore(settings, store)) {
     std::fprintf(stderr, "soak: %s\n", error->c_str());
     return 1;
   }
+  ServiceContext services;
+  services.prefs = store.get();
+  const ServiceContext::Scope installed(services);
   std::freopen("/dev/null", "w", stdout);  // the autoplayer's line per level
   int played = 0;
   int nextMark = 0;
   const int marks[] = {10, 1000, 2000};
   for (int journey = 0; journey < journeys; ++journey) {
-    PrefsStore::Current().DeleteAll();
+    store->DeleteAll();
     GameState::Reset();
     Engine engine;
     engine.camera().SetScreenSize(480, 800);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
 #include "storage/cutils_lists.h"
 #include "storage/number_text.h"
@@ -25,6 +27,7 @@
 
 namespace Lumora {
 namespace {
+PrefsStore& Plain() { return ServiceContext::Current().Prefs(); }
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
@@ -83,7 +86,7 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
   switch (info.type) {
     case PrefValueType::Int: {
       const int fallback = ParseNumber<int>(info.defaultText).value_or(0);
-      return std::to_string(encrypted ? CSecurePrefs::GetInt(key, fallback) : PrefsStore::Current().GetInt(key, fallback));
+      return std::to_string(encrypted ? CSecurePrefs::GetInt(key, fallback) : Plain().GetInt(key, fallback));
     }
     case PrefValueType::Bool: {
       const bool fallback = info.defaultText == "true";
@@ -93,13 +96,13 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
     }
     case PrefValueType::Float: {
       const float fallback = ParseNumber<float>(info.defaultText).value_or(0.0f);
-      return NumberToText(encrypted ? CSecurePrefs::GetFloat(key, fallback) : PrefsStore::Current().GetFloat(key, fallback));
+      return NumberToText(encrypted ? CSecurePrefs::GetFloat(key, fallback) : Plain().GetFloat(key, fallback));
     }
     case PrefValueType::Double:
       return CSecurePrefs::DoubleToString(CSecurePrefs::GetDouble(key, ParseNumber<double>(info.defaultText).value_or(0.0)));
     case PrefValueType::String:
       return Quoted(encrypted ? CSecurePrefs::GetString(key, info.defaultText)
-                              : PrefsStore::Current().GetString(key, info.defaultText));
+                              : Plain().GetString(key, info.defaultText));
     case PrefValueType::StringArray: {
       if (!CSecurePrefs::HasKey(key)) return "[]";
       std::string error;
@@ -108,13 +111,13 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
       return JsonText(*values);
     }
     case PrefValueType::IntList:
-      return JsonText(CUtils::BuildIntListFromString(PrefsStore::Current().GetString(key)));
+      return JsonText(CUtils::BuildIntListFromString(Plain().GetString(key)));
   }
   return {};
 }
 
 int Dump() {
-  for (const auto& [key, raw] : PrefsStore::Current().Entries()) {
+  for (const auto& [key, raw] : Plain().Entries()) {
     const std::optional<PrefKeyInfo> info = FindPrefKey(key);
     if (!info) {
       std::string shown = RawText(raw);
@@ -289,7 +292,11 @@ int RunPrefsTool(const std::vector<std::string>& words, const Settings& settings
   if (!std::filesystem::is_directory(settings.dataDir, ec)) {
     return Fail("data dir " + settings.dataDir.string() + " does not exist");
   }
-  if (const std::optional<std::string> error = OpenGameStore(settings)) return Fail(*error);
+  std::unique_ptr<PrefsStore> store;
+  if (const std::optional<std::string> error = OpenGameStore(settings, store)) return Fail(*error);
+  ServiceContext services;
+  services.prefs = store.get();
+  const ServiceContext::Scope installed(services);
   if (command == "set") {
     if (const std::optional<std::string> error = CheckSaltsReadSavedData()) {
       std::fprintf(stderr, "lumora prefs: %s\n", error->c_str());
@@ -307,7 +314,7 @@ int RunPrefsTool(const std::vector<std::string>& words, const Settings& settings
       return kOk;
     }
     (*write)();
-    PrefsStore::Current().Save();
+    Plain().Save();
     return kOk;
   } catch (const SecurePrefsError& e) {
     return Fail(std::string("cannot read ") + args[1] + ": " + e.what());

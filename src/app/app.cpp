@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/game_loop.h"
 #include "engine/debugger.h"
+#include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "tools/levels_tool.h"
 #include "tools/prefs_tool.h"
@@ -51,6 +52,10 @@ int RunApp(int argc, char** argv) {
   }
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
+  if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    return 2;
+  }
   if (!cl.positional.empty()) {
     const std::string& tool = cl.positional.front();
     const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());

@@ -10,14 +10,17 @@
 
 #include "engine/audio.h"
 #include "engine/debugger.h"
+#include "app/online_services.h"
 #include "engine/engine.h"
+#include "engine/service_context.h"
+#include "platform/service_settings.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_renderer.h"
 #include "platform/sdl_window.h"
-#include "engine/sound.h"
+#include "engine/service_context.h"
 #include "screens/game_start.h"
 #include "storage/salt_check.h"
 #include "ui/palette.h"
@@ -28,13 +31,6 @@ namespace {
 constexpr float kFixedFrame = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;  // a stall (window dragged, machine busy) is not a time jump
 constexpr int kDefaultHeadlessFrames = 60;
-
-void ConnectSound(Audio& audio) {
-  Sound::SetPlayer([&audio](std::string_view clip, float volume, int semitones) {
-    if (clip == AudioClip::kLetter) audio.PlayLetter(semitones, volume);
-    else audio.Play(AudioClip::Resolve(clip), volume);
-  });
-}
 
 // Writes what the renderer holds now; says so on stderr when it cannot.
 bool WriteScreenshot(Renderer* renderer, const std::string& file) {
@@ -47,9 +43,6 @@ int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& 
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                settings.contentDir / "fonts");
   if (renderer) engine.SetRenderer(renderer.get());
-  NullAudio audio;
-  engine.SetAudio(&audio);
-  ConnectSound(audio);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
   const int frames = options.frames.value_or(options.autoplay ? -1 : kDefaultHeadlessFrames);
@@ -73,9 +66,6 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     return 1;
   }
   engine.SetRenderer(&window->Renderer());
-  SdlAudio audio;
-  engine.SetAudio(&audio);
-  ConnectSound(audio);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
   std::vector<InputEvent> events;
@@ -112,19 +102,32 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
 }  // namespace
 
 int RunGame(const Settings& settings, const GameRunOptions& options) {
-  if (auto error = OpenGameStore(settings)) {
+  std::unique_ptr<PrefsStore> store;
+  if (auto error = OpenGameStore(settings, store)) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 1;
   }
+  // The run's services; headless runs are silent.
+  std::unique_ptr<Audio> audio;
+  if (options.headless) audio = std::make_unique<NullAudio>();
+  else audio = std::make_unique<SdlAudio>();
+  ServiceContext services;
+  services.prefs = store.get();
+  services.audio = audio.get();
+  const ServiceContext::Scope installed(services);
   if (auto error = CheckSaltsReadSavedData()) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;
   }
-  Engine engine;
-  engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
-  const int code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
-  Sound::SetPlayer(nullptr);
-  PrefsStore::Current().Save();
+  int code = 0;
+  {
+    Engine engine;  // its components are gone before the services they use
+    engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    OnlineServices online(ServiceSettings::Current(), settings, engine, services);
+    online.Start(engine);
+    code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
+  }
+  store->Save();
   return code;
 }
 

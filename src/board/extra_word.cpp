@@ -9,8 +9,13 @@
 
 namespace Lumora {
 
+void ExtraWord::CopyLevelFromGameState() {
+  world = GameState::currentWorld;
+  subWorld = GameState::currentSubWorld;
+  level = GameState::currentLevel;
+}
+
 bool ExtraWord::ProcessWorld(std::string word) {
-  const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
   std::vector<std::string> extraWords = Prefs::GetExtraWords(world, subWorld, level);
   if (std::find(extraWords.begin(), extraWords.end(), word) != extraWords.end()) {
     if (onProcessed) onProcessed(word, false);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "board/board_layout.h"
-#include "ui/dialog_controller.h"
 #include "board/game_config.h"
 #include "board/pan.h"
 #include "board/social_region.h"
@@ -53,8 +52,9 @@ int LineDrawer::GetNearestPosition(Vec3 point, const std::vector<Vec3>& letters)
 }
 
 void LineDrawer::Update() {
-  // A dialog or the sharing panel owns the pointer; whatever was selected stays selected.
-  if (DialogController::IsDialogShowing() || SocialRegion::isShowing) return;
+  // A dialog (the input gate says) or the sharing panel owns the pointer and the keys;
+  // whatever was selected stays selected.
+  if (!PointerAllowed(gameObject()) || SocialRegion::isShowing) return;
   const Input& input = engine().input();
   if (input.PointerPressed()) BeginSwipe();
   if (input.PointerHeld()) Hold();

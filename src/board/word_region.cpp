@@ -74,6 +74,7 @@ void WordRegion::Load(const GameLevel& level) {
   }
 
   gameLevel = level;
+  ExtraWord::CopyLevelFromGameState();  // the bonus words of this board go to this level
   answers = std::move(sorted);
   validWords = CUtils::BuildListFromString(level.validWords);
   numWords = static_cast<int>(answers.size());

@@ -35,6 +35,24 @@ void Animator::Play(const std::string& state, int /*layer*/, float normalizedTim
 
 const std::string& Animator::CurrentState(int) const { return current_; }
 
+const std::string& Animator::DefaultState() const {
+  static const std::string none;
+  return states_.empty() ? none : states_.front().name;
+}
+
+float Animator::StateLength(const std::string& state) const {
+  const State* s = Find(state);
+  return s ? s->length : 0.f;
+}
+
+void Animator::OnEnable() {
+  // Whatever clip was running when the object went inactive is over: a dialog hidden in
+  // the middle of its "show" clip comes back ready to show again.
+  if (states_.empty()) return;
+  Enter(DefaultState(), 0);
+  FireEvents(0, 0, /*inclusive=*/true);
+}
+
 float Animator::NormalizedTime() const {
   const State* s = Find(current_);
   return s && s->length > 0 ? stateTime_ / s->length : 0.f;
@@ -44,6 +62,15 @@ void Animator::Enter(const std::string& state, float time) {
   current_ = state;
   stateTime_ = time;
   ++entries_;
+  ApplyPose();  // an object triggered in the frame it was built must not show its built pose
+}
+
+bool Animator::ApplyPose() {
+  if (!onAnimate) return true;
+  const unsigned entry = entries_;
+  const float t = NormalizedTime();
+  onAnimate(current_, t > 1.f ? 1.f : t);
+  return entries_ == entry;
 }
 
 bool Animator::FireEvents(float from, float to, bool inclusive) {
@@ -63,11 +90,10 @@ bool Animator::FireEvents(float from, float to, bool inclusive) {
 
 void Animator::Update() {
   const float before = stateTime_;
-  stateTime_ += engine().clock().deltaTime();
+  const FrameClock& clock = engine().clock();
+  stateTime_ += useUnscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime();
   if (!FireEvents(before, stateTime_, /*inclusive=*/false)) return;
-  const unsigned entry = entries_;
-  if (onAnimate) onAnimate(current_, NormalizedTime() > 1.f ? 1.f : NormalizedTime());
-  if (entries_ != entry) return;  // the hook moved the machine on; its choice stands
+  if (!ApplyPose()) return;  // the hook moved the machine on; its choice stands
   const State* s = Find(current_);
   // The time past the end carries into the next state, and its early events are not skipped.
   if (s && s->length > 0 && stateTime_ >= s->length && !s->next.empty()) {

@@ -17,7 +17,6 @@
 namespace Lumora {
 
 class Renderer;
-class Audio;
 
 class Engine {
  public:
@@ -62,11 +61,9 @@ class Engine {
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
 
-  // Optional backends; text measuring falls back to an estimate without a renderer.
+  // Optional; text measuring falls back to an estimate without a renderer.
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   Renderer* renderer() const { return renderer_; }
-  void SetAudio(Audio* audio) { audio_ = audio; }
-  Audio* audio() const { return audio_; }
   Vec2 MeasureText(std::string_view text, float fontSize, bool bold) const;
 
   bool quitRequested() const { return quitRequested_; }
@@ -97,7 +94,6 @@ class Engine {
   MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;
-  Audio* audio_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<GameObject*> tweenHosts_;

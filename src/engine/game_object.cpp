@@ -6,14 +6,11 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
-#include "engine/widgets.h"
 
 namespace Lumora {
 
 GameObject::GameObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(engine) {}
-GameObject::~GameObject() {
-  if (ModalRoot() == this) SetModalRoot(nullptr);  // buttons would otherwise walk up to a dead object
-}
+GameObject::~GameObject() = default;
 
 bool GameObject::IsAncestorOf(const GameObject* other) const {
   for (const GameObject* o = other; o; o = o->parent_)
@@ -40,6 +37,12 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (wasActive != isActive) PropagateActive(isActive);
   // Under a parent that is going, it goes too, or it would be left holding a dead parent.
   if (parent_ && parent_->pendingDestroy_) engine_.Destroy(this);
+}
+
+SortingLayer GameObject::EffectiveSortingLayer() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->sortingLayer) return *o->sortingLayer;
+  return SortingLayer::Board;
 }
 
 bool GameObject::ActiveInHierarchy() const {

@@ -3,6 +3,7 @@
 // (local position, scale, rotation about z in degrees) and, for UI, a rectangle
 // (size and pivot). Objects are owned by the Engine; create and destroy them through it.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/math_types.h"
+#include "engine/sorting_layer.h"
 
 namespace Lumora {
 
@@ -29,6 +31,9 @@ class GameObject {
   float localRotation = 0;  // degrees about z, counter-clockwise
   Vec2 size;                // rectangle width and height, in local units
   Vec2 pivot{0.5f, 0.5f};   // where the local origin sits on the rectangle (0,0 = lower-left)
+  // The drawing layer of this object and of everything under it that sets none; unset,
+  // it is the parent's (the board layer at the root). Kept across scene loads.
+  std::optional<SortingLayer> sortingLayer;
 
   Engine& engine() const { return engine_; }
   GameObject* parent() const { return parent_; }
@@ -56,6 +61,8 @@ class GameObject {
   float WorldRotation() const;  // sum of the rotations up the chain
   // Lower-left corner of the rectangle in local units.
   Vec2 RectMin() const { return {-pivot.x * size.x, -pivot.y * size.y}; }
+  // The layer this object draws in: its own, else the nearest ancestor's, else the board.
+  SortingLayer EffectiveSortingLayer() const;
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {

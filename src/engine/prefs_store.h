@@ -1,14 +1,14 @@
 #pragma once
-// The plain key-value preference store (int, float and string values) and the
-// process-wide store the game writes through.
+// The plain key-value preference store (int, float and string values). The game reaches
+// its store through the service context (ServiceContext::Current().Prefs()).
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/action.h"
+#include "engine/service_context.h"
 
 namespace Lumora {
 
@@ -60,17 +60,12 @@ class PrefsStore {
 
   // Raised with WriteProblem() when saving starts failing, and with "" when it works again.
   static Action<const std::string&>& WriteProblemChanged();
-
-  // The store the game uses; a memory store until one is installed.
-  static PrefsStore& Current();
-  // Installs a store (tests swap in a memory or temporary SQLite store); returns the previous one.
-  static std::shared_ptr<PrefsStore> SetCurrent(std::shared_ptr<PrefsStore> store);
 };
 
 // Groups the writes of its scope into one commit of the current store.
 class PrefsBatch {
  public:
-  PrefsBatch() : store_(PrefsStore::Current()) { store_.BeginBatch(); }
+  PrefsBatch() : store_(ServiceContext::Current().Prefs()) { store_.BeginBatch(); }
   ~PrefsBatch() { store_.EndBatch(); }
   PrefsBatch(const PrefsBatch&) = delete;
   PrefsBatch& operator=(const PrefsBatch&) = delete;

@@ -1,6 +1,8 @@
 #include "engine/scene_drawer.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/renderer.h"
@@ -63,17 +65,49 @@ void DrawLine(Renderer& renderer, const Engine& engine, const LineRenderer& line
   renderer.DrawPolyline(points, line.width * engine.camera().PixelsPerUnit(), line.color.WithAlpha(line.color.a * alpha));
 }
 
-void DrawObject(Renderer& renderer, const GameObject& object, float alpha) {
+// One thing to draw: a widget of an object, at the opacity its groups give it.
+struct DrawItem {
+  enum class Kind : unsigned char { Image, Label, Line };
+  const GameObject* object;
+  const Component* widget;
+  Kind kind;
+  float alpha;
+};
+using LayerBuckets = std::array<std::vector<DrawItem>, SortingLayers::Count()>;
+
+// Walks the hierarchy once, sorting each widget into its layer's bucket in hierarchy order.
+void Collect(LayerBuckets& buckets, const GameObject& object, SortingLayer inherited, float alpha) {
   if (!object.activeSelf() || object.IsDestroyed()) return;
   if (auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->alpha;
   if (alpha <= 0) return;
+  const SortingLayer layer = object.sortingLayer.value_or(inherited);
   for (const auto& c : object.components()) {
     if (!c->enabled()) continue;
-    if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(renderer, object, *image, alpha);
-    else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) DrawLabel(renderer, object, *label, alpha);
-    else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) DrawLine(renderer, object.engine(), *line, alpha);
+    const Component* widget = c.get();
+    SortingLayer widgetLayer = layer;
+    DrawItem::Kind kind;
+    if (dynamic_cast<const Image*>(widget)) kind = DrawItem::Kind::Image;
+    else if (dynamic_cast<const TextLabel*>(widget)) kind = DrawItem::Kind::Label;
+    else if (auto* line = dynamic_cast<const LineRenderer*>(widget)) {
+      kind = DrawItem::Kind::Line;
+      widgetLayer = SortingLayers::Named(line->layerName).value_or(layer);
+    } else {
+      continue;  // not drawn: game logic
+    }
+    buckets[static_cast<size_t>(widgetLayer)].push_back({&object, widget, kind, alpha});
   }
-  for (const GameObject* child : object.children()) DrawObject(renderer, *child, alpha);
+  for (const GameObject* child : object.children()) Collect(buckets, *child, layer, alpha);
+}
+
+void DrawItemNow(Renderer& renderer, const DrawItem& item) {
+  const GameObject& object = *item.object;
+  switch (item.kind) {
+    case DrawItem::Kind::Image: DrawImage(renderer, object, static_cast<const Image&>(*item.widget), item.alpha); break;
+    case DrawItem::Kind::Label: DrawLabel(renderer, object, static_cast<const TextLabel&>(*item.widget), item.alpha); break;
+    case DrawItem::Kind::Line:
+      DrawLine(renderer, object.engine(), static_cast<const LineRenderer&>(*item.widget), item.alpha);
+      break;
+  }
 }
 
 }  // namespace
@@ -118,7 +152,11 @@ void ShapePainter::Text(std::string_view text, Vec2 anchor, float fontSize, Colo
 
 void SceneDrawer::Draw(Engine& engine, Renderer& renderer, Color background) {
   renderer.Clear(background);
-  for (const GameObject* root : engine.Roots()) DrawObject(renderer, *root, 1.f);
+  static thread_local LayerBuckets buckets;  // kept between frames so their memory is reused
+  for (auto& bucket : buckets) bucket.clear();
+  for (const GameObject* root : engine.Roots()) Collect(buckets, *root, SortingLayer::Board, 1.f);
+  for (const auto& bucket : buckets)
+    for (const DrawItem& item : bucket) DrawItemNow(renderer, item);
 }
 
 }  // namespace Lumora

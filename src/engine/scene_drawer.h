@@ -1,6 +1,7 @@
 #pragma once
-// Draws the engine's scene with a Renderer: roots in creation order, each object before
-// its children, inactive objects skipped, opacity multiplied down through CanvasGroups.
+// Draws the engine's scene with a Renderer: sorting layer by layer, lowest first, and within
+// a layer in hierarchy order (roots in creation order, each object before its children);
+// inactive objects skipped, opacity multiplied down through CanvasGroups.
 #include <string_view>
 #include <vector>
 

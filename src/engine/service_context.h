@@ -1,6 +1,6 @@
 #pragma once
 // The one way game code reaches the outside world: a context of interfaces, owned and filled
-// by the app (real backends) or by a test (fakes). Each pointer may be null where a run has no
+// by the app (real backends) or by a test (fakes). A pointer may be null where a run has no
 // such service; callers treat a missing service as "not available" and carry on. It lives in
 // the engine so that every layer can reach it; the interfaces it names are declared here only,
 // each defined in the layer it belongs to (services/, platform/, ...).
@@ -8,6 +8,7 @@ namespace Lumora {
 
 class PrefsStore;
 class Audio;
+class WallClock;
 class WebClient;
 class UrlOpener;
 class AnalyticsService;
@@ -15,8 +16,9 @@ class RemoteConfigService;
 class InAppReviewService;
 
 struct ServiceContext {
-  PrefsStore* prefs = nullptr;
-  Audio* audio = nullptr;
+  PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
+  Audio* audio = nullptr;       // null: silent
+  WallClock* clock = nullptr;   // the local date and time; null: the system clock
   WebClient* web = nullptr;
   UrlOpener* urlOpener = nullptr;
   AnalyticsService* analytics = nullptr;
@@ -24,9 +26,27 @@ struct ServiceContext {
   InAppReviewService* review = nullptr;
   // Each service of the game adds its interface here as it is built.
 
-  // The context of the running game (set by the app or a test fixture; never null after).
+  // The store to read and write through: `prefs`, or when a run opened none, a store in
+  // memory (nothing persists; said once in the log).
+  PrefsStore& Prefs() const;
+
+  // The context of the running game (an empty one until the app or a test installs one).
   static ServiceContext& Current();
-  static void Install(ServiceContext* context);
+  // Makes `context` current; returns the one it replaces. Null puts the empty one back.
+  static ServiceContext* Install(ServiceContext* context);
+
+  // Installs a context for as long as the scope lives (the app's run, a test), then puts
+  // the previous one back.
+  class Scope {
+   public:
+    explicit Scope(ServiceContext& context) : previous_(Install(&context)) {}
+    ~Scope() { Install(previous_); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    ServiceContext* previous_;
+  };
 };
 
 }  // namespace Lumora

@@ -1,23 +1,30 @@
 #include "engine/sound.h"
 
+#include "engine/audio.h"
+#include "engine/service_context.h"
+
 namespace Lumora {
 namespace {
-Sound::Player player;
-bool enabled = true;
+constexpr float kLetterVolume = 0.8f;
+Audio* Player() { return ServiceContext::Current().audio; }
 }  // namespace
 
-void Sound::SetPlayer(Player p) { player = std::move(p); }
-void Sound::SetEnabled(bool e) { enabled = e; }
-bool Sound::IsEnabled() { return enabled; }
-
-void Sound::Play(std::string_view clip, float volume) {
-  if (enabled && player) player(clip, volume, 0);
+void Sound::SetEnabled(bool enabled) {
+  if (Audio* audio = Player()) audio->SetEnabled(enabled);
+}
+bool Sound::IsEnabled() {
+  const Audio* audio = Player();
+  return audio && audio->IsEnabled();
 }
 
-void Sound::PlayButton() { Play("click"); }
+void Sound::Play(std::string_view clip, float volume) {
+  if (Audio* audio = Player()) audio->Play(clip, volume);
+}
+
+void Sound::PlayButton() { Play(AudioClip::kButtonDefault); }
 
 void Sound::PlayLetter(int indexInWord) {
-  if (enabled && player) player("letter", 0.8f, indexInWord);
+  if (Audio* audio = Player()) audio->PlayLetter(indexInWord, kLetterVolume);
 }
 
 }  // namespace Lumora

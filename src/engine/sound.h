@@ -1,17 +1,13 @@
 #pragma once
-// The game's sound calls. The app connects them to the audio backend; with nothing
-// connected (tests, no device) they are silent. Tests may connect a recorder.
-#include <functional>
-#include <string>
+// The game's sound calls, played through the service context's audio; silent when the run
+// has none (tests without a fake, machines without a device).
 #include <string_view>
 
 namespace Lumora {
 
 class Sound {
  public:
-  // Receives (clip name, volume 0..1, pitch step in semitones).
-  using Player = std::function<void(std::string_view clip, float volume, int semitones)>;
-  static void SetPlayer(Player player);
+  // The player's sound switch; while off nothing is played.
   static void SetEnabled(bool enabled);
   static bool IsEnabled();
 

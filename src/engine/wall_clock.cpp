@@ -3,16 +3,16 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/service_context.h"
+
 namespace Lumora {
-namespace {
-std::function<double()>& Override() {
-  static std::function<double()> now;
-  return now;
-}
-}  // namespace
 
 double WallClock::Now() {
-  if (const auto& now = Override()) return now();
+  if (const WallClock* clock = ServiceContext::Current().clock) return clock->LocalSeconds();
+  return SystemWallClock().LocalSeconds();
+}
+
+double SystemWallClock::LocalSeconds() const {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   const auto whole = std::chrono::duration_cast<std::chrono::seconds>(since);
   const std::time_t seconds = static_cast<std::time_t>(whole.count());
@@ -22,7 +22,5 @@ double WallClock::Now() {
   const double fraction = std::chrono::duration<double>(since - whole).count();
   return static_cast<double>(seconds + local.tm_gmtoff) + fraction;
 }
-
-void WallClock::SetForTest(std::function<double()> now) { Override() = std::move(now); }
 
 }  // namespace Lumora

@@ -7,9 +7,10 @@
 
 namespace Lumora {
 namespace {
-GameObject* modalRoot = nullptr;
-
-bool UnderModalRoot(const GameObject& object) { return !modalRoot || modalRoot->IsAncestorOf(&object); }
+PointerGate& Gate() {
+  static PointerGate gate;
+  return gate;
+}
 
 RectF ScreenRect(const GameObject& object) {
   const Camera& camera = object.engine().camera();
@@ -20,8 +21,8 @@ RectF ScreenRect(const GameObject& object) {
 }
 }  // namespace
 
-void SetModalRoot(GameObject* root) { modalRoot = root; }
-GameObject* ModalRoot() { return modalRoot; }
+void SetPointerGate(PointerGate gate) { Gate() = std::move(gate); }
+bool PointerAllowed(const GameObject& object) { return !Gate() || Gate()(object); }
 
 bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint) {
   return ScreenRect(object).Contains(screenPoint);
@@ -31,7 +32,7 @@ float TextLabel::PreferredWidth() const { return engine().MeasureText(text, font
 
 void Button::Update() {
   const Input& input = engine().input();
-  const bool usable = interactable && UnderModalRoot(gameObject());
+  const bool usable = interactable && PointerAllowed(gameObject());
   if (input.PointerPressed()) {
     pressedInside_ = usable && ContainsScreenPoint(gameObject(), input.PointerPosition());
     pressedAt_ = input.PointerPosition();
@@ -48,7 +49,7 @@ void Button::Update() {
 
 void Slider::Update() {
   const Input& input = engine().input();
-  if (input.PointerPressed()) dragging_ = UnderModalRoot(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
+  if (input.PointerPressed()) dragging_ = PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
   if (dragging_ && input.PointerHeld()) {
     const RectF r = ScreenRect(gameObject());
     const float v = r.w > 0 ? std::clamp((input.PointerPosition().x - r.x) / r.w, 0.f, 1.f) : 0.f;
@@ -63,7 +64,7 @@ void Slider::Update() {
 void ScrollList::Update() {
   const Input& input = engine().input();
   if (input.PointerPressed()) {
-    dragging_ = UnderModalRoot(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    dragging_ = PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
     lastY_ = input.PointerPosition().y;
   }
   if (dragging_ && input.PointerHeld()) {

@@ -86,20 +86,24 @@ class ScrollList : public Component {
   float lastY_ = 0;
 };
 
-// A thick line through world points, drawn in a named layer.
+// A thick line through world points. It draws in the sorting layer its `layerName` names
+// ("MyLineRenderer" is the line layer); empty or unknown, in its object's layer.
 class LineRenderer : public Component {
  public:
   std::vector<Vec3> positions;
   float width = 0.1f;  // world units
   Color color;
-  std::string layerName = "Default";
+  std::string layerName;
 };
 
 // True when the screen point lies inside the object's rectangle (any rotation ignored).
 bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint);
 
-// Objects under the modal root (when set) are the only ones buttons answer to.
-void SetModalRoot(GameObject* root);
-GameObject* ModalRoot();
+// The one input gate: whether the pointer widgets (buttons, sliders, lists, the swipe) on an
+// object may take the pointer now. The UI layer installs it (with a dialog up, only that
+// dialog's widgets may); with none installed, every widget may.
+using PointerGate = std::function<bool(const GameObject&)>;
+void SetPointerGate(PointerGate gate);
+bool PointerAllowed(const GameObject& object);
 
 }  // namespace Lumora

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/main_thread_queue.h"
-#include "platform/settings.h"
+#include "platform/service_settings.h"
 
 namespace Lumora {
 namespace {
@@ -46,10 +46,10 @@ long SecondsToMs(double seconds, long fallback) {
 
 }  // namespace
 
-CurlWebClient::Options CurlWebClient::OptionsFrom(const Settings& settings) {
+CurlWebClient::Options CurlWebClient::OptionsFrom(const ServiceSettings& settings) {
   Options options;
-  options.connectTimeoutMs = SecondsToMs(settings.Get<double>("web/connectTimeoutSeconds", 5), options.connectTimeoutMs);
-  options.totalTimeoutMs = SecondsToMs(settings.Get<double>("web/timeoutSeconds", 15), options.totalTimeoutMs);
+  options.connectTimeoutMs = SecondsToMs(settings.connectTimeoutSeconds, options.connectTimeoutMs);
+  options.totalTimeoutMs = SecondsToMs(settings.timeoutSeconds, options.totalTimeoutMs);
   return options;
 }
 

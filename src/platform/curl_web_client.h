@@ -14,7 +14,7 @@
 namespace Lumora {
 
 class MainThreadQueue;
-class Settings;
+struct ServiceSettings;
 
 class CurlWebClient : public WebClient {
  public:
@@ -25,8 +25,8 @@ class CurlWebClient : public WebClient {
     long maxRedirects = 5;
     size_t maxQueued = 32;
   };
-  // "web": {"connectTimeoutSeconds": 5, "timeoutSeconds": 15} in the settings.
-  static Options OptionsFrom(const Settings& settings);
+  // The time-outs of the settings ("web" section).
+  static Options OptionsFrom(const ServiceSettings& settings);
 
   CurlWebClient(MainThreadQueue& mainThread, Options options);
   // Stops the transfer under way at once; answers not yet delivered are dropped.

@@ -8,7 +8,7 @@
 
 namespace Lumora {
 
-std::optional<std::string> OpenGameStore(const Settings& settings) {
+std::optional<std::string> OpenGameStore(const Settings& settings, std::unique_ptr<PrefsStore>& store) {
   static std::optional<DataDirLock> held;  // released when the process ends
   std::error_code ec;
   std::filesystem::create_directories(settings.dataDir, ec);
@@ -17,7 +17,7 @@ std::optional<std::string> OpenGameStore(const Settings& settings) {
   std::optional<DataDirLock> lock = DataDirLock::TryAcquire(settings.dataDir, error);
   if (!lock) return error;
   try {
-    PrefsStore::SetCurrent(std::make_shared<SqlitePrefsStore>(settings.dataDir));
+    store = std::make_unique<SqlitePrefsStore>(settings.dataDir);
   } catch (const PrefsStoreError& e) {
     return e.what();
   }

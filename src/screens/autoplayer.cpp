@@ -10,10 +10,10 @@
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
-#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "screens/game_screen_controller.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_controller.h"
 #include "screens/progress_text.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
@@ -174,8 +174,11 @@ void Autoplayer::Update() {
       if (!SpellNext()) return Fail("every planned word was tried and the level is not complete");
       return;
     case Phase::WaitForPanel: {
-      GameObject* next = engine().Find(LevelCompletePanel::kNextButtonName);
-      if (!next || Tweens::IsTweening(*next->parent())) return;
+      // The card is up and has finished popping in.
+      DialogController* dialogs = DialogController::instance;
+      if (!dialogs || !dialogs->IsDialogShowing(DialogType::Win) || !dialogs->current->IsIdle()) return;
+      GameObject* next = engine().Find(WinDialog::kNextButtonName);
+      if (!next) return;
       EndLevel();
       if (levelsPlayed >= levelsToPlay) {
         phase_ = Phase::Done;

@@ -9,6 +9,7 @@
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "ui/dialog_layer.h"
 #include "ui/ui_builder.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
@@ -22,14 +23,6 @@ using namespace UiBuilder;
 constexpr float kListBottom = 20, kListTop = 716;
 constexpr float kRowPitch = 78;
 constexpr Vec2 kRowSize{440, 66};
-
-// Escape goes back to the title.
-class CitiesController : public Component {
- protected:
-  void Update() override {
-    if (engine().input().BackPressed()) SceneFlow::ShowTitle(engine());
-  }
-};
 
 void MakeCityRow(GameObject* content, Engine& engine, int world, int subWorld, float y) {
   const int index = world * Const::NUM_SUBWORLD + subWorld;
@@ -89,7 +82,7 @@ void BuildCitiesScreen(Engine& engine) {
   const int done = std::min(frontier, Const::NUM_NAMED_WORLD * Const::NUM_SUBWORLD);
   MakeHeader(canvas, "Your journey", std::to_string(done) + " of " + std::to_string(rows) + " cities done",
              [&engine] { SceneFlow::ShowTitle(engine); });
-  canvas->AddComponent<CitiesController>();
+  DialogLayer::Create(canvas, [&engine] { SceneFlow::ShowTitle(engine); });  // back goes to the title
 }
 
 }  // namespace Lumora

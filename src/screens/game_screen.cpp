@@ -15,7 +15,9 @@
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_layer.h"
+#include "ui/dialog_templates.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -103,15 +105,21 @@ void BuildGameScreen(Engine& engine) {
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
-  // Drawn last, above everything: letters and words in flight.
+  // Letters and words in flight, drawn over the board and any dialog.
   GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
-  GameObject* panel = LevelCompletePanel::Create(canvas, [&engine] { SceneFlow::ShowGame(engine); });
   auto* controller = canvas->AddComponent<GameScreenController>();
+  // Built last, so the dialogs draw over the whole screen.
+  DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
+      DialogTemplates::Pause([&engine] { SceneFlow::ShowTitle(engine); }, [&engine] { SceneFlow::ShowCities(engine); });
   controller->pan = pan;
   controller->board = board;
-  controller->completePanel = panel;
+  controller->lineDrawer = lineDrawer;
+  controller->dialogs = dialogs;
   controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }

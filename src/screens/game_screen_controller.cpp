@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/board_templates.h"
-#include "ui/dialog_controller.h"
 #include "board/extra_word.h"
+#include "board/line_drawer.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
@@ -15,13 +15,14 @@
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
 #include "storage/prefs.h"
+#include "ui/dialog_controller.h"
 
 namespace Lumora {
 
@@ -63,12 +64,20 @@ void GameScreenController::ShowMissingLevel() {
     if (GameObject* object = engine().Find(name)) object->SetActive(false);
 }
 
-void GameScreenController::Update() {
-  const Input& input = engine().input();
-  if (input.BackPressed()) SceneFlow::LeaveGame(engine());
-  // Keyboard players go on from the level-complete card with Enter or Space.
-  else if (completePanel && completePanel->activeSelf() && (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)))
-    SceneFlow::ShowGame(engine());
+void GameScreenController::OnBackKey() {
+  if (completed_ || !dialogs) SceneFlow::LeaveGame(engine());
+  else dialogs->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
+void GameScreenController::ShowWin(const std::string& finished) {
+  if (!dialogs) return;
+  auto* win = dynamic_cast<WinDialog*>(dialogs->GetDialog(DialogType::Win));
+  if (!win) return;
+  if (win->detail) win->detail->text = finished;
+  // However it is closed, the card leads on to the next level once it has gone.
+  win->onDialogCompleteClosed.Subscribe([&engine = engine()] { SceneFlow::ShowGame(engine); });
+  // Nothing left open (a pause menu, a message) may hide the win.
+  dialogs->ShowDialog(win, DialogShow::REPLACE_CURRENT);
 }
 
 void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }
@@ -76,6 +85,8 @@ void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::On
 void GameScreenController::OnComplete() {
   if (completed_) return;  // the board may say so again after a hint
   completed_ = true;
+  // The board is done: a word spelled before the card shows would count for no level.
+  if (lineDrawer) lineDrawer->SetEnabled(false);
   // The win is recorded at once: the board has already cleared the level's progress, so a
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
@@ -84,14 +95,12 @@ void GameScreenController::OnComplete() {
   if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
   const std::string finished = CityLevelText(world, subWorld, level);
-  Timer::Schedule(this, kPanelDelay, [this, finished] { LevelCompletePanel::Show(completePanel, "Level complete!", finished); });
+  Timer::Schedule(this, kPanelDelay, [this, finished] { ShowWin(finished); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 
 void GameScreenController::OnDestroy() {
   ExtraWord::onProcessed = nullptr;
-  if (completePanel && completePanel->activeSelf()) DialogController::DialogClosed();
-  if (ModalRoot() == completePanel) SetModalRoot(nullptr);
   MainController::OnDestroy();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // Runs one visit of the game screen: loads the current level into the wheel and the
-// board, answers the back key, and on completion shows the level-complete panel and
-// advances the position.
+// board, answers the back key (the pause menu), and on completion stops the board's input,
+// advances the position and shows the Win dialog.
+#include <string>
+
 #include "board/main_controller.h"
 
 namespace Lumora {
 
+class DialogController;
 class GameObject;
+class LineDrawer;
 class Pan;
 class WordRegion;
 
@@ -14,7 +18,8 @@ class GameScreenController : public MainController {
  public:
   Pan* pan = nullptr;
   WordRegion* board = nullptr;
-  GameObject* completePanel = nullptr;
+  LineDrawer* lineDrawer = nullptr;  // the swipe and the keyboard; stopped once the level is won
+  DialogController* dialogs = nullptr;
   GameObject* missingLevelNotice = nullptr;
   GameObject* bonusBanner = nullptr;  // says a bonus word counted (or had already)
 
@@ -23,24 +28,26 @@ class GameScreenController : public MainController {
   static constexpr const char* kKnownBonusText = "Bonus word, found before";
   static constexpr float kBannerTextMargin = 44;
 
-  // After the last word: the panel waits for the last row to fly in; the win sound follows.
+  // After the last word: the Win dialog waits for the last row to fly in; the win sound follows.
   static constexpr float kPanelDelay = 0.9f;
   static constexpr float kWinSoundDelay = 1.f;
 
   void OnComplete() override;
+  // The back key with no dialog up: the pause menu, or, once the level is won, out.
+  void OnBackKey();
   bool IsComplete() const { return completed_; }
   bool LevelLoaded() const { return loaded_; }
 
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
  private:
   void ShowMissingLevel();
   void ShowBonusNotice(bool isNew);
+  void ShowWin(const std::string& finished);
   bool completed_ = false;
   bool loaded_ = false;
 };

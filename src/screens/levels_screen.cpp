@@ -8,6 +8,7 @@
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "ui/dialog_layer.h"
 #include "ui/ui_builder.h"
 #include "storage/game_state.h"
 #include "storage/level_counts.h"
@@ -19,14 +20,6 @@ using namespace UiBuilder;
 constexpr int kColumns = 4;
 constexpr float kPitch = 104, kRadius = 38;
 constexpr float kTopRowY = 640;
-
-// Escape goes back to the cities.
-class LevelsController : public Component {
- protected:
-  void Update() override {
-    if (engine().input().BackPressed()) SceneFlow::ShowCities(engine());
-  }
-};
 
 void MakeLevelButton(GameObject* canvas, Engine& engine, int level, Vec2 centre) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld;
@@ -68,7 +61,7 @@ void BuildLevelsScreen(Engine& engine) {
   const float left = kScreenWidth / 2 - (kColumns - 1) * kPitch / 2;
   for (int level = 0; level < count; ++level)
     MakeLevelButton(canvas, engine, level, {left + (level % kColumns) * kPitch, kTopRowY - (level / kColumns) * kPitch});
-  canvas->AddComponent<LevelsController>();
+  DialogLayer::Create(canvas, [&engine] { SceneFlow::ShowCities(engine); });  // back goes to the cities
 }
 
 }  // namespace Lumora

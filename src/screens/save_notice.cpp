@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -27,8 +28,8 @@ SaveNotice* SaveNotice::Attach(Engine& engine) {
   notice->panel_->SetActive(false);
   notice->problemToken_ =
       PrefsStore::WriteProblemChanged().Subscribe([notice](const std::string& problem) { notice->Show(problem); });
-  const std::string problem = PrefsStore::Current().WriteProblem();
-  notice->Show(problem.empty() ? PrefsStore::Current().OpenReport() : problem);
+  const std::string problem = ServiceContext::Current().Prefs().WriteProblem();
+  notice->Show(problem.empty() ? ServiceContext::Current().Prefs().OpenReport() : problem);
   return notice;
 }
 

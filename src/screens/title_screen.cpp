@@ -14,6 +14,8 @@
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
 #include "screens/screen_lifecycle.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_layer.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -21,7 +23,7 @@ namespace {
 
 using namespace UiBuilder;
 
-// Enter plays, Escape quits.
+// Enter plays (the back key asks whether to quit, through the screen's dialogs).
 class TitleController : public Component {
  protected:
   void Awake() override { ScreenLifecycle::OnControllerCreated(); }
@@ -29,8 +31,8 @@ class TitleController : public Component {
   void OnApplicationPause(bool paused) override { ScreenLifecycle::OnAppPaused(paused); }
   void Update() override {
     const Input& input = engine().input();
+    if (DialogController::instance && DialogController::instance->IsDialogShowing()) return;
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::PlayFrontier(engine());
-    else if (input.BackPressed()) engine().RequestQuit();
   }
 };
 
@@ -92,6 +94,8 @@ void BuildTitleScreen(Engine& engine) {
              [&engine] { SceneFlow::ShowCities(engine); });
   MakeSoundButton(canvas);
   canvas->AddComponent<TitleController>();
+  DialogController* dialogs = DialogLayer::Create(canvas, nullptr);
+  dialogs->onBackKey = [dialogs] { dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING); };
 }
 
 }  // namespace Lumora

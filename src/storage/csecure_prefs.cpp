@@ -5,6 +5,7 @@
 
 #include "platform/crypto.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/lru_cache.h"
 #include "storage/number_text.h"
 #include "storage/secure_prefs_config.h"
@@ -41,7 +42,7 @@ State& S() {
   return state;
 }
 
-PrefsStore& Plain() { return PrefsStore::Current(); }
+PrefsStore& Plain() { return ServiceContext::Current().Prefs(); }
 
 template <class T>
 T ParseOrThrow(std::string_view key, std::string_view text, const char* typeName) {

@@ -1,6 +1,6 @@
 #pragma once
-// The encrypted preference store: a static facade over PrefsStore::Current() that keeps
-// every value as AES ciphertext (per-key password), so a player who opens the saved file
+// The encrypted preference store: a static facade over the service context's plain store
+// that keeps every value as AES ciphertext (per-key password), so a player who opens the saved file
 // can neither read nor edit balances and progress. Keys can also be hashed and values
 // scrambled; the game runs with encryption only.
 //

@@ -4,7 +4,9 @@
 
 #include "engine/debugger.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "engine/wall_clock.h"
+#include "platform/external_pages.h"
 #include "storage/pref_access.h"
 
 namespace Lumora::CUtils {
@@ -29,7 +31,7 @@ double GetActionDeltaTime(std::string_view action) {
 
 bool IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
   // Time stamps live under the raw key in the plain store, whatever the key hashing.
-  if (PrefsStore::Current().HasKey(ActionTime.Key(action))) {
+  if (ServiceContext::Current().Prefs().HasKey(ActionTime.Key(action))) {
     // Whole seconds, fraction dropped. Kept in double: the stamp is editable plain text, and
     // "nan" or 1e300 would not fit an integer cast. A stamp that gives no number counts as
     // long ago, as an unreadable one does.
@@ -54,7 +56,7 @@ int IncreaseNumofEnterScene(std::string_view sceneName) {
 void SetRateGame() { WritePref(PrefCatalog::RateGame, true); }
 bool IsGameRated() { return ReadPref(PrefCatalog::RateGame); }
 void RateGame() {
-  Debugger::Log("RateGame: no URL opener in this build; recording the game as rated");
+  ExternalPages::OpenStorePage();
   SetRateGame();
 }
 void SetLikeFbPage(std::string_view id) { WritePref(LikePage, LikePage.Key(id), true); }

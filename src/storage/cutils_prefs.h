@@ -28,8 +28,7 @@ int IncreaseNumofEnterScene(std::string_view sceneName);
 
 void SetRateGame();
 bool IsGameRated();
-// The store page is opened by the platform's URL opener once there is one; for now the
-// request is logged and the game counts as rated.
+// Opens the game's store page (when one is configured) and counts the game as rated.
 void RateGame();
 void SetLikeFbPage(std::string_view id);
 

@@ -1,6 +1,7 @@
 #include "storage/pref_access.h"
 
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
 #include "storage/cutils_lists.h"
 #include "storage/guarded_pref_read.h"
@@ -8,7 +9,7 @@
 
 namespace Lumora {
 namespace {
-PrefsStore& Plain() { return PrefsStore::Current(); }
+PrefsStore& Plain() { return ServiceContext::Current().Prefs(); }
 bool IsEncrypted(PrefStoreKind store) { return store == PrefStoreKind::Encrypted; }
 }  // namespace
 

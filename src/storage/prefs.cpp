@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/service_context.h"
 #include "engine/debugger.h"
 #include "engine/prefs_store.h"
 #include "storage/csecure_prefs.h"
@@ -36,7 +37,7 @@ void ReadFrontier() {
     for (std::size_t i = 0; i < parts.size(); ++i) *caches[i] = *parts[i];
     return;
   }
-  const LevelPosition rebuilt = RecoverFrontier(parts, FurthestReachedLevel(PrefsStore::Current().Entries()));
+  const LevelPosition rebuilt = RecoverFrontier(parts, FurthestReachedLevel(ServiceContext::Current().Prefs().Entries()));
   Debugger::Log("Frontier rebuilt as " + LevelPositionText(rebuilt) + " from the levels the saved data knows");
   GameState::frontierRecovered = true;
   PrefsBatch batch;

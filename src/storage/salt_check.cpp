@@ -1,5 +1,6 @@
 #include "storage/salt_check.h"
 
+#include "engine/service_context.h"
 #include "engine/prefs_store.h"
 #include "storage/csecure_prefs.h"
 #include "storage/pref_catalog.h"
@@ -9,7 +10,7 @@ namespace Lumora {
 
 std::optional<std::string> CheckSaltsReadSavedData() {
   int encrypted = 0;
-  for (const auto& [key, value] : PrefsStore::Current().Entries()) {
+  for (const auto& [key, value] : ServiceContext::Current().Prefs().Entries()) {
     const std::optional<PrefKeyInfo> info = FindPrefKey(key);
     if (!info || info->store != PrefStoreKind::Encrypted || !std::holds_alternative<std::string>(value)) continue;
     ++encrypted;

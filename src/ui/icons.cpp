@@ -54,6 +54,18 @@ void SoundOff(ShapePainter& painter, float size) {
   painter.Polyline({{s * 0.25f, s * 0.45f}, {s * 0.95f, -s * 0.45f}}, size * 0.06f, Palette::kWhite);
 }
 
+void Cross(ShapePainter& painter, float size) {
+  const float s = size * 0.2f, w = size * 0.1f;
+  painter.Polyline({{-s, -s}, {s, s}}, w, Palette::kWhite);
+  painter.Polyline({{-s, s}, {s, -s}}, w, Palette::kWhite);
+}
+
+void Pause(ShapePainter& painter, float size) {
+  const float h = size * 0.36f, w = size * 0.11f, gap = size * 0.07f;
+  painter.FillRect({-gap - w, -h / 2}, {w, h}, Palette::kWhite, w / 3);
+  painter.FillRect({gap, -h / 2}, {w, h}, Palette::kWhite, w / 3);
+}
+
 void Star(ShapePainter& painter, float x, float y, float radius) {
   std::vector<Vec2> points;
   for (int i = 0; i < 10; ++i) {

@@ -8,5 +8,7 @@ void Shuffle(ShapePainter& painter, float size);
 void Star(ShapePainter& painter, float x, float y, float radius);
 void SoundOn(ShapePainter& painter, float size);
 void SoundOff(ShapePainter& painter, float size);
+void Cross(ShapePainter& painter, float size);
+void Pause(ShapePainter& painter, float size);
 }  // namespace Icons
 }  // namespace Lumora

@@ -1,7 +1,7 @@
 #pragma once
 // A headless game screen around the board: the canvas, the board rectangle, the word
-// preview, the praise banner, the "already found" banner, the fly layer, a memory
-// preference store and a controller that counts completions. Frames are stepped by hand.
+// preview, the praise banner, the "already found" banner, the fly layer, fake services
+// (memory preference store, recording audio) and a controller that counts completions. Frames are stepped by hand.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,9 +21,7 @@
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
-#include "engine/sound.h"
+#include "engine/fake_services.h"
 #include "engine/widgets.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
@@ -46,7 +44,7 @@ struct Position {
   int world = 0, subWorld = 0, level = 0;
 };
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public ::testing::Test, protected FakeServices {
  protected:
   // Distinct preview colours, so each judgement is visible in the pill's colour.
   static constexpr Color DEFAULT_COLOR = Color::Rgb(255, 255, 255);
@@ -56,12 +54,10 @@ class BoardFixture : public ::testing::Test {
   static constexpr Color UNTOUCHED_COLOR = Color::Rgb(10, 20, 30);
 
   BoardFixture() {
-    previousStore_ = PrefsStore::SetCurrent(store);
     ConfigController::Config = GameConfig{};
     GameState::Reset();
     SetFrontier({0, 0, 0});
     SetCurrent({0, 0, 0});
-    Sound::SetPlayer([this](std::string_view clip, float, int) { sounds.emplace_back(clip); });
 
     canvas = engine.CreateObject("Canvas");
     canvas->localScale = {0.0125f, 0.0125f, 1};
@@ -99,10 +95,8 @@ class BoardFixture : public ::testing::Test {
   }
 
   ~BoardFixture() override {
-    Sound::SetPlayer(nullptr);
     ConfigController::Config = GameConfig{};
     GameState::Reset();
-    PrefsStore::SetCurrent(previousStore_);
   }
 
   static void SetFrontier(Position p) {
@@ -146,8 +140,7 @@ class BoardFixture : public ::testing::Test {
   static std::vector<std::string> StoredProgress() { return Prefs::GetLevelProgress(); }
 
   Engine engine;
-  std::shared_ptr<MemoryPrefsStore> store = std::make_shared<MemoryPrefsStore>();
-  std::vector<std::string> sounds;
+  std::vector<std::string>& sounds = audio.played;  // clip names, in the order played
   GameObject* canvas = nullptr;
   MonoUtils* monoUtils = nullptr;
   TextPreview* preview = nullptr;
@@ -156,9 +149,6 @@ class BoardFixture : public ::testing::Test {
   GameObject* boardObject = nullptr;
   WordRegion* board = nullptr;
   CountingController* controller = nullptr;
-
- private:
-  std::shared_ptr<PrefsStore> previousStore_;
 };
 
 }  // namespace Lumora::BoardTest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "board/social_region.h"
 #include "wheel_fixture.h"
@@ -132,7 +133,11 @@ TEST_F(SwipeTest, PointsOutsideEveryHitRadiusSelectNothing) {
 
 TEST_F(SwipeTest, OpenDialogFreezesTheSwipe) {
   DragThrough({a(), b()});
-  DialogController::DialogOpened();
+  auto* dialogs = engine.CreateObject("Dialogs")->AddComponent<DialogController>();
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Ok)] = [](GameObject* parent) {
+    return parent->engine().CreateObject("Message", parent)->AddComponent<Dialog>();
+  };
+  dialogs->ShowDialog(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   MoveTo(SlotScreen(c()));
   Release(SlotScreen(c()));
   Press(SlotScreen(SlotOf('D')));
@@ -140,7 +145,7 @@ TEST_F(SwipeTest, OpenDialogFreezesTheSwipe) {
   EXPECT_TRUE(drawer->isDragging);
   EXPECT_EQ(preview->GetText(), "AB");
   EXPECT_EQ(PreviewColor(), DEFAULT_COLOR) << "nothing was judged";
-  DialogController::DialogClosed();
+  dialogs->CloseCurrentDialog();
   MoveTo(SlotScreen(c()));
   EXPECT_EQ(Selected(), (std::vector<int>{a(), b(), c()}));
 }

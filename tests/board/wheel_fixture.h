@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/board_fixture.h"
-#include "ui/dialog_controller.h"
 #include "board/line_drawer.h"
 #include "board/pan.h"
 #include "board/social_region.h"
@@ -19,10 +18,6 @@ class WheelFixture : public BoardTest::BoardFixture {
   WheelFixture() {
     // The swipe ignores the pointer while either is set; no test may inherit them.
     ClearBlockers();
-    Sound::SetPlayer([this](std::string_view clip, float, int semitones) {
-      sounds.emplace_back(clip);
-      if (clip == "letter") letterSteps.push_back(semitones);
-    });
     monoUtils->NewLetterObjectDrevak = WheelTemplates::NewLetter;
     centerPoint = engine.CreateObject("CenterPoint", canvas);
     centerPoint->localPosition = WheelLook::CENTRE;
@@ -39,7 +34,6 @@ class WheelFixture : public BoardTest::BoardFixture {
   ~WheelFixture() override { ClearBlockers(); }
 
   static void ClearBlockers() {
-    DialogController::ResetOpenDialogs();
     SocialRegion::isShowing = false;
   }
 
@@ -82,7 +76,7 @@ class WheelFixture : public BoardTest::BoardFixture {
   GameObject* centerPoint = nullptr;
   Pan* pan = nullptr;
   LineDrawer* drawer = nullptr;
-  std::vector<int> letterSteps;
+  std::vector<int>& letterSteps = audio.letterSteps;  // each letter blip's place in the word
 };
 
 }  // namespace Lumora::WheelTest

@@ -219,11 +219,11 @@ TEST_F(CheckAnswerTest, FinishingWordRunsItsStepsInOrder) {
     EXPECT_FALSE(ComplimentShowing());                       // the last row's praise comes after
     EXPECT_FALSE(fading());
   };
-  Sound::SetPlayer([&](std::string_view clip, float, int) {
-    steps.emplace_back(clip);
+  audio.onPlay = [&](const std::string& clip) {
+    steps.push_back(clip);
     EXPECT_TRUE(ComplimentShowing());
     EXPECT_FALSE(fading());                                  // the fade-out is the very last step
-  });
+  };
   Spell("SEAT");
   EXPECT_EQ(steps, (std::vector<std::string>{"complete", "match"}));
   EXPECT_TRUE(fading());

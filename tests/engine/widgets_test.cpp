@@ -43,19 +43,24 @@ TEST(Widgets, ButtonClicksOnlyWhenPressedAndReleasedInside) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST(Widgets, ModalRootLeavesOnlyItsOwnButtonsClickable) {
+TEST(Widgets, ThePointerGateDecidesWhichWidgetsTakeThePointer) {
   Engine engine;
   int behind = 0, onPanel = 0;
   MakeBox(engine, "behind")->AddComponent<Button>()->onClick = [&] { ++behind; };
+  auto* slider = MakeBox(engine, "slider")->AddComponent<Slider>();
   GameObject* panel = engine.CreateObject("panel");
   GameObject* ok = MakeBox(engine, "ok");
   ok->SetParent(panel);
   ok->AddComponent<Button>()->onClick = [&] { ++onPanel; };
-  SetModalRoot(panel);
+  SetPointerGate([panel](const GameObject& object) { return panel->IsAncestorOf(&object); });
   Tap(engine, {240, 400}, {240, 400});
-  SetModalRoot(nullptr);
   EXPECT_EQ(behind, 0);
   EXPECT_EQ(onPanel, 1);
+  EXPECT_EQ(slider->value, 0.f);  // not dragged
+  SetPointerGate(nullptr);  // no gate: everything answers again
+  Tap(engine, {240, 400}, {240, 400});
+  EXPECT_EQ(behind, 1);
+  EXPECT_EQ(onPanel, 2);
 }
 
 TEST(Widgets, SliderFollowsTheDragAndScrollListStaysInItsContent) {
@@ -126,22 +131,5 @@ TEST(SceneDrawer, DrawsParentsBeforeChildrenSkipsInactiveAndMultipliesGroupOpaci
   EXPECT_EQ(renderer.calls, (std::vector<std::string>{"clear", "rect 100x50 a=0.50", "text HI 40", "line 3"}));
 }
 
-}  // namespace
-}  // namespace Lumora
-
-namespace Lumora {
-namespace {
-TEST(Widgets, ADestroyedModalRootIsForgottenAndButtonsAnswerAgain) {
-  Engine engine;
-  int clicks = 0;
-  MakeBox(engine, "behind")->AddComponent<Button>()->onClick = [&] { ++clicks; };
-  GameObject* panel = engine.CreateObject("panel");
-  SetModalRoot(panel);
-  engine.Destroy(panel);
-  engine.Step(kFrame);
-  EXPECT_EQ(ModalRoot(), nullptr);
-  Tap(engine, {240, 400}, {240, 400});
-  EXPECT_EQ(clicks, 1);
-}
 }  // namespace
 }  // namespace Lumora

@@ -8,7 +8,7 @@
 
 #include "engine/main_thread_queue.h"
 #include "platform/curl_web_client.h"
-#include "platform/settings.h"
+#include "platform/service_settings.h"
 #include "support/loopback_http_server.h"
 #include "support/main_loop_pump.h"
 
@@ -190,13 +190,14 @@ TEST_F(CurlWebClientTest, AFullQueueRefusesAndClosingDropsWhatWaits) {
   EXPECT_LE(answered, 6);
 }
 
-TEST(CurlWebClientOptions, ComeFromTheSettings) {
-  Settings settings;
-  settings.values = {{"web", {{"connectTimeoutSeconds", 2}, {"timeoutSeconds", 7.5}}}};
+TEST(CurlWebClientOptions, ComeFromTheServiceSettings) {
+  ServiceSettings settings;
+  settings.connectTimeoutSeconds = 2;
+  settings.timeoutSeconds = 7.5;
   const auto options = CurlWebClient::OptionsFrom(settings);
   EXPECT_EQ(options.connectTimeoutMs, 2000);
   EXPECT_EQ(options.totalTimeoutMs, 7500);
-  const auto defaults = CurlWebClient::OptionsFrom(Settings{});
+  const auto defaults = CurlWebClient::OptionsFrom(ServiceSettings{});
   EXPECT_EQ(defaults.connectTimeoutMs, 5000);
   EXPECT_EQ(defaults.totalTimeoutMs, 15000);
   EXPECT_EQ(defaults.maxBodyBytes, size_t{1} << 20);

@@ -162,8 +162,10 @@ TEST_F(SqlitePrefsStoreTest, ASecondProcessOnTheDataDirIsRefused) {
 
   Settings settings;
   settings.dataDir = dir;
-  const std::optional<std::string> refused = OpenGameStore(settings);
+  std::unique_ptr<PrefsStore> store;
+  const std::optional<std::string> refused = OpenGameStore(settings, store);
   ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(store, nullptr);
   EXPECT_EQ(*refused, error);
   EXPECT_FALSE(fs::exists(dir / "prefs.db"));  // nothing touched
 

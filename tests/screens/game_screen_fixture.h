@@ -1,5 +1,5 @@
 #pragma once
-// A headless game: a fresh engine and memory store, the shipped levels, and a player who
+// A headless game: a fresh engine and fake services (memory store, recording audio), the shipped levels, and a player who
 // drags through wheel letters or types them, one frame at a time through the real input path.
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
-#include "engine/memory_prefs_store.h"
-#include "engine/prefs_store.h"
+#include "engine/fake_services.h"
 #include "platform/settings.h"
 #include "screens/game_screen_controller.h"
 #include "screens/scene_flow.h"
@@ -22,9 +21,8 @@
 
 namespace Lumora {
 
-struct GameScreenFixture : ::testing::Test {
+struct GameScreenFixture : ::testing::Test, FakeServices {
   static constexpr float kFrame = 1.f / 60.f;
-  std::shared_ptr<PrefsStore> previousStore = PrefsStore::SetCurrent(std::make_shared<MemoryPrefsStore>());
   Engine engine;
 
   GameScreenFixture() {
@@ -33,7 +31,6 @@ struct GameScreenFixture : ::testing::Test {
     GameState::Reset();
     engine.camera().SetScreenSize(480, 800);
   }
-  ~GameScreenFixture() override { PrefsStore::SetCurrent(previousStore); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(kFrame);

@@ -3,7 +3,7 @@
 #include "board/text_preview.h"
 #include "engine/animator.h"
 #include "engine/widgets.h"
-#include "screens/level_complete_panel.h"
+#include "screens/win_dialog.h"
 #include "storage/prefs.h"
 
 namespace Lumora {
@@ -20,14 +20,14 @@ TEST_F(GameScreenFixture, FinishingTheFirstLevelByDraggingAdvancesTheFrontier) {
   }
   EXPECT_TRUE(Controller()->IsComplete());
   Frames(90);  // the panel comes once the last row has flown in
-  GameObject* next = engine.Find(LevelCompletePanel::kNextButtonName);
+  GameObject* next = engine.Find(WinDialog::kNextButtonName);
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
   EXPECT_EQ(GameState::currentLevel, 1);
   EXPECT_TRUE(Prefs::GetLevelProgress().empty());  // a finished level keeps no progress
 
   Click(*next);
-  Frames(3);
+  Frames(20);  // the card closes, then the next level opens
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 1);
   EXPECT_EQ(FoundRows(), 0);
@@ -43,7 +43,7 @@ TEST_F(GameScreenFixture, FinishingTheFirstLevelWithTheKeyboardAlone) {
   Frames(90);
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
   engine.input().Push(KeyDown{Key::Enter, 0});  // Next, without the mouse
-  Frames(3);
+  Frames(20);
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 1);
 }

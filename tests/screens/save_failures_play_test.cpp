@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/service_context.h"
 #include "game_screen_fixture.h"
 #include "platform/sqlite_prefs_store.h"
 #include "screens/save_notice.h"
@@ -20,10 +21,10 @@ struct SaveFailuresTest : GameScreenFixture {
     char pattern[] = "/tmp/lumora-savefail-XXXXXX";
     dir = mkdtemp(pattern);
     store = std::make_shared<SqlitePrefsStore>(dir);
-    PrefsStore::SetCurrent(store);
+    context.prefs = store.get();
   }
   ~SaveFailuresTest() override {
-    PrefsStore::SetCurrent(nullptr);
+    context.prefs = FakeServices::store.get();
     store.reset();
     fs::remove_all(dir);
   }
@@ -54,7 +55,7 @@ TEST_F(SaveFailuresTest, AFullDiskDoesNotStopTheGameAndTheWinIsWrittenWhenSpaceR
   GameState::Reset();
   auto reopened = std::make_shared<SqlitePrefsStore>(dir);
   store.reset();
-  PrefsStore::SetCurrent(reopened);
+  context.prefs = reopened.get();
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
 }
 
@@ -80,21 +81,21 @@ TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereIt
     SqlitePrefsStore onDisk(dir);  // what a crash here would leave
     EXPECT_EQ(onDisk.Entries().count("unlocked_sub_world"), 1u);
     GameState::Reset();
-    auto previous = PrefsStore::SetCurrent(std::shared_ptr<PrefsStore>(&onDisk, [](PrefsStore*) {}));
+    context.prefs = &onDisk;
     EXPECT_EQ(Prefs::UnlockedSubWorld(), 0);
     EXPECT_EQ(Prefs::UnlockedLevel(), 11);
     EXPECT_EQ(Prefs::GetLevelProgress().size(), answers.size());  // the level is not lost either
-    PrefsStore::SetCurrent(previous);
+    context.prefs = store.get();
   }
   store->beforeRowWrittenForTest = nullptr;
   store->Save();
   GameState::Reset();
   SqlitePrefsStore onDisk(dir);
-  auto previous = PrefsStore::SetCurrent(std::shared_ptr<PrefsStore>(&onDisk, [](PrefsStore*) {}));
+  context.prefs = &onDisk;
   EXPECT_EQ(Prefs::UnlockedSubWorld(), 1);
   EXPECT_EQ(Prefs::UnlockedLevel(), 0);
   EXPECT_TRUE(Prefs::GetLevelProgress().empty());
-  PrefsStore::SetCurrent(previous);
+  context.prefs = store.get();
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ TEST_F(GameScreenFixture, AnUnreadableWorldRecordKeepsThePlayerInLagosWithTheLev
   for (size_t i = 0; i < rows; ++i) progress[i] = std::string(WordRegion::instance->answers[i].size(), i == 0 ? '1' : '0');
   CSecurePrefs::SetInt("unlocked_sub_world", 3);
   CSecurePrefs::SetInt("unlocked_level", 14);
-  PrefsStore::Current().SetString("unlocked_world", "!!! not Base64");
+  ServiceContext::Current().Prefs().SetString("unlocked_world", "!!! not Base64");
   GameState::Reset();
   GameState::currentWorld = 1, GameState::currentSubWorld = 3, GameState::currentLevel = 14;
   ASSERT_TRUE(Prefs::IsLastLevel());  // rebuilt as 1/3/14, not Islamabad 14

@@ -38,7 +38,7 @@ TEST_F(GameScreenFixture, CitiesAndLevelsOpenOnlyWhatTheFrontierHasReached) {
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 2);
 
-  engine.input().Push(KeyDown{Key::Escape, 0});
+  Click(*engine.Find("BackButton"));
   Frames(2);
   EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);  // back where the level was chosen
   engine.input().Push(KeyDown{Key::Escape, 0});
@@ -87,16 +87,15 @@ TEST_F(GameScreenFixture, TheTitlesSoundButtonSwitchesSoundAndRemembersIt) {
 namespace Lumora {
 namespace {
 TEST_F(GameScreenFixture, ScreensFlushSavedDataWhenTheyStartAndWhenTheAppIsPaused) {
-  auto& store = dynamic_cast<MemoryPrefsStore&>(PrefsStore::Current());
-  const int before = store.saveCount;
+  const int before = store->saveCount;
   OpenLevel(0, 0, 0);
-  EXPECT_EQ(store.saveCount, before + 1);
+  EXPECT_EQ(store->saveCount, before + 1);
   engine.input().Push(AppPaused{});
   Frames(1);
-  EXPECT_EQ(store.saveCount, before + 2);
+  EXPECT_EQ(store->saveCount, before + 2);
   engine.input().Push(AppResumed{});
   Frames(1);
-  EXPECT_EQ(store.saveCount, before + 2);
+  EXPECT_EQ(store->saveCount, before + 2);
 }
 }  // namespace
 }  // namespace Lumora
@@ -125,13 +124,11 @@ namespace Lumora {
 namespace {
 TEST_F(GameScreenFixture, TheShuffleButtonClicksOnceAndShuffles) {
   OpenLevel(0, 0, 0);
-  std::vector<std::string> played;
-  Sound::SetPlayer([&](std::string_view clip, float, int) { played.emplace_back(clip); });
+  audio.played.clear();
   const std::vector<int> before = Pan::instance->indexes;
   Click(*engine.Find("ShuffleButton"));
-  Sound::SetPlayer(nullptr);
   EXPECT_NE(Pan::instance->indexes, before);
-  EXPECT_EQ(std::count(played.begin(), played.end(), "click"), 1);
+  EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "click"), 1);
 }
 }  // namespace
 }  // namespace Lumora

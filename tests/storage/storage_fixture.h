@@ -8,41 +8,35 @@
 #include <vector>
 
 #include "engine/debugger.h"
-#include "engine/memory_prefs_store.h"
+#include "engine/fake_services.h"
 #include "platform/settings.h"
-#include "engine/wall_clock.h"
 #include "storage/csecure_prefs.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
 
-class StorageFixture : public ::testing::Test {
+class StorageFixture : public ::testing::Test, protected FakeServices {
  protected:
   void SetUp() override {
     savedSettings_ = Settings::Current().values;
-    store = std::make_shared<MemoryPrefsStore>();
-    previous_ = PrefsStore::SetCurrent(store);
+    context.clock = &clock;
+    now = 1'700'000'000.0;
     CSecurePrefs::ResetForTest();
     GameState::Reset();
     Debugger::SetCapture([this](const std::string& line) { logs.push_back(line); });
-    WallClock::SetForTest([this] { return now; });
   }
   void TearDown() override {
-    WallClock::SetForTest({});
     Debugger::SetCapture({});
     Settings::Current().values = savedSettings_;
     CSecurePrefs::ResetForTest();
     GameState::Reset();
-    PrefsStore::SetCurrent(previous_);
   }
   bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
 
-  std::shared_ptr<MemoryPrefsStore> store;
   std::vector<std::string> logs;
-  double now = 1'700'000'000.0;
+  double& now = clock.now;  // the wall clock the code under test reads
 
  private:
-  std::shared_ptr<PrefsStore> previous_;
   nlohmann::json savedSettings_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Shared paths for the level tool tests.
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -20,7 +22,9 @@ inline std::filesystem::path ShippedLevelsDir() { return Utils::LevelsDir(Conten
 // A fresh folder named after the running test, removed again by the caller.
 inline std::filesystem::path TestTempDir(const std::string& prefix) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + info->test_suite_name() + "_" + info->name());
+  // The process id keeps two checkouts running the suite at once out of each other's way.
+  const auto dir = std::filesystem::temp_directory_path() /
+                   (prefix + "_" + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -1,0 +1,62 @@
+#include "app/online_services.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/in_app_review_service.h"
+#include "engine/service_context.h"
+#include "platform/curl_web_client.h"
+#include "platform/service_settings.h"
+#include "platform/settings.h"
+#include "platform/xdg_url_opener.h"
+#include "services/analytics_initializer.h"
+#include "services/analytics_uploader.h"
+#include "services/in_app_review_manager.h"
+#include "services/local_analytics.h"
+#include "services/update_app_manager.h"
+#include "services/web_remote_config.h"
+#include "storage/remote_config_values.h"
+
+namespace Lumora {
+
+OnlineServices::OnlineServices(const ServiceSettings& settings, const Settings& gameSettings, Engine& engine,
+                               ServiceContext& context)
+    : context_(context) {
+  web_ = std::make_unique<CurlWebClient>(engine.mainThread(), CurlWebClient::OptionsFrom(settings));
+  urlOpener_ = std::make_unique<XdgUrlOpener>();
+  LocalAnalytics::Options analytics;
+  analytics.dataDir = gameSettings.dataDir;
+  analytics.appVersion = LUMORA_VERSION;
+  analytics.endpoint = settings.analyticsEndpoint;
+  analytics_ = std::make_unique<LocalAnalytics>(analytics, web_.get(), engine.mainThread());
+  remoteConfig_ = std::make_unique<WebRemoteConfig>(settings.remoteConfigUrl,
+                                                    gameSettings.dataDir / WebRemoteConfig::kCacheFileName,
+                                                    web_.get(), engine.mainThread());
+  context_.web = web_.get();
+  context_.urlOpener = urlOpener_.get();
+  context_.analytics = analytics_.get();
+  context_.remoteConfig = remoteConfig_.get();
+  context_.review = review_.get();
+}
+
+OnlineServices::~OnlineServices() {
+  RemoteConfigValues::onOtherVersion = nullptr;
+  context_.web = nullptr;
+  context_.urlOpener = nullptr;
+  context_.analytics = nullptr;
+  context_.remoteConfig = nullptr;
+  context_.review = nullptr;
+}
+
+void OnlineServices::Start(Engine& engine) {
+  // Kept across every screen of the run; marked at once, before the first scene replaces
+  // the roots.
+  GameObject* holder = engine.CreateObject("OnlineServices");
+  engine.DontDestroyOnLoad(holder);
+  holder->AddComponent<AnalyticsInitializer>();
+  holder->AddComponent<AnalyticsUploader>()->analytics = analytics_.get();
+  holder->AddComponent<InAppReviewManager>();
+  UpdateAppManager::ConnectToRemoteConfig();
+  RemoteConfigValues::Start(remoteConfig_.get());
+}
+
+}  // namespace Lumora

@@ -1,0 +1,59 @@
+#pragma once
+// Writes analytics lines on a thread of its own, so the game's frame never waits for the disk.
+// The log is rotated at a size limit (one old file kept); the outbox holds what has not yet
+// been delivered to the endpoint, so undelivered events survive a restart.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Lumora {
+
+class AnalyticsFileWriter {
+ public:
+  struct Options {
+    std::filesystem::path logFile;     // JSON lines; rotated to logFile + ".1"
+    std::filesystem::path outboxFile;  // empty: no outbox
+    size_t rotateBytes = 1 << 20;
+    size_t maxQueued = 10000;  // lines waiting beyond this are dropped (and counted)
+  };
+  explicit AnalyticsFileWriter(Options options);
+  // Writes what is still waiting, then stops.
+  ~AnalyticsFileWriter();
+
+  // Any thread. The line goes to the log, and to the outbox when asked; false when it was
+  // dropped because too much is waiting.
+  bool Append(std::string line, bool toOutbox);
+  // Removes the oldest `count` lines of the outbox (they were delivered or given up).
+  void DropOutboxFront(size_t count);
+  // Blocks until everything queued so far is on disk (tests and shutdown).
+  void Flush();
+  size_t DroppedCount() const;
+
+ private:
+  struct Command {
+    std::string line;
+    bool toOutbox = false;
+    size_t dropCount = 0;  // non-zero: an outbox trim instead of a line
+  };
+  void Run();
+  void Execute(const Command& command);
+  void WriteLog(const std::string& line);
+  void AppendOutbox(const std::string& line);
+  void TrimOutbox(size_t count);
+
+  const Options options_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Command> queue_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  size_t dropped_ = 0;
+  size_t logSize_ = 0;  // worker thread only
+  std::thread worker_;
+};
+
+}  // namespace Lumora

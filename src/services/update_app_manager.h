@@ -1,0 +1,34 @@
+#pragma once
+// The compulsory-update panel: shown at most once per run, when the remote configuration
+// names another version and marks the update compulsory. It has no close button then; its
+// one button opens the game's store page.
+#include "engine/component.h"
+
+namespace Lumora {
+
+class GameObject;
+
+class UpdateAppManager : public Component {
+ public:
+  static inline UpdateAppManager* Instance = nullptr;
+  static inline bool _askedOnce = false;  // the panel was shown in this run
+
+  GameObject* UpdatePanel = nullptr;
+  GameObject* UpdatePanelCloseButton = nullptr;
+
+  // The manager of this screen: the one created last, or the first found on the screen.
+  static UpdateAppManager* GetInstance();
+  // Lets the remote configuration reach the manager of whatever screen shows.
+  static void ConnectToRemoteConfig();
+
+  void ShowUpdatePanel(bool UpdateCompulsary);
+  void GoToPlayStore();
+
+  static void ResetForTest();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace Lumora

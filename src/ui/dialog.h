@@ -1,0 +1,58 @@
+#pragma once
+// A modal window: shown and closed through its screen's DialogController, animated by its
+// Animator (state "Idle", triggers "show" and "hide"). Closing tells the controller at once;
+// the object itself goes when the hide clip has played.
+#include <string>
+
+#include "engine/action.h"
+#include "engine/component.h"
+#include "ui/dialog_type.h"
+
+namespace Lumora {
+
+class Animator;
+class TextLabel;
+
+class Dialog : public Component {
+ public:
+  static constexpr const char* kIdleState = "Idle";
+  static constexpr const char* kShowTrigger = "show";
+  static constexpr const char* kHideTrigger = "hide";
+
+  Animator* anim = nullptr;     // taken from the dialog's own object when not set
+  std::string hidingAnimation;  // the hide clip's state; its length is the close delay
+  TextLabel* title = nullptr;
+  TextLabel* message = nullptr;
+  Action<Dialog*> onDialogOpened;
+  Action<Dialog*> onDialogClosed;
+  Action<> onDialogCompleteClosed;
+  Action<Dialog*> onButtonCloseClicked;
+  DialogType dialogType = DialogType::PromoteQuit;
+  bool enableEscape = true;  // the back key closes it
+  bool isShowing = false;
+
+  // Raised the first time the how-to-play dialog is closed (the wheel shows its tutorial
+  // hand, the ads forget the last ad's time). The layers above install these.
+  static inline Action<> onHowtoPlayFirstClosed;
+
+  virtual void Show();
+  virtual void Close();
+  virtual void OnDialogCompleteClosed() {}
+
+  void DoClose();
+  // Put aside under a stacked dialog: inactive, not showing, still on the stack.
+  void Hide();
+  bool IsIdle() const;
+  bool IsShowing() const { return isShowing; }
+  void PlayButton();
+  // The dialog's own close button.
+  void CloseButtonClicked();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void FirstHowtoPlayClose();
+};
+
+}  // namespace Lumora

@@ -1,0 +1,154 @@
+#include "ui/dialog_controller.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/widgets.h"
+#include "ui/dialog.h"
+#include "ui/ok_dialog.h"
+#include "ui/yes_no_dialog.h"
+
+namespace Lumora {
+
+DialogController* DialogController::instance = nullptr;
+
+void DialogController::Awake() {
+  instance = this;
+  // The engine's widgets ask this one question before taking the pointer.
+  SetPointerGate([](const GameObject& object) { return !instance || instance->AcceptsPointer(object); });
+}
+
+void DialogController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  current = nullptr;
+  dialogs.clear();
+}
+
+Dialog* DialogController::GetDialog(DialogType type) {
+  const int slot = static_cast<int>(type);
+  if (slot < 0 || slot >= static_cast<int>(baseDialogs.size()))
+    throw DialogError("no dialog template slot for type " + std::to_string(slot));
+  if (!baseDialogs[static_cast<size_t>(slot)]) throw DialogError("dialog template slot " + std::to_string(slot) + " is empty");
+  Dialog* dialog = baseDialogs[static_cast<size_t>(slot)](&gameObject());
+  if (!dialog) throw DialogError("dialog template " + std::to_string(slot) + " made nothing");
+  dialog->dialogType = type;
+  GameObject& object = dialog->gameObject();
+  object.SetParent(&gameObject());
+  object.localPosition = {0, 0, 0};
+  object.localRotation = 0;
+  object.SetActive(false);  // shown by ShowDialog
+  return dialog;
+}
+
+void DialogController::ShowDialog(DialogType type, DialogShow option) { ShowDialog(GetDialog(type), option); }
+
+void DialogController::ShowDialog(int type) {
+  ShowDialog(static_cast<DialogType>(type), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
+void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
+  if (!dialog) return;
+  if (current) {
+    switch (option) {
+      case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING:
+        engine().Destroy(&dialog->gameObject());
+        return;
+      case DialogShow::REPLACE_CURRENT: current->Close(); break;  // pops it
+      case DialogShow::STACK: current->Hide(); break;
+      case DialogShow::SHOW_PREVIOUS:
+      case DialogShow::OVER_CURRENT: break;
+    }
+  }
+  current = dialog;
+  if (option != DialogShow::SHOW_PREVIOUS) {
+    dialog->onDialogOpened.Subscribe([this](Dialog* d) { OnOneDialogOpened(d); });
+    dialog->onDialogClosed.Subscribe([this](Dialog* d) { OnOneDialogClosed(d); });
+    dialogs.push_back(dialog);
+  }
+  dialog->Show();
+  onDialogsOpened.Raise();
+}
+
+void DialogController::OnOneDialogClosed(Dialog* dialog) {
+  if (dialog != current) return;
+  current = nullptr;
+  if (!dialogs.empty()) dialogs.pop_back();
+  if (dialogs.empty()) onDialogsClosed.Raise();
+  else ShowDialog(dialogs.back(), DialogShow::SHOW_PREVIOUS);
+}
+
+namespace {
+template <class T>
+T* MakeTyped(DialogController& controller, DialogType type, const char* className) {
+  Dialog* made = controller.GetDialog(type);
+  auto* typed = dynamic_cast<T*>(made);
+  if (!typed) {
+    controller.engine().Destroy(&made->gameObject());
+    throw DialogError(std::string("the template of dialog type ") + std::to_string(static_cast<int>(type)) +
+                      " is not a " + className);
+  }
+  return typed;
+}
+
+void SetTexts(Dialog& dialog, const std::string& title, const std::string& content);
+}  // namespace
+
+void DialogController::ShowYesNoDialog(const std::string& title, const std::string& content,
+                                       std::function<void()> onYesListener, std::function<void()> onNoListener,
+                                       DialogShow option) {
+  auto* dialog = MakeTyped<YesNoDialog>(*this, DialogType::YesNo, "YesNoDialog");
+  SetTexts(*dialog, title, content);
+  dialog->onYesClick = std::move(onYesListener);
+  dialog->onNoClick = std::move(onNoListener);
+  ShowDialog(dialog, option);
+}
+
+void DialogController::ShowOkDialog(const std::string& title, const std::string& content,
+                                    std::function<void()> onOkListener, DialogShow option) {
+  auto* dialog = MakeTyped<OkDialog>(*this, DialogType::Ok, "OkDialog");
+  SetTexts(*dialog, title, content);
+  dialog->onOkClick = std::move(onOkListener);
+  ShowDialog(dialog, option);
+}
+
+void DialogController::CloseCurrentDialog() {
+  if (current) current->Close();
+}
+
+void DialogController::CloseDialog(DialogType type) {
+  if (current && current->dialogType == type) current->Close();
+}
+
+bool DialogController::IsDialogShowing(DialogType type) const { return current && current->dialogType == type; }
+
+bool DialogController::AcceptsPointer(const GameObject& object) const {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const Dialog* dialog = o->GetComponent<Dialog>())
+      return dialog == current && dialog->isShowing;  // a dialog on its way out takes no second click
+  return current == nullptr;
+}
+
+bool DialogController::HandleBackKey() {
+  if (current) {
+    // The dialog on top has the key, even one that does not close by it: nothing under a
+    // dialog hears the back key.
+    if (current->enableEscape) current->Close();
+    return true;
+  }
+  if (!onBackKey) return false;
+  onBackKey();
+  return true;
+}
+
+void DialogController::Update() {
+  if (engine().input().BackPressed()) HandleBackKey();
+}
+
+namespace {
+void SetTexts(Dialog& dialog, const std::string& title, const std::string& content) {
+  if (dialog.title) dialog.title->text = title;
+  if (dialog.message) dialog.message->text = content;
+}
+}  // namespace
+
+}  // namespace Lumora

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/service_settings.h"
+#include "platform/settings.h"
+
+namespace Lumora {
+namespace {
+
+TEST(ServiceSettings, DefaultsMeanNothingIsSentOrFetched) {
+  Settings settings;
+  settings.contentDir = "/opt/lumora/content";
+  ServiceSettings read;
+  ASSERT_FALSE(ServiceSettings::Read(settings, read));
+  EXPECT_EQ(read.remoteConfigUrl, "");
+  EXPECT_EQ(read.analyticsEndpoint, "");
+  EXPECT_EQ(read.reportUrl, "");
+  EXPECT_EQ(read.storeUrl, "");
+  EXPECT_EQ(read.privacyPolicyUrl, "file:///opt/lumora/content/docs/privacy.html");
+  EXPECT_EQ(read.connectTimeoutSeconds, 5);
+  EXPECT_EQ(read.timeoutSeconds, 15);
+}
+
+TEST(ServiceSettings, GoodValuesAreTaken) {
+  Settings settings;
+  settings.values = nlohmann::json::parse(R"({
+    "remoteConfig": {"url": "file:///tmp/rc.json"},
+    "analytics": {"endpoint": "https://stats.lumora.example/batch"},
+    "reportUrl": "http://127.0.0.1:8080/r.json",
+    "urls": {"privacyPolicy": "https://lumora.example/privacy", "store": "https://lumora.example/get"},
+    "web": {"connectTimeoutSeconds": 1.5, "timeoutSeconds": 30}})");
+  ServiceSettings read;
+  ASSERT_FALSE(ServiceSettings::Read(settings, read));
+  EXPECT_EQ(read.remoteConfigUrl, "file:///tmp/rc.json");
+  EXPECT_EQ(read.analyticsEndpoint, "https://stats.lumora.example/batch");
+  EXPECT_EQ(read.reportUrl, "http://127.0.0.1:8080/r.json");
+  EXPECT_EQ(read.privacyPolicyUrl, "https://lumora.example/privacy");
+  EXPECT_EQ(read.storeUrl, "https://lumora.example/get");
+  EXPECT_EQ(read.connectTimeoutSeconds, 1.5);
+  EXPECT_EQ(read.timeoutSeconds, 30);
+}
+
+TEST(ServiceSettings, BadValuesAreRefusedNamingTheSetting) {
+  struct Case {
+    const char* json;
+    const char* named;
+  };
+  const Case cases[] = {
+      {R"({"remoteConfig": {"url": "ftp://host/rc.json"}})", "setting remoteConfig/url:"},
+      {R"({"remoteConfig": {"url": "not a url"}})", "setting remoteConfig/url:"},
+      {R"({"remoteConfig": {"url": 7}})", "setting remoteConfig/url:"},
+      {R"({"remoteConfig": "http://a.example"})", "setting remoteConfig:"},
+      {R"({"analytics": {"endpoint": "file:///tmp/out"}})", "setting analytics/endpoint:"},
+      {R"j({"reportUrl": "javascript:alert(1)"})j", "setting reportUrl:"},
+      {R"({"urls": {"store": "market://details?id=x"}})", "setting urls/store:"},
+      {R"({"urls": {"privacyPolicy": ["https://a.example"]}})", "setting urls/privacyPolicy:"},
+      {R"({"web": {"timeoutSeconds": "15"}})", "setting web/timeoutSeconds:"},
+      {R"({"web": {"connectTimeoutSeconds": 0}})", "setting web/connectTimeoutSeconds:"},
+  };
+  for (const Case& c : cases) {
+    Settings settings;
+    settings.values = nlohmann::json::parse(c.json);
+    ServiceSettings read;
+    const auto error = ServiceSettings::Read(settings, read);
+    ASSERT_TRUE(error) << c.json;
+    EXPECT_EQ(error->rfind(c.named, 0), 0u) << *error;
+    EXPECT_EQ(error->find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace Lumora

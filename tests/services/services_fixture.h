@@ -1,0 +1,74 @@
+#pragma once
+// A fresh memory store, a service context of fakes, a main-thread queue standing in for the
+// frame loop, captured log lines and a temporary data dir, for every test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/debugger.h"
+#include "engine/main_thread_queue.h"
+#include "engine/memory_prefs_store.h"
+#include "engine/service_context.h"
+#include "platform/service_settings.h"
+#include "storage/csecure_prefs.h"
+#include "support/fake_services.h"
+#include "support/fake_web_client.h"
+
+namespace Lumora {
+
+class ServicesFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store = std::make_shared<MemoryPrefsStore>();
+    CSecurePrefs::ResetForTest();
+    savedSettings_ = ServiceSettings::Current();
+    context.prefs = store.get();
+    context.web = &web;
+    context.analytics = &analytics;
+    context.urlOpener = &opener;
+    previousContext_ = ServiceContext::Install(&context);
+    Debugger::SetCapture([this](const std::string& line) { logs.push_back(line); });
+    dataDir = std::filesystem::temp_directory_path() /
+              ("lumora_services_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dataDir);
+    Debugger::SetCapture({});
+    ServiceContext::Install(previousContext_);
+    ServiceSettings::Current() = savedSettings_;
+    CSecurePrefs::ResetForTest();
+  }
+  bool LoggedContaining(const std::string& part) const {
+    return std::any_of(logs.begin(), logs.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+  static std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::shared_ptr<MemoryPrefsStore> store;
+  MainThreadQueue queue;
+  LumoraTest::FakeWebClient web{queue};
+  LumoraTest::FakeAnalytics analytics;
+  LumoraTest::FakeUrlOpener opener;
+  ServiceContext context;
+  std::vector<std::string> logs;
+  std::filesystem::path dataDir;
+
+ private:
+  ServiceContext* previousContext_ = nullptr;
+  ServiceSettings savedSettings_;
+};
+
+}  // namespace Lumora

@@ -191,7 +191,8 @@ bool ScanRows(sqlite3* db, const char* sql, SqlitePrefsStore::Values& rows, std:
   return rc == SQLITE_DONE;
 }
 
-std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values) {
+std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values,
+                                                              SqlitePrefsStore::Sync sync) {
   auto connection = std::make_unique<SqlitePrefsStore::Connection>();
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -217,7 +218,7 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   if (journal != "wal") {
     Debugger::Log("Preference database " + path.string() + " cannot use a WAL journal; its writes may be refused");
   }
-  Exec(db, "PRAGMA synchronous=NORMAL");
+  Exec(db, sync == SqlitePrefsStore::Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
   if (ours == "0") {
     if (const int created = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr); created != SQLITE_OK) {
       throw WriteRefused{created, "cannot create the prefs table in " + path.string() + ": " + ErrorText(db, created)};
@@ -345,7 +346,8 @@ void DeleteRow(SqlitePrefsStore::Connection& c, std::string_view key) {
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir) : dataDir_(dataDir), path_(dataDir / kFileName) {
+SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir, Sync sync)
+    : dataDir_(dataDir), sync_(sync), path_(dataDir / kFileName) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   try {
@@ -365,7 +367,7 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 void SqlitePrefsStore::OpenOrSalvage() {
   try {
-    db_ = OpenConnection(path_, values_);
+    db_ = OpenConnection(path_, values_, sync_);
     return;
   } catch (const UnreadableDatabase& unreadable) {
     db_.reset();  // the file must be closed before it can be moved
@@ -378,7 +380,7 @@ void SqlitePrefsStore::OpenOrSalvage() {
                   aside.string() + ", recovered " + std::to_string(found.recovered) + " entries, dropped " +
                   std::to_string(found.dropped));
     try {
-      db_ = OpenConnection(path_, values_);
+      db_ = OpenConnection(path_, values_, sync_);
     } catch (const UnreadableDatabase& again) {
       throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
     } catch (const WriteRefused&) {

@@ -395,12 +395,13 @@ void SqlitePrefsStore::OpenOrSalvage() {
   } catch (const UnreadableDatabase& unreadable) {
     db_.reset();  // the file must be closed before it can be moved
     const fs::path aside = MoveAside(path_);
+    Debugger::Log("Preference database " + path_.string() + " is unreadable (" + unreadable.reason + "); moved it to " +
+                  aside.string() + " and copying what still reads into a fresh one");
     Salvage found;
     found.keptAs = aside;
     Values rows = SalvageRows(aside, path_.string() + ".salvage", found.dropped);
     found.recovered = static_cast<int>(rows.size());
-    Debugger::Log("Preference database " + path_.string() + " is unreadable (" + unreadable.reason + "); moved it to " +
-                  aside.string() + ", recovered " + std::to_string(found.recovered) + " entries, dropped " +
+    Debugger::Log("Recovered " + std::to_string(found.recovered) + " preferences from " + aside.string() + ", dropped " +
                   std::to_string(found.dropped));
     try {
       db_ = OpenConnection(path_, values_, sync_);

@@ -140,8 +140,10 @@ void RawSqliteUpsert(benchmark::State& state) {
 }
 BENCHMARK(RawSqliteUpsert)->Unit(benchmark::kMicrosecond);
 
-// A found word: the level's progress and the wheel order, as the board saves them.
-void WordSave(benchmark::State& state) {
+// Runs `save` on a fresh store with the benchmark's sync mode (argument 0 Normal, 1 Full),
+// after `prepare` (untimed), and reports the slowest run as max_ms: the frame it would cost.
+template <class Prepare, class SaveOnce>
+void MeasureSaves(benchmark::State& state, Prepare prepare, SaveOnce save) {
   TempDir dir;
   SqlitePrefsStore store(dir.path, static_cast<SqlitePrefsStore::Sync>(state.range(0)));
   ServiceContext services{.prefs = &store};
@@ -150,41 +152,38 @@ void WordSave(benchmark::State& state) {
   double slowest = 0;
   int i = 0;
   for (auto _ : state) {
+    prepare();
     const auto start = std::chrono::steady_clock::now();
-    CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010" + std::to_string(++i % 10));
-    store.SetString("pan_word_indexes_v2_0_0_3", "2|0|1|3");
+    save(store, ++i);
     slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["max_ms"] = slowest;
 }
-BENCHMARK(WordSave)->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
-    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))->ArgName("full")->Unit(benchmark::kMicrosecond);
+
+// A found word: the level's progress and the wheel order, as the board saves them.
+void WordSave(benchmark::State& state) {
+  MeasureSaves(state, [] {}, [](PrefsStore& store, int i) {
+    CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010" + std::to_string(i % 10));
+    store.SetString("pan_word_indexes_v2_0_0_3", "2|0|1|3");
+  });
+}
 
 // A win: progress cleared, two counters, the three frontier records, one commit.
 void WinCommit(benchmark::State& state) {
-  TempDir dir;
-  SqlitePrefsStore store(dir.path, static_cast<SqlitePrefsStore::Sync>(state.range(0)));
-  ServiceContext services{.prefs = &store};
-  const ServiceContext::Scope installed{services};
-  CSecurePrefs::ResetForTest();
-  double slowest = 0;
-  int i = 0;
-  for (auto _ : state) {
-    CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010");
-    const auto start = std::chrono::steady_clock::now();
-    {
-      PrefsBatch batch;
-      CSecurePrefs::DeleteKey("level_progress");
-      store.SetInt("TotalGamesPlayedTillNow", ++i);
-      store.SetInt("TotalLevelsCrossedTillNow", i);
-      CSecurePrefs::SetInt("unlocked_world", i / 90);
-      CSecurePrefs::SetInt("unlocked_sub_world", i / 18 % 5);
-      CSecurePrefs::SetInt("unlocked_level", i % 18);
-    }
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  state.counters["max_ms"] = slowest;
+  MeasureSaves(state, [] { CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010"); },
+               [](PrefsStore& store, int i) {
+                 PrefsBatch batch;
+                 CSecurePrefs::DeleteKey("level_progress");
+                 store.SetInt("TotalGamesPlayedTillNow", i);
+                 store.SetInt("TotalLevelsCrossedTillNow", i);
+                 CSecurePrefs::SetInt("unlocked_world", i / 90);
+                 CSecurePrefs::SetInt("unlocked_sub_world", i / 18 % 5);
+                 CSecurePrefs::SetInt("unlocked_level", i % 18);
+               });
 }
+
+BENCHMARK(WordSave)->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
+    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))->ArgName("full")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WinCommit)->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
     ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))->ArgName("full")->Unit(benchmark::kMicrosecond);
 

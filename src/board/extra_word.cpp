@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
@@ -22,9 +23,12 @@ bool ExtraWord::ProcessWorld(std::string word) {
     return false;
   }
   extraWords.push_back(word);
-  Prefs::SetExtraWords(world, subWorld, level, extraWords);
-  Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
-  Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
+  {
+    PrefsBatch batch;  // the word and both counters reach the disk together
+    Prefs::SetExtraWords(world, subWorld, level, extraWords);
+    Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
+    Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
+  }
   Sound::Play(BONUS_SOUND, BONUS_VOLUME);
   if (onProcessed) onProcessed(word, true);
   return true;

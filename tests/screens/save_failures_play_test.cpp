@@ -5,6 +5,7 @@
 
 #include "engine/service_context.h"
 #include "game_screen_fixture.h"
+#include "board/extra_word.h"
 #include "platform/sqlite_prefs_store.h"
 #include "screens/save_notice.h"
 #include "storage/csecure_prefs.h"
@@ -96,6 +97,20 @@ TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereIt
   EXPECT_EQ(Prefs::UnlockedLevel(), 0);
   EXPECT_TRUE(Prefs::GetLevelProgress().empty());
   context.prefs = store.get();
+}
+
+TEST_F(SaveFailuresTest, ABonusWordAndItsCountersAreSavedTogether) {
+  ExtraWord::world = 0, ExtraWord::subWorld = 0, ExtraWord::level = 4;
+  int rows = 0;
+  store->beforeRowWrittenForTest = [&rows](std::string_view) {
+    return ++rows == 2 ? SqlitePrefsStore::InjectedFault::IoError : SqlitePrefsStore::InjectedFault::None;
+  };
+  ASSERT_TRUE(ExtraWord::ProcessWorld("tea"));
+  EXPECT_EQ(rows, 2);  // one commit of three rows, refused at its second
+  EXPECT_TRUE(SqlitePrefsStore(dir).Entries().empty());
+  store->beforeRowWrittenForTest = nullptr;
+  store->Save();
+  EXPECT_EQ(SqlitePrefsStore(dir).Entries().size(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-# make play — install what is missing, build, start the game.
+# make play — install what is missing, build the game alone, start it.
 # make test — install what is missing, build, run the whole test suite.
 # make sanitize — the whole suite again under AddressSanitizer and UBSan (build-asan/).
 # make fuzz — build the libFuzzer harnesses with clang (build-fuzz/) and run each for
@@ -11,16 +11,23 @@ SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 7
 
-.PHONY: deps build play test sanitize fuzz bench clean
+.PHONY: deps configure build game play test sanitize fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+# Everything: the game, its tests and benchmarks.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only what the game needs, so the window opens without waiting for the tests to compile.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target lumora
+
+play: game
 	./$(BUILD)/lumora $(ARGS)
 
 test: build

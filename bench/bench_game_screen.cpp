@@ -1,6 +1,7 @@
 // The whole game screen during a 7-letter drag: one frame of logic (input, selection,
 // smoothing, preview, board, animations) without drawing; drawing that frame with the
 // software renderer at 480×800; and, measured in the same run, a bare SDL clear-and-present.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -80,6 +81,36 @@ void BM_GameScreenDragFrameDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GameScreenDragFrameDraw)->Unit(benchmark::kMillisecond);
+
+// The same frame as a GPU window draws it, as meshes straight onto the target (here SDL's
+// software renderer stands in for the GPU, so only the draw-call counter means anything):
+// one submission per shape (arg 0) against one per texture and run (arg 1).
+void BM_GameScreenDragFrameMeshDrawCalls(benchmark::State& state) {
+  DraggingGameScreen screen;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* native = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  auto renderer = native ? SdlRenderer::CreateForWindow(native, LogicalScreen::kWidth, LogicalScreen::kHeight,
+                                                        Settings::Current().contentDir / "fonts", WindowShapes::Meshes)
+                         : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+  } else {
+    renderer->SetBatching(state.range(0) != 0);
+    screen.engine.SetRenderer(renderer.get());
+    screen.WiggleFrame();
+    for (auto _ : state) {
+      SceneDrawer::Draw(screen.engine, *renderer, Palette::kBackground);
+      renderer->Present();
+    }
+    state.counters["draw_calls"] = renderer->LastFrameDrawCalls();
+    screen.engine.SetRenderer(nullptr);
+  }
+  renderer.reset();
+  if (native) SDL_DestroyRenderer(native);
+  if (surface) SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_GameScreenDragFrameMeshDrawCalls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareSdlClearPresent(benchmark::State& state) { BenchBaseline::BareSdlClearPresent(state); }
 BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);

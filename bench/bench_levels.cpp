@@ -1,5 +1,5 @@
-// Level content speed: loading and laying out the largest shipped level, and generating
-// all shipped levels from the word lists.
+// Level content speed: loading and laying out the largest shipped level, generating all
+// shipped levels and their definitions from the word sources, and reading the definitions.
 #include <cstdlib>
 #include <filesystem>
 
@@ -8,6 +8,7 @@
 #include "board/board_layout.h"
 #include "board/board_metrics.h"
 #include "board/level_loader.h"
+#include "board/word_definitions.h"
 #include "platform/settings.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/level_catalogue.h"
@@ -70,8 +71,7 @@ void BM_GenerateAllLevels(benchmark::State& state) {
   const auto out = std::filesystem::temp_directory_path() / "lumora_bench_levels";
   for (auto _ : state) {
     std::string error;
-    if (!LevelGen::GenerateLevelFiles(LevelGen::WordLists::kDefaultDir, LevelGen::Blocklist::DefaultDir(), out, {},
-                                      error)) {
+    if (!LevelGen::GenerateLevelFiles({}, {out / "levels", out / "words" / "definitions.txt"}, {}, error)) {
       state.SkipWithError(error.c_str());
       break;
     }
@@ -79,6 +79,20 @@ void BM_GenerateAllLevels(benchmark::State& state) {
   std::filesystem::remove_all(out);
 }
 BENCHMARK(BM_GenerateAllLevels)->Unit(benchmark::kMillisecond);
+
+// The board reads the definitions on the first tap of a found row.
+void BM_LoadDefinitionsAndLookUp(benchmark::State& state) {
+  const auto file = ContentDir() / WordDefinitions::kFileInContent;
+  for (auto _ : state) {
+    const WordDefinitions definitions = WordDefinitions::Load(file);
+    if (definitions.Size() == 0) {
+      state.SkipWithError("no definitions in the content folder");
+      return;
+    }
+    benchmark::DoNotOptimize(definitions.Find("cars"));
+  }
+}
+BENCHMARK(BM_LoadDefinitionsAndLookUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

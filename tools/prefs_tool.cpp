@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -116,8 +118,22 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
   return {};
 }
 
+// Each encrypted key has its own key derivation; do them all at once on every core first.
+void PrederiveEncrypted(const std::map<std::string, PrefsValue>& entries) {
+  std::vector<std::string> encrypted;
+  for (const auto& [key, raw] : entries) {
+    if (!std::holds_alternative<std::string>(raw)) continue;
+    const std::optional<PrefKeyInfo> info = FindPrefKey(key);
+    if (!info || info->store == PrefStoreKind::Encrypted) encrypted.push_back(key);
+  }
+  CSecurePrefs::Prederive(encrypted, std::max(1u, std::thread::hardware_concurrency()));
+  CSecurePrefs::WaitForPrederived();
+}
+
 int Dump() {
-  for (const auto& [key, raw] : Plain().Entries()) {
+  const std::map<std::string, PrefsValue> entries = Plain().Entries();
+  PrederiveEncrypted(entries);
+  for (const auto& [key, raw] : entries) {
     const std::optional<PrefKeyInfo> info = FindPrefKey(key);
     if (!info) {
       std::string shown = RawText(raw);

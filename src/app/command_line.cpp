@@ -14,8 +14,8 @@ std::optional<int> ParseCount(const std::string& text) {
 const char* UsageText() {
   return "usage: lumora [options]\n"
          "       lumora prefs dump | get KEY | set KEY VALUE\n"
-         "       lumora levels check | layout --level W/S/L --board WxH\n"
-         "       lumora levels generate [--out DIR] [--dict DIR] [--blocklist DIR]\n"
+         "       lumora levels check | layout --level W/S/L --board WxH | define WORD\n"
+         "       lumora levels generate [--out DIR] [--definitions FILE] (lumora levels --help)\n"
          "options:\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"

@@ -23,6 +23,7 @@
 #include "engine/service_context.h"
 #include "screens/game_start.h"
 #include "storage/salt_check.h"
+#include "storage/key_prederivation.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -115,6 +116,7 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   services.prefs = store.get();
   services.audio = audio.get();
   const ServiceContext::Scope installed(services);
+  PrederiveFixedKeys();  // most are read before the first frame
   if (auto error = CheckSaltsReadSavedData()) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;

@@ -5,6 +5,7 @@
 #include "board/board_layout.h"
 #include "board/board_templates.h"
 #include "board/compliment.h"
+#include "board/definition_banner.h"
 #include "board/extra_word.h"
 #include "board/flying_gift_manager.h"
 #include "board/game_config.h"
@@ -19,6 +20,7 @@
 #include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
+#include "engine/widgets.h"
 #include "storage/cutils_lists.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
@@ -74,7 +76,6 @@ void WordRegion::Load(const GameLevel& level) {
   }
 
   gameLevel = level;
-  ExtraWord::CopyLevelFromGameState();  // the bonus words of this board go to this level
   answers = std::move(sorted);
   validWords = CUtils::BuildListFromString(level.validWords);
   numWords = static_cast<int>(answers.size());
@@ -105,6 +106,10 @@ void WordRegion::Load(const GameLevel& level) {
     object.SetParent(rt);
     object.localScale = UNIT_SCALE;
     object.localPosition = ORIGIN;
+    // A found row tells what its word means when tapped.
+    object.AddComponent<Button>()->onClick = [line] {
+      if (line->isShown && DefinitionBanner::instance) DefinitionBanner::instance->Show(line->answer);
+    };
     lines.push_back(line);
   }
   SetLinesPosition();
@@ -138,7 +143,7 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
   const auto found = std::find_if(lines.begin(), lines.end(), [&](const LineWord* line) { return line->answer == checkWord; });
   if (found == lines.end()) {
     if (std::find(validWords.begin(), validWords.end(), BoardLayoutMath::ToLowerAnswer(checkWord)) != validWords.end()) {
-      ExtraWord::ProcessWorld(checkWord);
+      if (ExtraWord::instance) ExtraWord::instance->ProcessWorld(checkWord);
     } else if (preview) {
       preview->SetWrongColor();
     }

@@ -14,6 +14,21 @@ SDL_Color ToSdlRgb(Color c) {
   const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   return {byte(c.r), byte(c.g), byte(c.b), SDL_ALPHA_OPAQUE};
 }
+// The alpha of each pixel of SDL_ttf's blended text, which is the glyphs' coverage.
+std::vector<std::uint8_t> Coverage(SDL_Surface* surface) {
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+  if (SDL_LockSurface(surface) != 0) return {};
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+      coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w) + static_cast<std::size_t>(x)] = a;
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return coverage;
+}
 }  // namespace
 
 FontCache::FontCache(SDL_Renderer* renderer, std::filesystem::path fontDir)
@@ -84,7 +99,7 @@ const TextTexture* FontCache::Text(std::string_view utf8, int pixelSize, bool bo
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, zeroTerminated.c_str(), colour);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const TextTexture made{texture, surface->w, surface->h};
+  TextTexture made{texture, surface->w, surface->h, rasterised_ + 1, Coverage(surface)};
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -96,7 +111,7 @@ const TextTexture* FontCache::Text(std::string_view utf8, int pixelSize, bool bo
     textIndex_.erase(textLru_.back().key);
     textLru_.pop_back();
   }
-  textLru_.push_front({key, made});
+  textLru_.push_front({key, std::move(made)});
   textIndex_[key] = textLru_.begin();
   return &textLru_.front().text;
 }

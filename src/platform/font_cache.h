@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/math_types.h"
 #include "platform/sdl_context.h"
@@ -32,6 +33,9 @@ struct FontCacheConst {
 struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  std::uint64_t id = 0;  // new for every rasterisation, so copies made from it can be told apart
+  // The text's coverage, one byte a pixel, row after row: what a soft canvas blends from.
+  std::vector<std::uint8_t> coverage;
 };
 
 class FontCache {

@@ -11,6 +11,7 @@
 #include "platform/font_cache.h"
 #include "engine/null_renderer.h"
 #include "platform/soft_canvas.h"
+#include "platform/turned_coverage.h"
 
 namespace Lumora {
 namespace {
@@ -22,6 +23,7 @@ constexpr float kMinMiterCosine = 0.25f;
 constexpr float kMaxByte = 255.f;
 constexpr float kSoftwareSampleOffset = 0.5f;
 constexpr float kQuarterTurnDeg = 90.f;
+constexpr float kHalfPixelSize = 0.5f;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * kMaxByte)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -186,6 +188,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
   }
   // The canvas writes 0x00RRGGBB words, which is what CreateOffscreen makes.
   if (target_ && target_->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target_)) {
+    turnedText_ = std::make_unique<TurnedCoverageCache>();
     canvas_ = std::make_unique<SoftCanvas>(PixelBuffer{static_cast<std::uint32_t*>(target_->pixels),
                                                        target_->pitch / target_->format->BytesPerPixel, target_->w,
                                                        target_->h});
@@ -194,6 +197,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
 
 SoftCanvas* SdlRenderer::DirectCanvas() {
   if (!canvas_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  FlushBatch();
   SDL_RenderFlush(renderer_);
   return canvas_.get();
 }
@@ -246,12 +250,25 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer
 
 void SdlRenderer::Submit(bool opaque) {
   if (sampleOffset_ != 0) {
-    for (SDL_Vertex& v : vertices_) v.position.x += sampleOffset_, v.position.y += sampleOffset_;
+    for (std::size_t k = batchVertices_; k < vertices_.size(); ++k) {
+      vertices_[k].position.x += sampleOffset_, vertices_[k].position.y += sampleOffset_;
+    }
+  }
+  if (batching_) {
+    // Each shape's solid part, then its soft edge, in the order the shapes came: one
+    // submission for the run draws what one per shape would.
+    batchIndices_.insert(batchIndices_.end(), solidIndices_.begin(), solidIndices_.end());
+    batchIndices_.insert(batchIndices_.end(), edgeIndices_.begin(), edgeIndices_.end());
+    solidIndices_.clear();
+    edgeIndices_.clear();
+    batchVertices_ = vertices_.size();
+    return;
   }
   const auto draw = [&](const std::vector<int>& indices) {
     if (indices.empty()) return;
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    ++drawCalls_;
   };
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   draw(solidIndices_);
@@ -262,7 +279,24 @@ void SdlRenderer::Submit(bool opaque) {
   edgeIndices_.clear();
 }
 
+void SdlRenderer::FlushBatch() {
+  if (!batchIndices_.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    ++drawCalls_;
+  }
+  vertices_.clear();
+  batchIndices_.clear();
+  batchVertices_ = 0;
+}
+
+void SdlRenderer::SetBatching(bool batching) {
+  FlushBatch();
+  batching_ = batching;
+}
+
 void SdlRenderer::Clear(Color color) {
+  FlushBatch();
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
@@ -340,6 +374,7 @@ void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Col
   const SDL_Rect screen{0, 0, width_, height_};
   if (!SDL_IntersectRect(&box, &screen, &box)) return;
   SDL_Color colour = ToSdl(color);
+  FlushBatch();  // what came before goes to the screen, not into the scratch layer
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, scratch_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -350,9 +385,11 @@ void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Col
   colour.a = SDL_ALPHA_OPAQUE;
   AppendPolyline(points, width, colour);
   Submit(true);
+  FlushBatch();
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureAlphaMod(scratch_, alpha);
   SDL_RenderCopy(renderer_, scratch_, &box, &box);
+  ++drawCalls_;
 }
 
 bool SdlRenderer::EnsureScratch() {
@@ -385,7 +422,22 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& 
   const float w = static_cast<float>(text->width) * scale, h = static_cast<float>(text->height) * scale;
   const SDL_FRect dst{anchor.x - style.align.x * w, anchor.y - style.align.y * h, w, h};
   const SDL_FPoint pivot{style.align.x * w, style.align.y * h};
+  // SDL's software copy turns or stretches the whole texture into a new surface every call.
+  if (SoftCanvas* canvas = DirectCanvas(); canvas && !text->coverage.empty()) {
+    const CoverageImage image{text->coverage.data(), text->width, text->height};
+    const bool ownSize = std::abs(w - static_cast<float>(text->width)) < kHalfPixelSize &&
+                         std::abs(h - static_cast<float>(text->height)) < kHalfPixelSize;
+    if (style.rotationDeg == 0 && ownSize) {
+      return canvas->BlitCoverage(image, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                                  ToPixel(style.color));
+    }
+    const TurnedCoverage& turned = turnedText_->Get(text->id, image, {dst.x, dst.y, w, h}, {pivot.x, pivot.y}, style.rotationDeg);
+    return canvas->BlitCoverage(turned.Image(), static_cast<int>(std::floor(dst.x)) + turned.left,
+                                static_cast<int>(std::floor(dst.y)) + turned.top, ToPixel(style.color));
+  }
+  FlushBatch();  // a texture of its own: the shapes before it are drawn first
   SDL_SetTextureAlphaMod(text->texture, ToByte(style.color.a));
+  ++drawCalls_;
   SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dst, style.rotationDeg, &pivot, SDL_FLIP_NONE);
 }
 
@@ -396,6 +448,9 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, float fontSize, bool bold) 
 }
 
 void SdlRenderer::Present() {
+  FlushBatch();
+  lastFrameDrawCalls_ = drawCalls_;
+  drawCalls_ = 0;
   SDL_RenderPresent(renderer_);
   if (!window_) return;
   SDL_UpdateTexture(windowFrame_, nullptr, target_->pixels, target_->pitch);
@@ -407,6 +462,7 @@ void SdlRenderer::Present() {
 }
 
 UniqueSurface SdlRenderer::ReadPixels() {
+  FlushBatch();
   // On a window the viewport is the letterboxed game area in output pixels.
   SDL_Rect viewport;
   float scaleX = 1, scaleY = 1;

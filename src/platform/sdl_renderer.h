@@ -22,6 +22,7 @@ namespace Lumora {
 
 class FontCache;
 class SoftCanvas;
+class TurnedCoverageCache;
 
 struct SdlRendererConst {
   // Width of the soft edge that stands in for anti-aliasing, in pixels.
@@ -75,12 +76,19 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* Native() const { return renderer_; }
   // True when a window gets its frames drawn off-screen and copied to it.
   bool DrawsOffscreenForWindow() const { return window_ != nullptr; }
+  // Meshes are gathered into one submission until a texture, a render target or the end of
+  // the frame needs them drawn (the default); off, every shape is submitted on its own.
+  void SetBatching(bool batching);
+  // Geometry submissions and texture copies of the last presented frame.
+  int LastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
               const std::filesystem::path& fontDir);
-  // Draws and empties the scratch mesh; opaque solid triangles skip blending.
+  // Ends a shape: adds it to the batch, or draws it at once (opaque solid triangles then skip
+  // blending) and empties the scratch mesh.
   void Submit(bool opaque);
+  void FlushBatch();
   void AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour);
   bool EnsureScratch();
   // The canvas on the off-screen surface, with SDL's queued drawing flushed so the two keep
@@ -100,6 +108,7 @@ class SdlRenderer final : public Renderer {
   int width_, height_;
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<SoftCanvas> canvas_;
+  std::unique_ptr<TurnedCoverageCache> turnedText_;  // tilted and stretched text for the canvas
   SDL_Texture* scratch_ = nullptr;  // off-screen layer for see-through lines
   bool scratchFailed_ = false;
   // Added to every mesh vertex; see the constructor.
@@ -107,6 +116,10 @@ class SdlRenderer final : public Renderer {
   // Scratch mesh reused across calls so drawing a frame does not allocate.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> solidIndices_, edgeIndices_;
+  bool batching_ = true;
+  std::vector<int> batchIndices_;
+  std::size_t batchVertices_ = 0;  // vertices_ before this index belong to shapes already ended
+  int drawCalls_ = 0, lastFrameDrawCalls_ = 0;
 };
 
 }  // namespace Lumora

@@ -31,16 +31,24 @@ std::uint32_t DivideLanesBy255(std::uint32_t v) {
   v += kLaneHalf;
   return ((v + ((v >> kByteBits) & kLaneMask)) >> kByteBits) & kLaneMask;
 }
+// src over dst with the source and alpha fixed, its products worked out once: a run of
+// pixels then costs one multiply per lane each. The green lane shares its word with the
+// unused top byte, which is dropped.
+class ConstantBlend {
+ public:
+  ConstantBlend(std::uint32_t src, unsigned alpha)
+      : keep_(kOpaque - alpha), redBlue_((src & kLaneMask) * alpha), green_(((src >> kGreenShift) & kLaneMask) * alpha) {}
+  std::uint32_t Over(std::uint32_t dst) const {
+    const std::uint32_t redBlue = DivideLanesBy255((dst & kLaneMask) * keep_ + redBlue_);
+    const std::uint32_t green = DivideLanesBy255(((dst >> kGreenShift) & kLaneMask) * keep_ + green_) & kChannelMask;
+    return redBlue | (green << kGreenShift);
+  }
+
+ private:
+  std::uint32_t keep_, redBlue_, green_;
+};
 // src over dst with alpha out of 255, straight alpha, as SDL_BLENDMODE_BLEND does.
-std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) {
-  const unsigned keep = kOpaque - alpha;
-  const std::uint32_t redBlue = DivideLanesBy255((dst & kLaneMask) * keep + (src & kLaneMask) * alpha);
-  // The green lane shares its word with the unused top byte, which is dropped.
-  const std::uint32_t green =
-      DivideLanesBy255(((dst >> kGreenShift) & kLaneMask) * keep + ((src >> kGreenShift) & kLaneMask) * alpha) &
-      kChannelMask;
-  return redBlue | (green << kGreenShift);
-}
+std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) { return ConstantBlend(src, alpha).Over(dst); }
 // Coverage of a pixel whose centre lies at signed distance d from an edge (negative inside).
 float EdgeCoverage(float d) { return std::clamp(kHalfPixel - d, 0.f, 1.f); }
 // Coverage of a pixel whose centre lies at t across a band from -half to half. Stays right
@@ -61,6 +69,40 @@ float RoundedBoxHalfChord(float ay, float halfW, float halfH, float radius) {
   if (ay <= straight) return halfW;
   const float into = ay - straight;
   return halfW - radius + std::sqrt(std::max(radius * radius - into * into, 0.f));
+}
+
+struct Interval {
+  float low = std::numeric_limits<float>::infinity(), high = -std::numeric_limits<float>::infinity();
+  void Join(float a, float b) { low = std::min(low, a), high = std::max(high, b); }
+};
+// The x values where the line y = py lies within `reach` of segment ab. The capsule is convex,
+// so its slice is one interval: the union of the slices of its two end discs and its band.
+Interval CapsuleRow(Vec2 a, Vec2 b, float reach, float py) {
+  Interval slice;
+  for (const Vec2 end : {a, b}) {
+    const float dy = py - end.y, chordSq = reach * reach - dy * dy;
+    if (chordSq >= 0) slice.Join(end.x - std::sqrt(chordSq), end.x + std::sqrt(chordSq));
+  }
+  const Vec2 ab = b - a;
+  const float length = Length(ab);
+  if (length <= 0) return slice;
+  // Along the segment 0 <= t <= length and across it |s| <= reach, both linear in x.
+  float low = -std::numeric_limits<float>::infinity(), high = std::numeric_limits<float>::infinity();
+  const auto within = [&](float atZero, float perX, float from, float to) {
+    if (perX == 0) {
+      if (atZero < from || atZero > to) low = high + 1;
+      return;
+    }
+    float x0 = (from - atZero) / perX, x1 = (to - atZero) / perX;
+    if (x0 > x1) std::swap(x0, x1);
+    low = std::max(low, x0), high = std::min(high, x1);
+  };
+  const Vec2 along{ab.x / length, ab.y / length};
+  const float dy = py - a.y;
+  within(-a.x * along.x + dy * along.y, along.x, 0, length);
+  within(a.x * along.y + dy * along.x, -along.y, -reach, reach);
+  if (low <= high) slice.Join(low, high);
+  return slice;
 }
 
 // The first pixel index whose centre is at or right of v.
@@ -105,9 +147,9 @@ void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
     std::fill(row + columns.begin, row + columns.end, Pack(colour));
     return;
   }
-  const std::uint32_t src = Pack(colour);
+  const ConstantBlend blend(Pack(colour), colour.a);
   std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
-  for (int x = columns.begin; x < columns.end; ++x) row[x] = Mix(row[x], src, colour.a);
+  for (int x = columns.begin; x < columns.end; ++x) row[x] = blend.Over(row[x]);
 }
 
 template <class CoverageAt>
@@ -163,8 +205,22 @@ void SoftCanvas::FillCircle(Vec2 centre, float radius, PixelColour colour) {
 void SoftCanvas::FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, float radius, PixelColour colour) {
   const float innerW = halfW - radius, innerH = halfH - radius;
   const Span rows = ClipRows(centre.y - halfH - kHalfPixel, centre.y + halfH + kHalfPixel);
+  // Rows along the straight sides, clear of the corners, are all alike: the rim of the first
+  // is worked out and then repeated. (With a radius under half a pixel their inner pixels
+  // would depend on the row too.)
+  bool straightKnown = false;
+  Span straightColumns{}, straightInside{};
   for (int y = rows.begin; y < rows.end; ++y) {
     const float dy = PixelCentre(0, y).y - centre.y;
+    const bool straight = radius >= kHalfPixel && std::abs(dy) <= innerH;
+    if (straight && straightKnown) {
+      for (int x = straightColumns.begin; x < straightInside.begin; ++x)
+        Blend(x, y, colour, rim_[static_cast<std::size_t>(x - straightColumns.begin)]);
+      FillRow(y, straightInside, colour);
+      for (int x = straightInside.end; x < straightColumns.end; ++x)
+        Blend(x, y, colour, rim_[static_cast<std::size_t>(x - straightColumns.begin)]);
+      continue;
+    }
     const float reach = RoundedBoxHalfChord(std::abs(dy), halfW + kHalfPixel, halfH + kHalfPixel, radius + kHalfPixel);
     if (reach < 0) continue;
     const Span columns = ClipColumns(centre.x - reach, centre.x + reach);
@@ -176,10 +232,17 @@ void SoftCanvas::FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, fl
       const Span run = ClipColumns(centre.x - solid, centre.x + solid);
       if (run.begin < run.end) inside = run;
     }
+    if (straight) {
+      straightKnown = true;
+      straightColumns = columns, straightInside = inside;
+      rim_.assign(static_cast<std::size_t>(std::max(columns.end - columns.begin, 0)), 0.f);
+    }
     const float qy = std::abs(dy) - innerH, oy = std::max(qy, 0.f);
     const auto edge = [&](int x) {
       const float qx = std::abs(PixelCentre(x, y).x - centre.x) - innerW, ox = std::max(qx, 0.f);
-      Blend(x, y, colour, EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius));
+      const float coverage = EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius);
+      if (straight) rim_[static_cast<std::size_t>(x - columns.begin)] = coverage;
+      Blend(x, y, colour, coverage);
     };
     for (int x = columns.begin; x < inside.begin; ++x) edge(x);
     FillRow(y, inside, colour);
@@ -260,39 +323,64 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   const Span rows = ClipRows(low.y - reach, high.y + reach), columns = ClipColumns(low.x - reach, high.x + reach);
   if (rows.begin >= rows.end || columns.begin >= columns.end) return;
   const int stride = columns.end - columns.begin;
-  // The layer is all zeros between calls; only the cells touched are cleared again below.
+  // The layer holds, per pixel, the squared distance to the nearest segment: the nearest one
+  // gives the largest coverage, so one square root per pixel serves all the segments over it.
+  // It is all "far" between calls; only the cells touched are reset below.
+  constexpr float kFar = std::numeric_limits<float>::infinity();
   const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows.end - rows.begin);
-  if (layer_.size() < cells) layer_.resize(cells, 0.f);
+  if (layer_.size() < cells) layer_.resize(cells, kFar);
   layerRows_.assign(static_cast<std::size_t>(rows.end - rows.begin), Span{stride, 0});
-  const auto cell = [&](int x, int y) -> float& {
-    return layer_[static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) +
-                  static_cast<std::size_t>(x - columns.begin)];
-  };
   // Each segment is a capsule (its round ends are the joins and caps); a lone point is a dot.
   for (std::size_t k = 0; k == 0 || k + 1 < points.size(); ++k) {
     const Vec2 a = points[k], b = points[std::min(k + 1, points.size() - 1)], ab = b - a;
     const float lengthSq = Dot(ab, ab), inverse = lengthSq > 0 ? 1.f / lengthSq : 0.f;
     const Span segRows = ClipRows(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach);
-    const Span segColumns = ClipColumns(std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach);
     for (int y = segRows.begin; y < segRows.end; ++y) {
+      // Only the pixels of the row whose centres the capsule can reach, not its whole box.
+      const float py = PixelCentre(0, y).y;
+      const Interval reached = CapsuleRow(a, b, reach, py);
+      const Span segColumns = ClipColumns(reached.low, reached.high);
+      if (segColumns.begin >= segColumns.end) continue;
       Span& touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+      touched = {std::min(touched.begin, segColumns.begin - columns.begin),
+                 std::max(touched.end, segColumns.end - columns.begin)};
+      float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) -
+                   columns.begin;
+      const float ay = py - a.y;
       for (int x = segColumns.begin; x < segColumns.end; ++x) {
-        const Vec2 ap = PixelCentre(x, y) - a;
-        const float t = std::clamp(Dot(ap, ab) * inverse, 0.f, 1.f);
-        const float coverage = BandCoverage(Length(ap - ab * t), half);
-        if (coverage <= 0) continue;
-        float& held = cell(x, y);
-        held = std::max(held, coverage);
-        touched = {std::min(touched.begin, x - columns.begin), std::max(touched.end, x - columns.begin + 1)};
+        const float ax = PixelCentre(x, y).x - a.x;
+        const float t = std::clamp((ax * ab.x + ay * ab.y) * inverse, 0.f, 1.f);
+        const float ex = ax - ab.x * t, ey = ay - ab.y * t;
+        row[x] = std::min(row[x], ex * ex + ey * ey);
       }
     }
   }
   for (int y = rows.begin; y < rows.end; ++y) {
     const Span touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+    float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride);
     for (int i = touched.begin; i < touched.end; ++i) {
-      float& held = cell(columns.begin + i, y);
-      if (held > 0) Blend(columns.begin + i, y, colour, held);
-      held = 0;
+      if (row[i] != kFar) {
+        const float coverage = BandCoverage(std::sqrt(row[i]), half);
+        if (coverage > 0) Blend(columns.begin + i, y, colour, coverage);
+      }
+      row[i] = kFar;
+    }
+  }
+}
+
+void SoftCanvas::BlitCoverage(const CoverageImage& image, int left, int top, PixelColour colour) {
+  if (colour.a == 0 || !image.coverage) return;
+  const int x0 = std::max(0, left), x1 = std::min(target_.width, left + image.width);
+  const int y0 = std::max(0, top), y1 = std::min(target_.height, top + image.height);
+  const std::uint32_t src = Pack(colour);
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* cover = image.coverage + static_cast<std::ptrdiff_t>(y - top) * image.width - left;
+    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    for (int x = x0; x < x1; ++x) {
+      if (cover[x] == 0) continue;
+      const unsigned alpha = (unsigned{cover[x]} * colour.a + kOpaque / 2) / kOpaque;
+      if (alpha >= kOpaque) row[x] = src;
+      else if (alpha > 0) row[x] = Mix(row[x], src, alpha);
     }
   }
 }

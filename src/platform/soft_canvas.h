@@ -28,6 +28,12 @@ struct PixelBuffer {
   int width = 0, height = 0;
 };
 
+// One byte of coverage a pixel, row after row (a line of text as the font drew it).
+struct CoverageImage {
+  const std::uint8_t* coverage = nullptr;
+  int width = 0, height = 0;
+};
+
 class SoftCanvas {
  public:
   explicit SoftCanvas(PixelBuffer target) : target_(target) {}
@@ -41,6 +47,8 @@ class SoftCanvas {
   void FillPolygon(const std::vector<Vec2>& convexPoints, PixelColour colour);
   // Round joins and caps; where segments overlap a pixel takes the larger coverage, not the sum.
   void DrawPolyline(const std::vector<Vec2>& points, float width, PixelColour colour);
+  // Blends the colour over each pixel at the image's coverage, the image's corner at (left, top).
+  void BlitCoverage(const CoverageImage& image, int left, int top, PixelColour colour);
 
  private:
   struct Span {
@@ -65,6 +73,7 @@ class SoftCanvas {
   std::vector<float> layer_;
   std::vector<Span> layerRows_;
   std::vector<Vec2> outline_;
+  std::vector<float> rim_;  // a rounded box's rim coverage along its straight sides
   std::vector<HalfPlane> edges_;
 };
 

@@ -3,6 +3,7 @@
 #include "board/board_metrics.h"
 #include "board/board_templates.h"
 #include "board/compliment.h"
+#include "board/definition_banner.h"
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
 #include "board/pan.h"
@@ -12,15 +13,20 @@
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "rewards/ruby_templates.h"
+#include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
 #include "screens/win_dialog.h"
 #include "ui/dialog_layer.h"
 #include "ui/dialog_templates.h"
+#include "ui/timer_ad_panel.h"
+#include "ui/timer_manager.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
+#include "screens/sound_setting.h"
 #include "ui/ui_builder.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
@@ -83,6 +89,10 @@ void BuildGameScreen(Engine& engine) {
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;
   templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
+  templates->letter = [](GameObject* parent) {
+    return &MakeLabel(parent, "FlyingWord", "", {0, 0}, {240, 30}, 12, Palette::kCream)->gameObject();
+  };
+  templates->rubyFly = RubyTemplates::MakeClaimedRuby;
 
   MakeHeader(canvas, engine);
   WordRegion* board = MakeBoard(canvas);
@@ -98,10 +108,11 @@ void BuildGameScreen(Engine& engine) {
   lineDrawer->textPreview = preview;
   board->WordAlreadyFound = BoardTemplates::MakeWordAlreadyFoundBanner(
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
-  GameObject* bonusBanner = BoardTemplates::MakeNoticeBanner(
-      canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
-      GameScreenController::kNewBonusText, GameScreenController::kBonusState);
+  GameEconomy::MakeGameBalance(canvas);
+  GameEconomy::MakeHintButtons(canvas, board);
+  GameEconomy::MakeBonusWords(canvas);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
+  DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
 
   GameObject* missing = MakeMissingLevelNotice(canvas);
 
@@ -110,17 +121,26 @@ void BuildGameScreen(Engine& engine) {
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
+  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  auto* timer = canvas->AddComponent<TimerManager>();
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+                               {90, 30}, 20, Palette::kCream);
+  timer->TimerAdPanel = TimerAdPanel::Make;
+
   auto* controller = canvas->AddComponent<GameScreenController>();
   // Built last, so the dialogs draw over the whole screen.
   DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
-      DialogTemplates::Pause([&engine] { SceneFlow::ShowTitle(engine); }, [&engine] { SceneFlow::ShowCities(engine); });
+      DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowTitle(engine); },
+                              .loadMenu = [&engine] { SceneFlow::ShowCities(engine); },
+                              .soundIsOn = SoundSetting::IsOn,
+                              .setSound = [](bool on) { if (on != SoundSetting::IsOn()) SoundSetting::Toggle(); }});
   controller->pan = pan;
   controller->board = board;
   controller->lineDrawer = lineDrawer;
   controller->dialogs = dialogs;
-  controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }
 

@@ -1,16 +1,12 @@
 #include "screens/game_screen_controller.h"
 
-#include <algorithm>
 #include <string>
 
-#include "board/board_templates.h"
-#include "board/extra_word.h"
 #include "board/line_drawer.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/debugger.h"
-#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
@@ -19,10 +15,13 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
+#include "storage/key_prederivation.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
 #include "storage/prefs.h"
+#include "ui/dialog.h"
 #include "ui/dialog_controller.h"
+#include "ui/timer_manager.h"
 
 namespace Lumora {
 
@@ -40,20 +39,17 @@ void GameScreenController::Start() {
     ShowMissingLevel();
     return;
   }
+  // This level's encrypted keys and the next one's are derived off the main thread while it
+  // is played, so a bonus word never waits for a key derivation.
+  PrederiveLevelKeys(GameState::CurrentPosition());
+  PrederiveLevelKeys(GameState::PositionAfter(GameState::CurrentPosition()));
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
-  ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
-}
-
-void GameScreenController::ShowBonusNotice(bool isNew) {
-  if (!bonusBanner) return;
-  if (auto* label = bonusBanner->GetComponentInChildren<TextLabel>()) {
-    label->text = isNew ? kNewBonusText : kKnownBonusText;
-    GameObject& face = label->gameObject();  // the pill grows to its text
-    face.size.x = std::max(BoardLook::BANNER_WIDTH, label->PreferredWidth() + kBannerTextMargin);
-  }
-  if (auto* animator = bonusBanner->GetComponent<Animator>()) animator->Play(kBonusState, 0, 0);
+  // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
+  tutorialHook_ = Dialog::onHowtoPlayFirstClosed.Subscribe([this] {
+    if (pan) pan->ShowTutorialHand(true);
+  });
 }
 
 void GameScreenController::ShowMissingLevel() {
@@ -87,6 +83,7 @@ void GameScreenController::OnComplete() {
   completed_ = true;
   // The board is done: a word spelled before the card shows would count for no level.
   if (lineDrawer) lineDrawer->SetEnabled(false);
+  if (TimerManager* timer = TimerManager::GetInstance()) timer->StopTimer();  // the time it took stays shown
   // The win is recorded at once: the board has already cleared the level's progress, so a
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
@@ -100,7 +97,7 @@ void GameScreenController::OnComplete() {
 }
 
 void GameScreenController::OnDestroy() {
-  ExtraWord::onProcessed = nullptr;
+  if (tutorialHook_) Dialog::onHowtoPlayFirstClosed.Unsubscribe(tutorialHook_);
   MainController::OnDestroy();
 }
 

@@ -1,11 +1,14 @@
 #include "storage/csecure_prefs.h"
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/crypto.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
+#include "storage/key_derivation_pool.h"
 #include "storage/lru_cache.h"
 #include "storage/number_text.h"
 #include "storage/secure_prefs_config.h"
@@ -35,6 +38,7 @@ struct State {
   // the per-level keys would otherwise add a cipher for every level ever played.
   LruCache<Crypto::AesCbcCipher> ciphers{CSecurePrefs::kCipherCacheSize};
   LruCache<std::string> passwords{CSecurePrefs::kCipherCacheSize};
+  std::unique_ptr<KeyDerivationPool> prederived;  // made on the first Prederive
 };
 
 State& S() {
@@ -63,12 +67,17 @@ std::int32_t computeXorOperand(std::string_view key, std::string_view cryptedKey
 
 std::uint32_t computePlusOperand(std::uint32_t xorOperand) { return xorOperand & (xorOperand << 1); }
 
+// A copy: a later lookup may push the cached one out.
+std::string PasswordFor(std::string_view cKey) {
+  return S().passwords.GetOrMake(cKey, [](std::string_view key) { return CSecurePrefs::getEncryptionPassword(key); });
+}
+
 Crypto::AesCbcCipher& CipherFor(std::string_view cKey) {
   State& s = S();
-  const std::string password =
-      s.passwords.GetOrMake(cKey, [](std::string_view key) { return CSecurePrefs::getEncryptionPassword(key); });
-  return s.ciphers.GetOrMake(password, [&s](std::string_view pw) {
-    const Crypto::Bytes derived = Crypto::Pbkdf2HmacSha1(pw, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
+  return s.ciphers.GetOrMake(PasswordFor(cKey), [&s](std::string_view pw) {
+    std::optional<Crypto::Bytes> ahead = s.prederived ? s.prederived->Take(std::string(pw)) : std::nullopt;
+    const Crypto::Bytes derived =
+        ahead ? std::move(*ahead) : Crypto::Pbkdf2HmacSha1(pw, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
     const std::span<const std::uint8_t> bytes(derived);
     return Crypto::AesCbcCipher(bytes.first(Crypto::kAes256KeySize), bytes.subspan(Crypto::kAes256KeySize));
   });
@@ -220,6 +229,30 @@ void CSecurePrefs::setSalt(std::int32_t salt) {
 void CSecurePrefs::useRijndael(bool use) { S()._useRijndael = use; }
 void CSecurePrefs::useXor(bool use) { S()._useXor = use; }
 void CSecurePrefs::useHashKey(bool use) { S()._useHashKey = use; }
+
+void CSecurePrefs::Prederive(const std::vector<std::string>& keys, unsigned threads) {
+  State& s = S();
+  if (!s._useRijndael) return;
+  std::vector<std::string> passwords;
+  for (const std::string& key : keys) {
+    std::string password = PasswordFor(hashedKey(key));
+    if (!s.ciphers.contains(password)) passwords.push_back(std::move(password));
+  }
+  if (passwords.empty()) return;
+  if (!s.prederived) {
+    // The workers must be gone before the crypto library tears itself down at exit, and its
+    // own exit handler is in place by now (the passwords above used it): this one runs first.
+    static const bool stopAtExit = std::atexit([] { S().prederived.reset(); }) == 0;
+    (void)stopAtExit;
+    s.prederived = std::make_unique<KeyDerivationPool>(
+        KeyDerivationPool::Bytes(s.config.kdfSalt.begin(), s.config.kdfSalt.end()), kKdfIterations, kDerivedBytes);
+  }
+  s.prederived->Request(passwords, threads);
+}
+
+void CSecurePrefs::WaitForPrederived() {
+  if (S().prederived) S().prederived->WaitUntilIdle();
+}
 
 void CSecurePrefs::ResetForTest() { S() = State{}; }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Lumora {
 
@@ -52,6 +53,13 @@ class CSecurePrefs {
   static std::string hashedKey(std::string_view key);
   static std::string hashSum(std::string_view text);
   static std::string getEncryptionPassword(std::string_view pw);
+
+  // Derives the ciphers of these keys (as given to the getters and setters) on up to `threads`
+  // worker threads and returns at once, so that their first read or write finds the key
+  // derivation done. What is stored does not change.
+  static void Prederive(const std::vector<std::string>& keys, unsigned threads = 1);
+  // Waits until everything Prederive was given is derived.
+  static void WaitForPrederived();
 
   // Forgets every cache and goes back to the initial flags and the configured salts;
   // tests and benchmarks use it to measure or check a first read.

@@ -24,22 +24,28 @@ void GameState::NewLevelCompleted() {
 }
 
 void GameState::AdvanceAfterWin() {
-  const int world = currentWorld;
-  const int subWorld = currentSubWorld;
-  const int level = currentLevel;
-  const int numLevels = Utils::GetNumLevels(world, subWorld);
   const bool wasFrontier = Prefs::IsLastLevel();  // before anything moves
-
-  currentLevel = (level + 1) % numLevels;
-  if (level + 1 == numLevels) {
-    currentSubWorld = (subWorld + 1) % Const::NUM_SUBWORLD;
-    if (subWorld == Const::NUM_SUBWORLD - 1) currentWorld = world + 1;
-  }
+  const LevelPosition next = PositionAfter(CurrentPosition());
+  currentWorld = next.world;
+  currentSubWorld = next.subWorld;
+  currentLevel = next.level;
   if (wasFrontier) {
     Prefs::SetUnlockedWorld(currentWorld);
     Prefs::SetUnlockedSubWorld(currentSubWorld);
     Prefs::SetUnlockedLevel(currentLevel);
   }
+}
+
+LevelPosition GameState::PositionAfter(const LevelPosition& level) {
+  const int numLevels = Utils::GetNumLevels(level.world, level.subWorld);
+  LevelPosition next = level;
+  // A sub-world whose level count cannot be read is passed over rather than divided by.
+  next.level = numLevels > 0 ? (level.level + 1) % numLevels : 0;
+  if (numLevels <= 0 || level.level + 1 == numLevels) {
+    next.subWorld = (level.subWorld + 1) % Const::NUM_SUBWORLD;
+    if (level.subWorld == Const::NUM_SUBWORLD - 1) next.world = level.world + 1;
+  }
+  return next;
 }
 
 void GameState::Reset() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "storage/level_position.h"
 #include "storage/pref_catalog.h"
 
 namespace Lumora {
@@ -37,6 +38,9 @@ struct GameState {
   // After winning the current level: move to the next level (wrapping into the next
   // sub-world and world) and, when the won level was the frontier, unlock the new one.
   static void AdvanceAfterWin();
+  // Where AdvanceAfterWin goes from the given level.
+  static LevelPosition PositionAfter(const LevelPosition& level);
+  static LevelPosition CurrentPosition() { return {currentWorld, currentSubWorld, currentLevel}; }
 
   // Back to a fresh run: position (0, 0, 0), frontier cache unread.
   static void Reset();

@@ -32,6 +32,8 @@ class LruCache {
     return order_.front().second;
   }
 
+  // Whether key is cached (without making it the most recent).
+  bool contains(std::string_view key) const { return index_.contains(key); }
   std::size_t size() const { return order_.size(); }
   std::size_t capacity() const { return capacity_; }
   void clear() {

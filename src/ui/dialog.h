@@ -11,7 +11,11 @@
 namespace Lumora {
 
 class Animator;
+class TextBlock;
 class TextLabel;
+
+// The type of a dialog that was not made from a template slot (the slow-level panel).
+inline constexpr DialogType kNoDialogType = static_cast<DialogType>(-1);
 
 class Dialog : public Component {
  public:
@@ -22,12 +26,12 @@ class Dialog : public Component {
   Animator* anim = nullptr;     // taken from the dialog's own object when not set
   std::string hidingAnimation;  // the hide clip's state; its length is the close delay
   TextLabel* title = nullptr;
-  TextLabel* message = nullptr;
+  TextBlock* message = nullptr;  // wrapped to the card's width
   Action<Dialog*> onDialogOpened;
   Action<Dialog*> onDialogClosed;
   Action<> onDialogCompleteClosed;
   Action<Dialog*> onButtonCloseClicked;
-  DialogType dialogType = DialogType::PromoteQuit;
+  DialogType dialogType = kNoDialogType;
   bool enableEscape = true;  // the back key closes it
   bool isShowing = false;
 

@@ -5,7 +5,9 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "ui/dialog.h"
+#include "ui/dialog_look.h"
 #include "ui/ok_dialog.h"
+#include "ui/text_block.h"
 #include "ui/yes_no_dialog.h"
 
 namespace Lumora {
@@ -147,7 +149,10 @@ void DialogController::Update() {
 namespace {
 void SetTexts(Dialog& dialog, const std::string& title, const std::string& content) {
   if (dialog.title) dialog.title->text = title;
-  if (dialog.message) dialog.message->text = content;
+  if (dialog.message) {
+    dialog.message->SetText(content);
+    DialogLook::FitToMessage(dialog);
+  }
 }
 }  // namespace
 

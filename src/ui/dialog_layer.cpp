@@ -6,6 +6,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_overlay.h"
 #include "ui/dialog_templates.h"
+#include "ui/job_worker.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -18,6 +19,7 @@ DialogController* Create(GameObject* canvas, std::function<void()> onBackKey) {
   layer->size = {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight};
   auto* controller = layer->AddComponent<DialogController>();
   controller->onBackKey = std::move(onBackKey);
+  layer->AddComponent<JobWorker>();  // says the screen was entered
   DialogTemplates::InstallCommon(*controller);
   // The overlay is the layer's first child, so every dialog draws over it.
   GameObject* overlay = UiBuilder::MakePanel(layer, kOverlayName, {UiBuilder::kScreenWidth / 2, UiBuilder::kScreenHeight / 2},

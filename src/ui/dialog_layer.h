@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of a screen: one object, drawn over everything else on the screen's canvas,
-// holding the screen's DialogController, the dimming overlay and, while they are open, the
-// dialogs. Build it last, after the screen's own content.
+// holding the screen's DialogController, the dimming overlay, the screen's JobWorker and,
+// while they are open, the dialogs. Build it last, after the screen's own content.
 #include <functional>
 
 namespace Lumora {

@@ -10,6 +10,7 @@
 #include "ui/dialog.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/text_block.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::DialogLook {
@@ -58,6 +59,35 @@ GameObject* MakeWindow(GameObject* root, Dialog& dialog, Vec2 cardSize, const st
 TextLabel* MakeMessage(GameObject* card, const std::string& name, const std::string& text, Vec2 centre, float fontSize) {
   return UiBuilder::MakeLabel(card, name, text, centre, {card->size.x - 50, fontSize + 8}, fontSize,
                               Palette::kInk.WithAlpha(0.75f), false);
+}
+
+TextBlock* MakeParagraph(GameObject* card, const std::string& name, const std::string& text, Vec2 centre, float fontSize) {
+  GameObject* object = card->engine().CreateObject(name, card);
+  object->localPosition = {centre.x, centre.y, 0};
+  object->size = {card->size.x - 60, fontSize * 4};
+  auto* block = object->AddComponent<TextBlock>();
+  block->fontSize = fontSize;
+  block->lineHeight = fontSize * 1.3f;
+  block->color = Palette::kInk.WithAlpha(0.75f);
+  block->SetText(text);
+  return block;
+}
+
+void FitToMessage(Dialog& dialog) {
+  if (!dialog.message) return;
+  GameObject& messageObject = dialog.message->gameObject();
+  GameObject* card = messageObject.parent();
+  constexpr size_t kRoomyLines = 2;
+  const size_t lines = dialog.message->lines().size();
+  if (!card || lines <= kRoomyLines) return;
+  const float extra = static_cast<float>(lines - kRoomyLines) * dialog.message->lineHeight;
+  card->size.y += extra;
+  const float messageY = messageObject.localPosition.y;
+  for (GameObject* child : card->children()) {
+    if (child == &messageObject) continue;
+    if (child->name == "CardFace" || child->name == "CardShadow") child->size.y += extra;
+    else child->localPosition.y += child->localPosition.y > messageY ? extra / 2 : -extra / 2;
+  }
 }
 
 GameObject* MakeButton(GameObject* card, const std::string& name, const std::string& text, Vec2 centre, Color color,

@@ -11,6 +11,7 @@ namespace Lumora {
 
 class Dialog;
 class GameObject;
+class TextBlock;
 class TextLabel;
 
 namespace DialogLook {
@@ -27,9 +28,15 @@ inline constexpr float kCardCorner = 28;
 // and a title label, under `parent`. Returns the card; `dialog` gets its animator, hide clip
 // and title.
 GameObject* MakeWindow(GameObject* root, Dialog& dialog, Vec2 cardSize, const std::string& titleText);
-// A message label on the card, wrapped by the caller into lines of its own.
+// A single-line label in the message style.
 TextLabel* MakeMessage(GameObject* card, const std::string& name, const std::string& text, Vec2 centre,
                        float fontSize = 21);
+// A paragraph in the message style, wrapped to the card's width, centred on `centre`.
+TextBlock* MakeParagraph(GameObject* card, const std::string& name, const std::string& text, Vec2 centre,
+                         float fontSize = 20);
+// Grows the card, once its message is set, to a message of more than two lines: the face and
+// shadow grow, what sits above the message moves up and what sits below moves down.
+void FitToMessage(Dialog& dialog);
 // A pill button on the card; the dialog's own handler plays the button sound.
 GameObject* MakeButton(GameObject* card, const std::string& name, const std::string& text, Vec2 centre, Color color,
                        std::function<void()> onClick, Vec2 size = kButtonSize);

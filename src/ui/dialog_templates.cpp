@@ -6,6 +6,7 @@
 #include "ui/ok_dialog.h"
 #include "ui/palette.h"
 #include "ui/pause_dialog.h"
+#include "ui/toggle.h"
 #include "ui/yes_no_dialog.h"
 
 namespace Lumora::DialogTemplates {
@@ -23,7 +24,7 @@ constexpr Vec2 kQuestionCard{380, 260};
 
 void MakeYesNoContent(YesNoDialog& dialog, const std::string& title, const std::string& text) {
   GameObject* card = MakeWindow(&dialog.gameObject(), dialog, kQuestionCard, title);
-  dialog.message = MakeMessage(card, "Message", text, {0, 16});
+  dialog.message = MakeParagraph(card, "Message", text, {0, 16});
   MakeButton(card, kNoButton, "NO", {-90, -78}, Palette::kGlow, [&dialog] { dialog.OnNoClick(); }, {150, 58});
   MakeButton(card, kYesButton, "YES", {90, -78}, Palette::kOrange, [&dialog] { dialog.OnYesClick(); }, {150, 58});
 }
@@ -44,7 +45,7 @@ Dialog* QuitGame(GameObject* parent) {
 Dialog* Ok(GameObject* parent) {
   auto* dialog = NewDialog<OkDialog>(parent, "OkDialog");
   GameObject* card = MakeWindow(&dialog->gameObject(), *dialog, kQuestionCard, "");
-  dialog->message = MakeMessage(card, "Message", "", {0, 16});
+  dialog->message = MakeParagraph(card, "Message", "", {0, 16});
   MakeButton(card, kOkButton, "OK", {0, -78}, Palette::kOrange, [dialog] { dialog->OnOkClick(); });
   return dialog;
 }
@@ -68,19 +69,31 @@ Dialog* HowtoPlay(GameObject* parent) {
   return dialog;
 }
 
-DialogController::Template Pause(std::function<void()> loadHome, std::function<void()> loadMenu) {
-  return [loadHome, loadMenu](GameObject* parent) -> Dialog* {
+DialogController::Template Pause(PauseActions actions) {
+  return [actions](GameObject* parent) -> Dialog* {
     auto* dialog = NewDialog<PauseDialog>(parent, "PauseDialog");
-    dialog->loadHome = loadHome;
-    dialog->loadMenu = loadMenu;
-    constexpr Vec2 kCard{340, 410};
-    GameObject* card = MakeWindow(&dialog->gameObject(), *dialog, kCard, "Paused");
-    MakeCloseButton(card, *dialog, kCard);
+    dialog->loadHome = actions.loadHome;
+    dialog->loadMenu = actions.loadMenu;
+    const bool withSound = static_cast<bool>(actions.soundIsOn);
+    const float soundRow = withSound ? 64.f : 0.f;
+    const Vec2 card{340, 410 + soundRow};
+    GameObject* face = MakeWindow(&dialog->gameObject(), *dialog, card, "Paused");
+    MakeCloseButton(face, *dialog, card);
     constexpr Vec2 kWide{240, 58};
-    MakeButton(card, kContinueButton, "CONTINUE", {0, 76}, Palette::kOrange, [dialog] { dialog->OnContinueClick(); }, kWide);
-    MakeButton(card, kHowToPlayButton, "HOW TO PLAY", {0, 2}, Palette::kGlow, [dialog] { dialog->OnHowToPlayClick(); }, kWide);
-    MakeButton(card, kMenuButton, "CITIES", {0, -72}, Palette::kGlow, [dialog] { dialog->OnMenuClick(); }, kWide);
-    MakeButton(card, kHomeButton, "HOME", {0, -146}, Palette::kGlow, [dialog] { dialog->OnHomeClick(); }, kWide);
+    float y = card.y / 2 - 129;
+    auto row = [&](const char* name, const char* text, Color color, std::function<void()> onClick) {
+      MakeButton(face, name, text, {0, y}, color, std::move(onClick), kWide);
+      y -= 74;
+    };
+    row(kContinueButton, "CONTINUE", Palette::kOrange, [dialog] { dialog->OnContinueClick(); });
+    row(kHowToPlayButton, "HOW TO PLAY", Palette::kGlow, [dialog] { dialog->OnHowToPlayClick(); });
+    row(kMenuButton, "CITIES", Palette::kGlow, [dialog] { dialog->OnMenuClick(); });
+    row(kHomeButton, "HOME", Palette::kGlow, [dialog] { dialog->OnHomeClick(); });
+    if (withSound) {
+      TextLabel* label = MakeMessage(face, "SoundLabel", "Sound", {-50, y + 8}, 22);
+      label->bold = true;
+      Toggle::Create(face, kSoundToggle, {70, y + 8}, actions.soundIsOn(), actions.setSound);
+    }
     return dialog;
   };
 }

@@ -19,8 +19,16 @@ Dialog* YesNo(GameObject* parent);
 Dialog* Ok(GameObject* parent);
 Dialog* QuitGame(GameObject* parent);
 Dialog* HowtoPlay(GameObject* parent);
-// The pause menu; Home and Menu lead where the screen says.
-DialogController::Template Pause(std::function<void()> loadHome, std::function<void()> loadMenu);
+inline constexpr const char* kSoundToggle = "SoundToggle";
+
+// What the pause menu's Home and Menu lead to and, when `soundIsOn` is set, its sound switch.
+struct PauseActions {
+  std::function<void()> loadHome;
+  std::function<void()> loadMenu;
+  std::function<bool()> soundIsOn;
+  std::function<void(bool)> setSound;
+};
+DialogController::Template Pause(PauseActions actions);
 
 // YesNo, Ok, QuitGame and HowtoPlay.
 void InstallCommon(DialogController& controller);

@@ -20,6 +20,7 @@
 #include "platform/sdl_renderer.h"
 #include "screens/game_screen_fixture.h"
 #include "ui/palette.h"
+#include "ui/timer_manager.h"
 
 namespace Lumora {
 namespace {
@@ -44,16 +45,30 @@ struct IdleFrames : GameScreenFixture {
     for (int i = 0; i < frames; ++i) drawn += Frame() ? 1 : 0;
     return drawn;
   }
-  // Opens the first level and lets its opening animations finish.
+  // Opens the first level and lets its opening animations finish. The level timer is
+  // stopped: its label changes once a second (a test of its own below).
+  // A tap on an empty spot at the end restarts the hint button's 8.5 s before it blinks,
+  // so the measurements that follow see a screen at rest.
   void OpenSettled() {
     OpenLevel(0, 0, 0);
+    TimerManager::GetInstance()->StopTimer();
     DrawnOver(240);
+    engine.input().Push(PointerDown{240, 440});
+    engine.input().Push(PointerUp{240, 440});
+    DrawnOver(30);
   }
 };
 
 TEST_F(IdleFrames, AnIdleGameScreenDrawsNoFrame) {
   OpenSettled();
   EXPECT_EQ(DrawnOver(300), 0);
+}
+
+TEST_F(IdleFrames, TheLevelTimerDrawsOneFrameASecond) {
+  OpenSettled();
+  TimerManager::GetInstance()->ResumeTimer();
+  DrawnOver(30);  // off the second's edge
+  EXPECT_EQ(DrawnOver(300), 5);
 }
 
 TEST_F(IdleFrames, ATweenDrawsEveryFrameItMovesAndThenStops) {
@@ -121,7 +136,7 @@ TEST_F(IdleFrames, TheScreenLeftUpMatchesDrawingEveryFrame) {
   OpenLevel(0, 0, 0);
   frames(120);
   // A swipe under way, released, and the word's animations played out.
-  const std::vector<int> slots = SlotsFor("ARE");
+  const std::vector<int> slots = SlotsFor(WordRegion::instance->answers.front());
   const Vec2 start = SlotOnScreen(slots.front());
   engine.input().Push(PointerDown{start.x, start.y});
   frames(1);

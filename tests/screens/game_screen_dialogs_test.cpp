@@ -79,7 +79,8 @@ TEST_F(GameScreenFixture, BonusWordsCountForTheLevelTheBoardWasLoadedWith) {
   OpenLevel(0, 0, 6);
   const std::string bonus = BoardLayoutMath::ToUpperAnswer(WordRegion::instance->validWords.front());
   GameState::currentLevel = 7;  // as after a win, before the screen goes
-  EXPECT_TRUE(ExtraWord::ProcessWorld(bonus));
+  ASSERT_NE(ExtraWord::instance, nullptr);
+  ExtraWord::instance->ProcessWorld(bonus);
   EXPECT_EQ(Prefs::GetExtraWords(0, 0, 6), (std::vector<std::string>{bonus}));
   EXPECT_TRUE(Prefs::GetExtraWords(0, 0, 7).empty());
 }
@@ -96,5 +97,25 @@ TEST_F(GameScreenFixture, TheBackKeyOnTheWinCardGoesOnToTheNextLevel) {
   EXPECT_EQ(Pan::instance->level, 1);
 }
 
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(GameScreenFixture, ClosingHowToPlayTheFirstTimeShowsTheWheelsTutorialHand) {
+  OpenLevel(0, 0, 0);
+  GameObject* hand = engine.CreateObject("TutorialHand");
+  hand->SetActive(false);
+  Pan::instance->TutorialHandObject = hand;
+  DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Frames(30);
+  Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
+  EXPECT_TRUE(hand->activeSelf());
+  hand->SetActive(false);
+  DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Frames(30);
+  Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
+  EXPECT_FALSE(hand->activeSelf()) << "only the first time";
+}
 }  // namespace
 }  // namespace Lumora

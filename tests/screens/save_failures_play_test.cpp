@@ -100,17 +100,23 @@ TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereIt
 }
 
 TEST_F(SaveFailuresTest, ABonusWordAndItsCountersAreSavedTogether) {
-  ExtraWord::world = 0, ExtraWord::subWorld = 0, ExtraWord::level = 4;
+  OpenLevel(0, 0, 4);
+  ASSERT_NE(ExtraWord::instance, nullptr);
   int rows = 0;
   store->beforeRowWrittenForTest = [&rows](std::string_view) {
     return ++rows == 2 ? SqlitePrefsStore::InjectedFault::IoError : SqlitePrefsStore::InjectedFault::None;
   };
-  ASSERT_TRUE(ExtraWord::ProcessWorld("tea"));
+  ExtraWord::instance->AddNewExtraWord("zzz");
   EXPECT_EQ(rows, 2);  // one commit of three rows, refused at its second
-  EXPECT_TRUE(SqlitePrefsStore(dir).Entries().empty());
+  const auto saved = [this] {
+    SqlitePrefsStore onDisk(dir);
+    return std::vector<bool>{onDisk.HasKey("extra_words_0_0_4"), onDisk.HasKey("extra_progress"),
+                             onDisk.HasKey("total_extra_added")};
+  };
+  EXPECT_EQ(saved(), (std::vector<bool>{false, false, false}));
   store->beforeRowWrittenForTest = nullptr;
   store->Save();
-  EXPECT_EQ(SqlitePrefsStore(dir).Entries().size(), 3u);
+  EXPECT_EQ(saved(), (std::vector<bool>{true, true, true}));
 }
 
 }  // namespace

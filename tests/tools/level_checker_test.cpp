@@ -6,6 +6,7 @@
 
 #include "levels_test_support.h"
 #include "tools/levelgen/level_json.h"
+#include "tools/levelgen/level_measures.h"
 
 namespace Lumora::LevelGen {
 namespace {
@@ -37,8 +38,12 @@ constexpr LevelPosition kFirst{0, 0, 0};
 constexpr LevelPosition kSecond{0, 0, 1};
 
 TEST_F(LevelCheckerTest, ShippedLevelsPass) {
-  const CheckReport report = CheckLevels(Testing::ShippedLevelsDir(), ShippedLevelPositions(), blocklist_);
+  const WordSources* sources = Testing::InstalledSources();
+  if (!sources) GTEST_SKIP() << "a word source (SCOWL, word frequencies, WordNet) is not installed";
+  const CheckReport report =
+      CheckLevels(Testing::ShippedLevelsDir(), ShippedLevelPositions(), sources->blocklist(), sources);
   EXPECT_EQ(report.levelsChecked, static_cast<int>(ShippedLevelPositions().size()));
+  EXPECT_EQ(report.measures.size(), ShippedLevelPositions().size());
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
 }
 
@@ -64,10 +69,14 @@ TEST_F(LevelCheckerTest, EachBrokenRuleIsNamedWithItsLevel) {
       {{"tea", "ate|eat|tea", "eta|eta"}, "duplicate: bonus word \"eta\" repeats"},
       {{"tea", "ate|eat|tea", "Eta"}, "bonus case: bonus word \"Eta\""},
       {{"tea", "ate|eat|tea", "eat"}, "bonus is answer: bonus word \"eat\""},
-      {{"this", "hit|his|its|shit", ""}, "blocklist: answer \"shit\" is blocked"},
-      {{"shit", "hit|his|its", ""}, "blocklist: wheel word \"shit\""},
-      {{"teas", "ate|eat|sat|sea|tea", ""}, "difficulty: 5 answers, the city needs 3-4"},
-      {{"steam", "mat|eat|tea", ""}, "difficulty: 5 wheel letters, the city needs 3-4"},
+      {{"this", "hit|his|its|shit", ""}, "blocklist: answer \"shit\" is never accepted"},
+      {{"shit", "hit|his|its", ""}, "blocklist: wheel word \"shit\" is never accepted"},
+      // Forms no list spells out are refused with their word.
+      {{"draped", "ape|pea|red", "raped"}, "blocklist: bonus word \"raped\" is never accepted"},
+      {{"docked", "doc|cod|deck", "cocked"}, "blocklist: bonus word \"cocked\" is never accepted"},
+      {{"damn", "and|man|mad|damn", ""}, "never an answer: answer \"damn\" may only be a bonus word"},
+      {{"teas", "ate|eat|sat|sea|set|tea|east|seat", ""}, "curve: 8 answers, the curve asks for 3 (3 either way)"},
+      {{"steam", "mat|eat|tea", ""}, "curve: 5 wheel letters, the curve asks for 3 (1 either way)"},
   };
   for (const Case& c : cases) {
     Write(kFirst, c.level);
@@ -77,6 +86,65 @@ TEST_F(LevelCheckerTest, EachBrokenRuleIsNamedWithItsLevel) {
     EXPECT_TRUE(found) << "expected \"" << c.message << "\" for answers " << c.level.answers << "; got "
                        << (report.problems.empty() ? "no problem" : report.problems[0]);
   }
+}
+
+TEST_F(LevelCheckerTest, NeverAnAnswerWordsPassAsBonusWords) {
+  Write(kFirst, {"damn", "and|man|mad", "dam|damn"});
+  const CheckReport report = CheckLevels(dir_, {kFirst}, blocklist_);
+  for (const std::string& problem : report.problems) {
+    EXPECT_EQ(problem.find("never"), std::string::npos) << problem;
+    EXPECT_EQ(problem.find("blocklist"), std::string::npos) << problem;
+  }
+}
+
+// A small world of words: "tea" and "eat" are common, "steam" too; "eta" and "mat" are
+// in no frequency list.
+class LevelMeasuresTest : public LevelCheckerTest {
+ protected:
+  void SetUp() override {
+    LevelCheckerTest::SetUp();
+    dict_ = Testing::TestTempDir("lumora_checker_dict");
+    std::ofstream(dict_ / "english-words.10") << "tea\neat\nate\neta\nmat\nmeat\nteam\nsteam\nseam\nsea\nteams\nmates\n";
+    std::string error;
+    auto lists = WordLists::Load(dict_, 70, 3, 7, blocklist_, error);
+    ASSERT_TRUE(lists) << error;
+    WordFrequencies frequencies;
+    for (const char* word : {"tea", "eat", "steam", "team", "meat", "sea", "seam", "ate", "teams", "mates"}) frequencies.Add(word);
+    sources_.emplace(blocklist_, std::move(*lists), std::move(frequencies), std::nullopt);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dict_);
+    LevelCheckerTest::TearDown();
+  }
+  std::filesystem::path dict_;
+  std::optional<WordSources> sources_;
+};
+
+TEST_F(LevelMeasuresTest, AnswersRarerThanTheCurveAllowsAreRefused) {
+  Write(kFirst, {"tea", "ate|eat|eta", ""});
+  const CheckReport report = CheckLevels(dir_, {kFirst}, blocklist_, &*sources_);
+  ASSERT_FALSE(report.problems.empty());
+  EXPECT_NE(report.problems[0].find("curve: answer \"eta\" is rarer than the"), std::string::npos) << report.problems[0];
+  ASSERT_EQ(report.measures.size(), 1u);
+  EXPECT_EQ(report.measures[0].rareAnswers, std::vector<std::string>{"eta"});
+}
+
+TEST_F(LevelMeasuresTest, CommonLongBonusWordsAndRefusedWordsAreCounted) {
+  // "steam" and "teams" are common and long but bonus only, while the rarer "mat" is an
+  // answer; "seam" and "mates" are real, frequent words the level refuses.
+  const GameLevel level{"steams", "mat|eat|tea", "steam|teams|meat|team|sea|ate|eta"};
+  const LevelMeasures m = MeasureLevel(kFirst, level, *sources_);
+  EXPECT_EQ(m.letters, 6);
+  EXPECT_EQ(m.answers, 3);
+  EXPECT_EQ(m.commonLongBonusOnly, (std::vector<std::string>{"steam", "teams"}));
+  EXPECT_EQ(m.refusedWords, (std::vector<std::string>{"mates", "seam"}));
+  EXPECT_EQ(m.rareAnswers, std::vector<std::string>{"mat"});
+  EXPECT_EQ(m.rarestAnswerRank, static_cast<int>(sources_->frequencies().Size()));
+
+  const std::string table = WorldTable({m});
+  EXPECT_NE(table.find("common 5+ bonus only"), std::string::npos) << table;
+  EXPECT_NE(table.find("\nall"), std::string::npos) << table;
+  EXPECT_NE(CurveTable({m}).find("0/0"), std::string::npos);
 }
 
 TEST_F(LevelCheckerTest, AnagramWheelsAreTheSamePuzzle) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "board/level_loader.h"
+#include "tools/levelgen/word_sources.h"
 
 namespace Lumora::LevelGen::Testing {
 
@@ -18,6 +19,16 @@ inline std::filesystem::path ContentDir() {
 }
 
 inline std::filesystem::path ShippedLevelsDir() { return Utils::LevelsDir(ContentDir()); }
+
+// The installed word sources (SCOWL, blocklist, frequencies, WordNet), read once; nothing
+// when one is not installed, and the test skips.
+inline const WordSources* InstalledSources() {
+  static const std::optional<WordSources> sources = [] {
+    std::string error;
+    return WordSources::Load(WordSourcePaths{}, error);
+  }();
+  return sources ? &*sources : nullptr;
+}
 
 // A fresh folder named after the running test, removed again by the caller.
 inline std::filesystem::path TestTempDir(const std::string& prefix) {

@@ -18,7 +18,7 @@ class WordListsTest : public ::testing::Test {
     std::ofstream(dir_ / "english-words.20") << "ate\neta\ntea\n";  // tea stays at size 10
     std::ofstream(dir_ / "american-words.35") << "seat\n";
     std::ofstream(dir_ / "english-words.80") << "tae\n";  // beyond the largest size asked for
-    blocklist_.Add("badword");
+    blocklist_.AddNeverAccepted("badword");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -32,8 +32,12 @@ TEST_F(WordListsTest, KeepsOnlyPlainLowerCaseWordsOfWheelLength) {
   ASSERT_TRUE(words) << error;
   std::vector<std::string> texts;
   for (const auto& word : words->Words()) texts.push_back(word.text);
-  // No proper names, contractions, possessives, accents, short words or blocked words.
-  EXPECT_EQ(texts, (std::vector<std::string>{"ate", "eat", "eta", "seat", "tea", "teapots"}));
+  // No proper names, contractions, possessives, accents or short words; a blocked word is
+  // kept with its tier so that the checker can count what a level refuses.
+  EXPECT_EQ(texts, (std::vector<std::string>{"ate", "badword", "eat", "eta", "seat", "tea", "teapots"}));
+  EXPECT_EQ(words->Find("badword")->tier, WordTier::NeverAccepted);
+  EXPECT_EQ(words->Find("tea")->tier, WordTier::Accepted);
+  EXPECT_EQ(words->Find("paris"), nullptr);
 }
 
 TEST_F(WordListsTest, WordsRememberTheirSmallestListAndFormableRespectsLetterCounts) {
@@ -63,20 +67,6 @@ TEST(LetterCountsTest, SpellingUsesEachWheelLetterAtMostAsOftenAsItIsThere) {
   EXPECT_FALSE(CanSpell("tree's", wheel));
   EXPECT_FALSE(CanSpell("", wheel));
   EXPECT_EQ(SortedLetters("Stop"), SortedLetters("post"));
-}
-
-TEST(BlocklistTest, ShippedListBlocksWordsAndTheirPluralsOnly) {
-  std::string error;
-  const auto blocklist = Blocklist::Load(Blocklist::DefaultDir(), error);
-  ASSERT_TRUE(blocklist) << error;
-  for (const char* word : {"shit", "Shits", "bitches", "wog", "crap"}) EXPECT_TRUE(blocklist->IsBlocked(word)) << word;
-  for (const char* word : {"assess", "class", "tea", "scrap", "shoe"}) EXPECT_FALSE(blocklist->IsBlocked(word)) << word;
-}
-
-TEST(BlocklistTest, MissingFilesAreAnError) {
-  std::string error;
-  EXPECT_FALSE(Blocklist::Load("/nonexistent/blocklist", error));
-  EXPECT_NE(error.find("naughty_words_en.json"), std::string::npos);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct DialogFixture : ::testing::Test, FakeServices {
   DialogController* dialogs = nullptr;
   GameObject* overlay = nullptr;
   int screenBackKeys = 0, screenClicks = 0, homes = 0, menus = 0;
+  bool soundOn = true;
 
   DialogFixture() {
     engine.camera().SetScreenSize(480, 800);
@@ -33,7 +34,8 @@ struct DialogFixture : ::testing::Test, FakeServices {
     UiBuilder::MakeButton(canvas, "ScreenButton", "PLAY", {240, 430}, {200, 70}, {1, 0.5f, 0, 1}, [this] { ++screenClicks; });
     dialogs = DialogLayer::Create(canvas, [this] { ++screenBackKeys; });
     dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
-        DialogTemplates::Pause([this] { ++homes; }, [this] { ++menus; });
+        DialogTemplates::Pause({.loadHome = [this] { ++homes; }, .loadMenu = [this] { ++menus; },
+                                .soundIsOn = [this] { return soundOn; }, .setSound = [this](bool on) { soundOn = on; }});
     overlay = canvas->FindChild(DialogLayer::kObjectName)->FindChild(DialogLayer::kOverlayName);
     Frames(1);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "ui/ok_dialog.h"
+#include "ui/text_block.h"
 #include "ui/yes_no_dialog.h"
 
 namespace Lumora {
@@ -180,7 +181,7 @@ TEST_F(DialogFixture, AYesNoQuestionRunsItsAnswerOnceAndCloses) {
   auto* dialog = dynamic_cast<YesNoDialog*>(dialogs->current);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->title->text, "Reset?");
-  EXPECT_EQ(dialog->message->text, "All your progress goes.");
+  EXPECT_EQ(dialog->message->text(), "All your progress goes.");
   EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::YesNo));
   Settle();
   GameObject* yesButton = Part(dialog, DialogTemplates::kYesButton);
@@ -235,6 +236,8 @@ TEST_F(DialogFixture, ThePauseMenuGoesOnClosesOrLeads) {
   Click(*Part(pause, DialogTemplates::kMenuButton));
   EXPECT_EQ(homes, 1);
   EXPECT_EQ(menus, 1);
+  Click(*Part(pause, DialogTemplates::kSoundToggle));
+  EXPECT_FALSE(soundOn);
   Click(*Part(pause, DialogTemplates::kHowToPlayButton));
   EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::HowtoPlay)) << "in place of the menu";
   EXPECT_EQ(dialogs->dialogs.size(), 1u);
@@ -264,5 +267,29 @@ TEST_F(DialogFixture, TheOverlayGoesWhenANewScreenHasLoaded) {
   EXPECT_FALSE(OverlayOn());
 }
 
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+TEST_F(DialogFixture, ALongMessageGrowsItsCardAndKeepsTheButtonsClearOfIt) {
+  dialogs->ShowOkDialog("Note", "Short.", nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  const float shortHeight = dialogs->current->gameObject().FindChild(DialogLook::kCardName)->size.y;
+  dialogs->CloseCurrentDialog();
+  Settle();
+  dialogs->ShowOkDialog("Note",
+                        "This message is long enough to need four or five lines on the card, so the card must grow "
+                        "around it rather than let it run into its title and its button.",
+                        nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Dialog* dialog = dialogs->current;
+  GameObject* card = dialog->gameObject().FindChild(DialogLook::kCardName);
+  const size_t lines = dialog->message->lines().size();
+  ASSERT_GT(lines, 2u);
+  EXPECT_FLOAT_EQ(card->size.y, shortHeight + (lines - 2) * dialog->message->lineHeight);
+  const float messageBottom = dialog->message->gameObject().localPosition.y - lines * dialog->message->lineHeight / 2;
+  GameObject* ok = card->FindChild(DialogTemplates::kOkButton);
+  EXPECT_LT(ok->localPosition.y + ok->size.y / 2, messageBottom);
+  EXPECT_GT(ok->localPosition.y - ok->size.y / 2, -card->size.y / 2) << "still on the card";
+}
 }  // namespace
 }  // namespace Lumora

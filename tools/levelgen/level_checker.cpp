@@ -1,5 +1,7 @@
 #include "tools/levelgen/level_checker.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -8,7 +10,7 @@
 #include "board/level_loader.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/board_fit.h"
-#include "tools/levelgen/difficulty_bands.h"
+#include "tools/levelgen/difficulty_curve.h"
 #include "tools/levelgen/letter_counts.h"
 
 namespace Lumora::LevelGen {
@@ -19,7 +21,8 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 class LevelChecks {
  public:
-  LevelChecks(const Blocklist& blocklist, CheckReport& report) : blocklist_(blocklist), report_(report) {}
+  LevelChecks(const Blocklist& blocklist, const WordSources* sources, CheckReport& report)
+      : blocklist_(blocklist), sources_(sources), report_(report) {}
 
   void Check(const LevelPosition& position, const GameLevel& level) {
     name_ = LevelName(position);
@@ -28,13 +31,16 @@ class LevelChecks {
     const std::vector<std::string> bonus = CUtils::BuildListFromString(level.validWords);
 
     if (!IsAsciiLetters(wheel)) Fail("letters", "wheel word " + Quoted(level.word) + " is not letters a-z only");
-    if (blocklist_.IsBlocked(wheel)) Fail("blocklist", "wheel word " + Quoted(wheel) + " is blocked");
+    if (blocklist_.IsNeverAccepted(wheel)) Fail("blocklist", "wheel word " + Quoted(wheel) + " is never accepted");
     CheckUniqueWheel(wheel);
 
     const LetterCounts wheelCounts = CountLetters(wheel);
     std::set<std::string> seenAnswers;
     for (const std::string& answer : answers) {
       CheckWord("answer", answer, wheelCounts);
+      if (blocklist_.TierOf(answer) == WordTier::NeverAnswer) {
+        Fail("never an answer", "answer " + Quoted(answer) + " may only be a bonus word");
+      }
       if (!seenAnswers.insert(BoardLayoutMath::ToLowerAnswer(answer)).second) Fail("duplicate", "answer " + Quoted(answer) + " repeats");
     }
     std::set<std::string> seenBonus;
@@ -45,18 +51,7 @@ class LevelChecks {
       if (seenAnswers.count(BoardLayoutMath::ToLowerAnswer(word))) Fail("bonus is answer", "bonus word " + Quoted(word) + " is an answer");
     }
 
-    const DifficultyBand band = BandFor(position.world, position.subWorld);
-    const int letters = static_cast<int>(wheel.size());
-    if (letters < band.minLetters || letters > band.maxLetters) {
-      Fail("difficulty", std::to_string(letters) + " wheel letters, the city needs " +
-                             std::to_string(band.minLetters) + "-" + std::to_string(band.maxLetters));
-    }
-    const int numAnswers = static_cast<int>(answers.size());
-    if (numAnswers < band.minAnswers || numAnswers > band.maxAnswers) {
-      Fail("difficulty", std::to_string(numAnswers) + " answers, the city needs " +
-                             std::to_string(band.minAnswers) + "-" + std::to_string(band.maxAnswers));
-    }
-
+    CheckCurve(position, static_cast<int>(wheel.size()), answers);
     const auto cellSize = GameBoardCellSize(answers);
     if (!cellSize || *cellSize < BoardMetrics::MIN_READABLE_CELL_SIZE) {
       Fail("layout", "cells of " + (cellSize ? std::to_string(*cellSize) : std::string("nothing")) +
@@ -81,7 +76,28 @@ class LevelChecks {
       Fail("length", kind + " " + Quoted(word) + " is shorter than " + std::to_string(kMinWordLength) + " letters");
     }
     if (!CanSpell(word, wheel)) Fail("wheel", kind + " " + Quoted(word) + " cannot be spelled from the wheel");
-    if (blocklist_.IsBlocked(word)) Fail("blocklist", kind + " " + Quoted(word) + " is blocked");
+    if (blocklist_.IsNeverAccepted(word)) Fail("blocklist", kind + " " + Quoted(word) + " is never accepted");
+  }
+
+  // Far from its point of the curve a level is out of step with its neighbours.
+  void CheckCurve(const LevelPosition& position, int letters, const std::vector<std::string>& answers) {
+    const CurvePoint point = CurveAt(position);
+    const auto offCurve = [&](int actual, int target, int tolerance, const std::string& what) {
+      if (std::abs(actual - target) <= tolerance) return;
+      Fail("curve", std::to_string(actual) + " " + what + ", the curve asks for " + std::to_string(target) + " (" +
+                        std::to_string(tolerance) + " either way)");
+    };
+    offCurve(letters, TargetLetters(position), kLetterTolerance, "wheel letters");
+    offCurve(static_cast<int>(answers.size()), TargetAnswers(position), kAnswerTolerance, "answers");
+    if (!sources_) return;
+    const int widestRank = std::min(kMostFrequentWords, static_cast<int>(point.rankCap * kRankCapSlack));
+    for (const std::string& answer : answers) {
+      const auto rank = sources_->frequencies().Rank(answer);
+      if (!rank || *rank >= widestRank) {
+        Fail("curve", "answer " + Quoted(answer) + " is rarer than the " + std::to_string(widestRank) +
+                          " most frequent words this level may use");
+      }
+    }
   }
 
   // The same letters twice would be the same puzzle, whatever the word shown.
@@ -91,6 +107,7 @@ class LevelChecks {
   }
 
   const Blocklist& blocklist_;
+  const WordSources* sources_;
   CheckReport& report_;
   std::string name_;
   std::map<std::string, std::string> wheels_;
@@ -99,9 +116,9 @@ class LevelChecks {
 }  // namespace
 
 CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vector<LevelPosition>& expected,
-                        const Blocklist& blocklist) {
+                        const Blocklist& blocklist, const WordSources* sources) {
   CheckReport report;
-  LevelChecks checks(blocklist, report);
+  LevelChecks checks(blocklist, sources, report);
   std::set<std::filesystem::path> expectedFiles;
   for (const LevelPosition& position : expected) {
     const std::filesystem::path file = Utils::LevelFilePath(levelsDir, position.world, position.subWorld, position.level);
@@ -114,6 +131,7 @@ CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vecto
     }
     ++report.levelsChecked;
     checks.Check(position, *read.level);
+    if (sources) report.measures.push_back(MeasureLevel(position, *read.level, *sources));
   }
   std::error_code ec;
   std::set<std::filesystem::path> extra;

@@ -1,13 +1,17 @@
 #pragma once
 // Validates level content: every expected level file present and no others, each one
-// well formed, spelled from its wheel, free of blocked words, of its city's difficulty,
-// with a wheel no other level uses, and readable on the game's board.
+// well formed, spelled from its wheel, with no never-accepted word in any field and no
+// never-an-answer word among its answers, near its point of the difficulty curve, with a
+// wheel no other level uses, and readable on the game's board. Given the word sources it
+// also refuses answers rarer than the curve allows and measures every level.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tools/levelgen/blocklist.h"
 #include "tools/levelgen/level_catalogue.h"
+#include "tools/levelgen/level_measures.h"
+#include "tools/levelgen/word_sources.h"
 
 namespace Lumora::LevelGen {
 
@@ -15,10 +19,13 @@ struct CheckReport {
   int levelsChecked = 0;
   // "World_0/SubWorld_0/Level_3: <rule>: <detail>", in level order.
   std::vector<std::string> problems;
+  // One per level read, in level order; only when the check had the word sources.
+  std::vector<LevelMeasures> measures;
   bool Passed() const { return problems.empty(); }
 };
 
+// Without sources only the blocklist judges words (no rarity rule, no measures).
 CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vector<LevelPosition>& expected,
-                        const Blocklist& blocklist);
+                        const Blocklist& blocklist, const WordSources* sources = nullptr);
 
 }  // namespace Lumora::LevelGen

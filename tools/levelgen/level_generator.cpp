@@ -10,8 +10,10 @@
 
 #include "board/board_layout.h"
 #include "board/level_loader.h"
+#include "storage/cutils_lists.h"
 #include "tools/levelgen/board_fit.h"
-#include "tools/levelgen/difficulty_bands.h"
+#include "tools/levelgen/definitions_file.h"
+#include "tools/levelgen/difficulty_curve.h"
 #include "tools/levelgen/letter_counts.h"
 #include "tools/levelgen/level_json.h"
 #include "tools/levelgen/prng.h"
@@ -24,12 +26,15 @@ namespace {
 constexpr uint64_t kSeed = 0x4C756D6F7261ull;
 // Random picks from a pool before walking it in order from a random start.
 constexpr int kRandomPicks = 64;
+// The picks take wheel words ranked from this share of the rank cap upward.
+constexpr double kHarderWheelShare = 0.7;
 constexpr char kSeparator = '|';
-
-// Grows from low to high across the levels of a city.
-int RampWithinCity(int low, int high, int level, int levelsInCity) {
-  return low + level * (high - low + 1) / levelsInCity;
-}
+// No level has fewer answers, and none fewer than its target less this.
+constexpr int kMinAnswers = 3;
+constexpr int kAnswerShortfall = 2;
+// When no wheel fills a level from the words below the curve's rank cap, the cap grows by
+// this factor (up to the checker's slack) and the wheels are tried again.
+constexpr double kRankCapStep = 1.25;
 
 std::string Join(const std::vector<std::string>& words) {
   std::string text;
@@ -42,88 +47,126 @@ std::string Join(const std::vector<std::string>& words) {
 
 class Generator {
  public:
-  explicit Generator(const WordLists& words) : words_(words), rng_(kSeed) {}
+  explicit Generator(const WordSources& words) : words_(words), rng_(kSeed) {}
 
   std::optional<GameLevel> Make(const LevelPosition& position) {
-    const DifficultyBand band = BandFor(position.world, position.subWorld);
-    const int levelsInCity = ShippedLevelCount(position.world, position.subWorld);
-    const int targetAnswers = RampWithinCity(band.minAnswers, band.maxAnswers, position.level, levelsInCity);
-    const int preferredLetters = RampWithinCity(band.minLetters, band.maxLetters, position.level, levelsInCity);
-    for (int letters : LetterCountsToTry(band, preferredLetters)) {
-      if (auto level = MakeWithLetters(band, letters, targetAnswers)) return level;
+    const CurvePoint point = CurveAt(position);
+    const int targetAnswers = TargetAnswers(position);
+    const int minAnswers = std::max(kMinAnswers, targetAnswers - kAnswerShortfall);
+    const int widestCap = std::min(kMostFrequentWords, static_cast<int>(point.rankCap * kRankCapSlack));
+    std::vector<int> caps;
+    for (double cap = point.rankCap; caps.empty() || caps.back() < widestCap; cap *= kRankCapStep) {
+      caps.push_back(std::min(widestCap, static_cast<int>(cap)));
+    }
+    // Closest to the curve first: its wheel size with its answer count, from the commonest
+    // words that allow it; then fewer answers; then a wheel one letter off.
+    const std::vector<int> letterCounts = LetterCountsToTry(TargetLetters(position));
+    for (size_t i = 0; i < letterCounts.size(); ++i) {
+      for (int required : {targetAnswers, minAnswers}) {
+        if (i > 0 && required != minAnswers) continue;
+        for (int cap : caps) {
+          if (auto level = MakeWithLetters(letterCounts[i], cap, targetAnswers, required)) return level;
+        }
+      }
     }
     return std::nullopt;
   }
 
  private:
-  // The preferred wheel size first, then the band's others, nearest first.
-  static std::vector<int> LetterCountsToTry(const DifficultyBand& band, int preferred) {
+  // The curve's wheel size first, then one letter fewer, then one more.
+  static std::vector<int> LetterCountsToTry(int preferred) {
     std::vector<int> counts;
-    for (int n = band.minLetters; n <= band.maxLetters; ++n) counts.push_back(n);
-    std::stable_sort(counts.begin(), counts.end(),
-                     [preferred](int a, int b) { return std::abs(a - preferred) < std::abs(b - preferred); });
+    for (int n : {preferred, preferred - 1, preferred + 1}) {
+      if (n >= kMinWordLength && n <= kMaxWheelLetters) counts.push_back(n);
+    }
     return counts;
   }
 
-  const std::vector<std::string>& Pool(int letters, int listSize) {
-    const auto key = std::make_pair(letters, listSize);
+  // The answer words of this length below the rank cap, most frequent first.
+  const std::vector<std::string>& Pool(int letters, int rankCap) {
+    const auto key = std::make_pair(letters, rankCap);
     auto it = pools_.find(key);
-    if (it == pools_.end()) it = pools_.emplace(key, words_.WordsOfLength(letters, listSize)).first;
-    return it->second;
+    if (it != pools_.end()) return it->second;
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const std::string& word : words_.lists().WordsOfLength(letters, kAnswerListSize)) {
+      const auto rank = words_.AnswerRank(word);
+      if (rank && *rank < rankCap) ranked.emplace_back(*rank, word);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<std::string> pool;
+    for (auto& [rank, word] : ranked) pool.push_back(std::move(word));
+    return pools_.emplace(key, std::move(pool)).first->second;
   }
 
-  std::optional<GameLevel> MakeWithLetters(const DifficultyBand& band, int letters, int targetAnswers) {
-    const std::vector<std::string>& pool = Pool(letters, band.answerListSize);
+  std::optional<GameLevel> MakeWithLetters(int letters, int rankCap, int targetAnswers, int minAnswers) {
+    const std::vector<std::string>& pool = Pool(letters, rankCap);
     if (pool.empty()) return std::nullopt;
-    for (int pick = 0; pick < kRandomPicks; ++pick) {
-      if (auto level = TryWheel(pool[rng_.Below(pool.size())], band, targetAnswers)) return level;
+    // The random picks come from the rarer part of the pool, so that how rare a level's
+    // words are follows the curve's cap and not only the luck of the draw.
+    const size_t harder = std::partition_point(pool.begin(), pool.end(), [&](const std::string& word) {
+                            return *words_.AnswerRank(word) < rankCap * kHarderWheelShare;
+                          }) - pool.begin();
+    const size_t band = pool.size() - harder;
+    for (int pick = 0; band > 0 && pick < kRandomPicks; ++pick) {
+      if (auto level = TryWheel(pool[harder + rng_.Below(band)], rankCap, targetAnswers, minAnswers)) return level;
     }
     const size_t start = rng_.Below(pool.size());
     for (size_t i = 0; i < pool.size(); ++i) {
-      if (auto level = TryWheel(pool[(start + i) % pool.size()], band, targetAnswers)) return level;
+      if (auto level = TryWheel(pool[(start + i) % pool.size()], rankCap, targetAnswers, minAnswers)) return level;
     }
     return std::nullopt;
   }
 
-  std::optional<GameLevel> TryWheel(const std::string& source, const DifficultyBand& band, int targetAnswers) {
+  std::optional<GameLevel> TryWheel(const std::string& source, int rankCap, int targetAnswers, int minAnswers) {
     const std::string letterKey = SortedLetters(source);
     if (usedWheels_.count(letterKey)) return std::nullopt;
-    const std::vector<DictionaryWord> spelled = words_.Formable(source, kBonusListSize);
+    const std::vector<DictionaryWord> spelled = words_.lists().Formable(source, kBonusListSize);
 
-    std::vector<DictionaryWord> others;
+    // The most frequent words first, whatever their length: a common long word is never
+    // left as a bonus word while a rarer short one is an answer.
+    std::vector<std::pair<int, std::string>> others;
     for (const DictionaryWord& word : spelled) {
-      if (word.size <= band.answerListSize && word.text != source) others.push_back(word);
+      const auto rank = words_.AnswerRank(word.text);
+      if (rank && *rank < rankCap && word.text != source) others.emplace_back(*rank, word.text);
     }
-    if (static_cast<int>(others.size()) + 1 < band.minAnswers) return std::nullopt;
-    // Random among equals, but the most common words first.
-    for (size_t i = others.size(); i > 1; --i) std::swap(others[i - 1], others[rng_.Below(i)]);
-    std::stable_sort(others.begin(), others.end(),
-                     [](const DictionaryWord& a, const DictionaryWord& b) { return a.size < b.size; });
+    if (static_cast<int>(others.size()) + 1 < minAnswers) return std::nullopt;
+    std::sort(others.begin(), others.end());
 
     std::vector<std::string> answers{source};
-    for (const DictionaryWord& word : others) {
+    for (const auto& [rank, word] : others) {
       if (static_cast<int>(answers.size()) >= targetAnswers) break;
-      answers.push_back(word.text);
+      answers.push_back(word);
     }
     // Drop the least common answers until the rows are large enough to read.
-    while (!FitsGameBoard(answers) && static_cast<int>(answers.size()) > band.minAnswers) answers.pop_back();
-    if (!FitsGameBoard(answers) || static_cast<int>(answers.size()) < band.minAnswers) return std::nullopt;
+    while (!FitsGameBoard(answers) && static_cast<int>(answers.size()) > minAnswers) answers.pop_back();
+    if (!FitsGameBoard(answers) || static_cast<int>(answers.size()) < minAnswers) return std::nullopt;
 
     const std::set<std::string> answerSet(answers.begin(), answers.end());
     std::vector<std::string> bonus;
     for (const DictionaryWord& word : spelled) {
-      if (!answerSet.count(word.text)) bonus.push_back(word.text);
+      if (!answerSet.count(word.text) && word.tier != WordTier::NeverAccepted) bonus.push_back(word.text);
     }
     BoardLayoutMath::SortAnswers(answers);
     usedWheels_.insert(letterKey);
     return GameLevel{source, Join(answers), Join(bonus)};
   }
 
-  const WordLists& words_;
+  const WordSources& words_;
   Prng rng_;
   std::set<std::string> usedWheels_;
   std::map<std::pair<int, int>, std::vector<std::string>> pools_;
 };
+
+// Every answer and bonus word of the levels, lower case.
+std::set<std::string> LevelWords(const std::vector<GeneratedLevel>& levels) {
+  std::set<std::string> words;
+  for (const GeneratedLevel& generated : levels) {
+    for (const std::string* text : {&generated.level.answers, &generated.level.validWords}) {
+      for (const std::string& word : CUtils::BuildListFromString(*text)) words.insert(BoardLayoutMath::ToLowerAnswer(word));
+    }
+  }
+  return words;
+}
 
 bool IsLevelFileName(const std::filesystem::path& relative) {
   static const std::regex pattern(R"(World_\d+/SubWorld_\d+/Level_\d+\.json)");
@@ -132,10 +175,10 @@ bool IsLevelFileName(const std::filesystem::path& relative) {
 
 }  // namespace
 
-std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordLists& words, const GenerationProgress& progress,
-                                                           std::string& error) {
+std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& words, const GenerationProgress& progress,
+                                                           std::string& error,
+                                                           const std::vector<LevelPosition>& positions) {
   Generator generator(words);
-  const std::vector<LevelPosition> positions = ShippedLevelPositions();
   std::vector<GeneratedLevel> levels;
   levels.reserve(positions.size());
   for (const LevelPosition& position : positions) {
@@ -182,16 +225,14 @@ bool WriteLevels(const std::filesystem::path& levelsDir, const std::vector<Gener
   return true;
 }
 
-bool GenerateLevelFiles(const std::filesystem::path& dictDir, const std::filesystem::path& blocklistDir,
-                        const std::filesystem::path& levelsDir, const GenerationProgress& progress,
-                        std::string& error) {
-  const auto blocklist = Blocklist::Load(blocklistDir, error);
-  if (!blocklist) return false;
-  const auto words = WordLists::Load(dictDir, kBonusListSize, kMinWordLength, kMaxWheelLetters, *blocklist, error);
+bool GenerateLevelFiles(const WordSourcePaths& sources, const GenerationOutputs& outputs,
+                        const GenerationProgress& progress, std::string& error) {
+  const auto words = WordSources::Load(sources, error);
   if (!words) return false;
   const auto levels = GenerateLevels(*words, progress, error);
   if (!levels) return false;
-  return WriteLevels(levelsDir, *levels, error);
+  if (!WriteLevels(outputs.levelsDir, *levels, error)) return false;
+  return WriteDefinitionsFile(outputs.definitionsFile, *words->wordnet(), LevelWords(*levels), error);
 }
 
 }  // namespace Lumora::LevelGen

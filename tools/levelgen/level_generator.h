@@ -1,7 +1,9 @@
 #pragma once
-// Builds every shipped level from the word lists: a wheel word per level (never the same
-// letters twice), answers of the city's difficulty that fit the game's board, and every
-// further word the wheel spells as a bonus word.
+// Builds every shipped level from the word sources: a wheel word per level (never the same
+// letters twice) from the most frequent words of its length, answers along the difficulty
+// curve from the most frequent words it spells that fit the game's board, and every further
+// real word it spells as a bonus word (all but the never-accepted ones); then the
+// definitions of every word of the levels.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,9 +11,8 @@
 #include <vector>
 
 #include "board/game_level.h"
-#include "tools/levelgen/blocklist.h"
 #include "tools/levelgen/level_catalogue.h"
-#include "tools/levelgen/word_lists.h"
+#include "tools/levelgen/word_sources.h"
 
 namespace Lumora::LevelGen {
 
@@ -23,18 +24,25 @@ struct GeneratedLevel {
 // Called after each level with the number done so far and the total.
 using GenerationProgress = std::function<void(const LevelPosition& position, int done, int total)>;
 
-// Nothing, with the reason in error, when a level cannot be filled from these lists.
-std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordLists& words, const GenerationProgress& progress,
-                                                           std::string& error);
+// The levels at these positions, made in this order (the shipped ones by default); nothing,
+// with the reason in error, when a level cannot be filled from these sources.
+std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& words, const GenerationProgress& progress,
+                                                           std::string& error,
+                                                           const std::vector<LevelPosition>& positions = ShippedLevelPositions());
 
 // Writes the levels below levelsDir and removes level files there that are not among
 // them; false with the reason in error when a file cannot be written.
 bool WriteLevels(const std::filesystem::path& levelsDir, const std::vector<GeneratedLevel>& levels,
                  std::string& error);
 
-// Loads the lists and blocklist, generates and writes: the whole `levels generate` run.
-bool GenerateLevelFiles(const std::filesystem::path& dictDir, const std::filesystem::path& blocklistDir,
-                        const std::filesystem::path& levelsDir, const GenerationProgress& progress,
-                        std::string& error);
+struct GenerationOutputs {
+  std::filesystem::path levelsDir;
+  std::filesystem::path definitionsFile;
+};
+
+// Loads the sources, generates and writes the levels and their definitions: the whole
+// `levels generate` run.
+bool GenerateLevelFiles(const WordSourcePaths& sources, const GenerationOutputs& outputs,
+                        const GenerationProgress& progress, std::string& error);
 
 }  // namespace Lumora::LevelGen

@@ -30,7 +30,6 @@ std::optional<WordLists> WordLists::Load(const std::filesystem::path& dir, int m
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const int length = static_cast<int>(line.size());
         if (length < minLength || length > maxLength || !IsLowerLetters(line)) continue;
-        if (blocklist.IsBlocked(line)) continue;
         sizes.emplace(line, size);  // the first, smallest size wins
       }
     }
@@ -43,7 +42,7 @@ std::optional<WordLists> WordLists::Load(const std::filesystem::path& dir, int m
   lists.minLength_ = minLength;
   for (const auto& [text, size] : sizes) {
     lists.byLetters_[SortedLetters(text)].push_back(lists.words_.size());
-    lists.words_.push_back({text, size});
+    lists.words_.push_back({text, size, blocklist.TierOf(text)});
   }
   return lists;
 }
@@ -54,6 +53,12 @@ std::vector<std::string> WordLists::WordsOfLength(int length, int maxSize) const
     if (static_cast<int>(word.text.size()) == length && word.size <= maxSize) result.push_back(word.text);
   }
   return result;
+}
+
+const DictionaryWord* WordLists::Find(std::string_view text) const {
+  const auto it = std::lower_bound(words_.begin(), words_.end(), text,
+                                   [](const DictionaryWord& word, std::string_view t) { return word.text < t; });
+  return it != words_.end() && it->text == text ? &*it : nullptr;
 }
 
 std::vector<DictionaryWord> WordLists::Formable(std::string_view letters, int maxSize) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The SCOWL English word lists, reduced to the words a level can use: a to z only (no
-// proper names, contractions, possessives or accents), not blocked, of wheel length.
-// Each word remembers the smallest list size it appears in: 10 is the most common.
+// proper names, contractions, possessives or accents), of wheel length. Each word
+// remembers the smallest list size it appears in (10 is the most common) and its
+// blocklist tier, so that callers can both use and count the words they refuse.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@ namespace Lumora::LevelGen {
 struct DictionaryWord {
   std::string text;
   int size = 0;  // SCOWL size of the smallest list holding the word
+  WordTier tier = WordTier::Accepted;
 };
 
 class WordLists {
@@ -30,8 +32,10 @@ class WordLists {
   const std::vector<DictionaryWord>& Words() const { return words_; }
   // Words of this length whose size is at most maxSize, alphabetically.
   std::vector<std::string> WordsOfLength(int length, int maxSize) const;
+  // The kept word, or nothing.
+  const DictionaryWord* Find(std::string_view text) const;
   // Every kept word spelled from these letters (each used at most as often as given) with
-  // size at most maxSize, alphabetically.
+  // size at most maxSize, alphabetically, whatever its tier.
   std::vector<DictionaryWord> Formable(std::string_view letters, int maxSize) const;
 
  private:

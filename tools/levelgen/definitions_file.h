@@ -1,0 +1,24 @@
+#pragma once
+// Compiles the definitions the board shows into one small content file, so that the game
+// needs no WordNet at run time: for each word of the levels, up to two senses of its
+// lemma, or a pointer to the lemma it is a form of. The format is WordDefinitions' (board).
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/wordnet.h"
+
+namespace Lumora::LevelGen {
+
+// The senses the board shows for a lemma, "noun: gloss" each; empty when it has none.
+std::vector<std::string> ChosenSenses(const WordNet& wordnet, const std::string& lemma);
+
+// The file's text for these words (lower case); the same words always give the same bytes.
+std::string DefinitionsFileText(const WordNet& wordnet, const std::set<std::string>& words);
+
+// Writes that text; false with the reason in error when the file cannot be written.
+bool WriteDefinitionsFile(const std::filesystem::path& file, const WordNet& wordnet,
+                          const std::set<std::string>& words, std::string& error);
+
+}  // namespace Lumora::LevelGen

@@ -93,6 +93,14 @@ void Cell::Pop() {
   StartPop();
 }
 
+void Cell::ShowHint() {
+  isShown = true;
+  if (animating_) SettleLetter();  // a pop caught halfway must not become the resting scale
+  if (GameObject* label = LetterObject()) originLetterScale = label->localScale;
+  ShowText();
+  StartPop();
+}
+
 void Cell::StartPop() {
   GameObject* label = LetterObject();
   if (!label) return;

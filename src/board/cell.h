@@ -38,8 +38,11 @@ class Cell : public Component {
   void ShowText();
   // Revealed at once, without any motion (restoring a saved board).
   void ShowTextInBegining();
-  // The letter grows to POP_SCALE and back: the second half of Animate, also used by hints.
+  // The letter grows to POP_SCALE and back: the second half of Animate.
   void Pop();
+  // A hint reveals this cell where it stands: revealed background, the letter, the pop (no
+  // flight from the preview).
+  void ShowHint();
 
   // True while the letter is in flight or popping.
   bool IsAnimating() const { return animating_; }

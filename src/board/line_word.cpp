@@ -1,5 +1,7 @@
 #include "board/line_word.h"
 
+#include <algorithm>
+
 #include "board/board_layout.h"
 #include "board/board_templates.h"
 #include "board/cell.h"
@@ -73,6 +75,19 @@ Coroutine LineWord::RevealCells() {
     cell->isShown = true;
     cell->Animate();
     if (k + 1 < count) co_await WaitSeconds{REVEAL_STEP_SECONDS};
+  }
+}
+
+void LineWord::ShowHint() {
+  const size_t count = cells.size();
+  for (size_t k = 0; k < count; ++k) {
+    Cell* cell = cells[RTL ? count - 1 - k : k];
+    if (cell->isShown) continue;
+    cell->ShowHint();
+    // Judged from every cell, not from the place of this one: a restored row may have
+    // letters revealed out of order, and its last hidden letter must still finish it.
+    isShown = std::all_of(cells.begin(), cells.end(), [](const Cell* c) { return c->isShown; });
+    return;
   }
 }
 

@@ -35,6 +35,9 @@ class LineWord : public Component {
   void SetProgress(const std::string& progress);
   // Marks the row and every cell found, then flies the letters in one after another.
   void ShowAnswer();
+  // A hint: reveals the next hidden cell in reading order (from the right end when RTL).
+  // The row is found once no cell is hidden. Nothing happens on a row with every cell shown.
+  void ShowHint();
   // The row as saved: REVEALED or HIDDEN per cell, left to right.
   std::string GetProgress() const;
 

@@ -76,7 +76,6 @@ void WordRegion::Load(const GameLevel& level) {
   }
 
   gameLevel = level;
-  ExtraWord::CopyLevelFromGameState();  // the bonus words of this board go to this level
   answers = std::move(sorted);
   validWords = CUtils::BuildListFromString(level.validWords);
   numWords = static_cast<int>(answers.size());
@@ -144,7 +143,7 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
   const auto found = std::find_if(lines.begin(), lines.end(), [&](const LineWord* line) { return line->answer == checkWord; });
   if (found == lines.end()) {
     if (std::find(validWords.begin(), validWords.end(), BoardLayoutMath::ToLowerAnswer(checkWord)) != validWords.end()) {
-      ExtraWord::ProcessWorld(checkWord);
+      if (ExtraWord::instance) ExtraWord::instance->ProcessWorld(checkWord);
     } else if (preview) {
       preview->SetWrongColor();
     }

@@ -6,6 +6,7 @@
 
 #include "board/game_level.h"
 #include "engine/component.h"
+#include "engine/rewarded_ads.h"
 
 namespace Lumora {
 
@@ -61,6 +62,18 @@ class WordRegion : public Component {
                                  const std::vector<std::string>& wordList);
   // Re-applies the stored progress (it may have gained letters while the app was away).
   void UpdateBoard();
+
+  // Hints (free, unlimited): the hint button's action, a reveal plus the button sound.
+  void HintClick();
+  // Reveals the next letter of the shortest unfound answer, saves, counts the hint for this
+  // level and may complete the level. Nothing happens when every row is found.
+  void ShowHintDrevak();
+  // Asks for a rewarded video; a hint follows only when its reward was earned.
+  void ShowAdForHint();
+  void HintWithAdClick(RewardCallbackData data);
+
+  static constexpr char LETTER_REVEALED_SOUND[] = "LetterRevealed";
+  static constexpr char HINT_AD_PLACEMENT[] = "hint";
 
  protected:
   void Awake() override;

@@ -50,7 +50,9 @@ void Component::StopAllWork() {
   ++workGeneration_;
 }
 
-void Component::RunDueWork(double now, long frame) {
+void Component::RunDueWork(const FrameClock& clock) {
+  const double now = clock.time();
+  const long frame = clock.frameCount();
   const unsigned generation = workGeneration_;
   // Work may schedule more work or stop its host's work: index loops, and a stop ends the pass.
   for (size_t i = 0; i < tasks_.size();) {
@@ -67,7 +69,7 @@ void Component::RunDueWork(double now, long frame) {
   for (size_t i = 0; i < coroutines_.size();) {
     // Held outside the list while it runs, since it may start further coroutines here.
     Coroutine running = std::move(coroutines_[i]);
-    const bool goesOn = running.Step(now, frame);
+    const bool goesOn = running.Step(clock);
     if (generation != workGeneration_ || destroyed_) return;  // cancelled while it ran
     if (goesOn) {
       coroutines_[i] = std::move(running);

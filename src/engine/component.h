@@ -14,6 +14,7 @@ namespace Lumora {
 
 class GameObject;
 class Engine;
+class FrameClock;
 
 class Component {
  public:
@@ -58,7 +59,7 @@ class Component {
     long scheduledFrame;
     std::function<void()> run;
   };
-  void RunDueWork(double now, long frame);
+  void RunDueWork(const FrameClock& clock);
   // Calls a lifecycle hook; what it throws is logged and goes no further.
   template <class... Params, class... Args>
   void RunHook(const char* hookName, void (Component::*hook)(Params...), Args&&... args) {

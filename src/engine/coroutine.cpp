@@ -10,14 +10,17 @@ void Coroutine::Begin(long frame) {
   handle_.resume();
 }
 
-bool Coroutine::Step(double now, long frame) {
+bool Coroutine::Step(const FrameClock& clock) {
   if (Done()) return false;
   auto& p = handle_.promise();
-  if (frame <= p.suspendedFrame) return true;
+  if (clock.frameCount() <= p.suspendedFrame) return true;
   using Wait = promise_type::Wait;
   switch (p.wait) {
     case Wait::Seconds:
-      if (now + FrameClock::kTimeEpsilon < p.resumeAt) return true;
+      if (clock.time() + FrameClock::kTimeEpsilon < p.resumeAt) return true;
+      break;
+    case Wait::RealSeconds:
+      if (clock.unscaledTime() + FrameClock::kTimeEpsilon < p.resumeAt) return true;
       break;
     case Wait::Until:
       if (!p.condition()) return true;

@@ -1,6 +1,7 @@
 #pragma once
-// Coroutine sequences owned by a component: `co_await WaitSeconds{0.1f}`, `co_await NextFrame{}`,
-// `co_await WaitUntil{[&]{ return ready; }}`. Destroying the handle (the host died or was
+// Coroutine sequences owned by a component: `co_await WaitSeconds{0.1f}` (game time),
+// `co_await WaitRealSeconds{1}` (unscaled time: runs on under a time scale of 0),
+// `co_await NextFrame{}`, `co_await WaitUntil{[&]{ return ready; }}`. Destroying the handle (the host died or was
 // deactivated) cancels the sequence where it stands.
 #include <coroutine>
 #include <functional>
@@ -10,12 +11,14 @@
 
 namespace Lumora {
 
+class FrameClock;
+
 class Coroutine {
  public:
   struct promise_type {
-    enum class Wait { None, Seconds, NextFrame, Until };
+    enum class Wait { None, Seconds, RealSeconds, NextFrame, Until };
     Wait wait = Wait::None;
-    double resumeAt = 0;        // game time, for Seconds
+    double resumeAt = 0;        // game time for Seconds, unscaled time for RealSeconds
     long suspendedFrame = -1;   // never resumes in the frame it suspended
     std::function<bool()> condition;
 
@@ -45,8 +48,8 @@ class Coroutine {
   ~Coroutine() { Reset(); }
 
   bool Done() const { return !handle_ || handle_.done(); }
-  // Resumes when its wait is over at game time `now` in frame `frame`; returns true while it runs on.
-  bool Step(double now, long frame);
+  // Resumes when its wait is over by the clock's frame; returns true while it runs on.
+  bool Step(const FrameClock& clock);
   // Runs it up to its first wait.
   void Begin(long frame);
 
@@ -59,30 +62,42 @@ class Coroutine {
 };
 
 namespace CoroutineDetail {
-// Game time and frame of the engine that runs the coroutine being resumed.
+// Game time, unscaled time and frame of the engine that runs the coroutine being resumed.
 double Now();
+double UnscaledNow();
 long Frame();
+// Parks the coroutine on a wait; it never resumes in the frame it suspended.
+inline void Park(Coroutine::Handle h, Coroutine::promise_type::Wait wait, double resumeAt = 0) {
+  auto& p = h.promise();
+  p.wait = wait;
+  p.resumeAt = resumeAt;
+  p.suspendedFrame = Frame();
+}
 }  // namespace CoroutineDetail
 
+// Seconds of game time.
 struct WaitSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Coroutine::Handle h) const {
-    auto& p = h.promise();
-    p.wait = Coroutine::promise_type::Wait::Seconds;
-    p.resumeAt = CoroutineDetail::Now() + seconds;
-    p.suspendedFrame = CoroutineDetail::Frame();
+    CoroutineDetail::Park(h, Coroutine::promise_type::Wait::Seconds, CoroutineDetail::Now() + seconds);
+  }
+  void await_resume() const noexcept {}
+};
+
+// Seconds of unscaled time: not slowed or stopped by the time scale.
+struct WaitRealSeconds {
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Coroutine::Handle h) const {
+    CoroutineDetail::Park(h, Coroutine::promise_type::Wait::RealSeconds, CoroutineDetail::UnscaledNow() + seconds);
   }
   void await_resume() const noexcept {}
 };
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Coroutine::Handle h) const {
-    auto& p = h.promise();
-    p.wait = Coroutine::promise_type::Wait::NextFrame;
-    p.suspendedFrame = CoroutineDetail::Frame();
-  }
+  void await_suspend(Coroutine::Handle h) const { CoroutineDetail::Park(h, Coroutine::promise_type::Wait::NextFrame); }
   void await_resume() const noexcept {}
 };
 
@@ -90,10 +105,8 @@ struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Coroutine::Handle h) {
-    auto& p = h.promise();
-    p.wait = Coroutine::promise_type::Wait::Until;
-    p.condition = std::move(condition);
-    p.suspendedFrame = CoroutineDetail::Frame();
+    h.promise().condition = std::move(condition);
+    CoroutineDetail::Park(h, Coroutine::promise_type::Wait::Until);
   }
   void await_resume() const noexcept {}
 };

@@ -15,6 +15,7 @@ Engine* current = nullptr;
 
 namespace CoroutineDetail {
 double Now() { return current ? current->clock().time() : 0; }
+double UnscaledNow() { return current ? current->clock().unscaledTime() : 0; }
 long Frame() { return current ? current->clock().frameCount() : 0; }
 }  // namespace CoroutineDetail
 
@@ -115,12 +116,10 @@ void Engine::UpdateComponents() {
 }
 
 void Engine::RunScheduledWork() {
-  const double now = clock_.time();
-  const long frame = clock_.frameCount();
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->PendingWorkCount() && !c->destroyed_ && c->object_->ActiveInHierarchy()) c->RunDueWork(now, frame);
+    if (c && c->PendingWorkCount() && !c->destroyed_ && c->object_->ActiveInHierarchy()) c->RunDueWork(clock_);
   }
 }
 
@@ -186,6 +185,7 @@ void Engine::ApplySceneLoad() {
   DestroyPending();
   sceneName_ = std::move(pendingSceneName_);
   RunContained([&] { build(*this); }, "building scene", sceneName_);
+  onSceneLoaded.Raise(sceneName_);
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {

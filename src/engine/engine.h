@@ -1,13 +1,15 @@
 #pragma once
 // The runtime: owns the scene's objects, the frame clock, input and camera, and steps
-// one frame in a fixed order: input -> component updates (creation order) -> delayed
-// tasks and sequences -> tweens -> deferred destroys. Drawing is separate (SceneDrawer).
+// one frame in a fixed order: input -> work posted from other threads -> component updates
+// (creation order) -> delayed tasks and sequences -> tweens -> deferred destroys -> a
+// pending scene load. Drawing is separate (SceneDrawer).
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/action.h"
 #include "engine/camera.h"
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
@@ -39,6 +41,9 @@ class Engine {
   // `build` creates the new one.
   void LoadScene(std::string name, std::function<void(Engine&)> build);
   const std::string& sceneName() const { return sceneName_; }
+  // Raised with the scene's name once a loaded scene has been built (its objects are created
+  // and awake, not yet started); objects kept across loads listen here.
+  Action<std::string_view> onSceneLoaded;
 
   void Step(float deltaSeconds);
 

@@ -1,10 +1,8 @@
 #include "engine/main_thread_queue.h"
 
-#include <exception>
-#include <string>
 #include <utility>
 
-#include "engine/debugger.h"
+#include "engine/contained.h"
 
 namespace Lumora {
 
@@ -20,15 +18,7 @@ size_t MainThreadQueue::RunPending() {
     std::lock_guard lock(mutex_);
     batch.swap(pending_);
   }
-  for (Work& work : batch) {
-    try {
-      work();
-    } catch (const std::exception& e) {
-      Debugger::Log(std::string("main-thread work failed: ") + e.what());
-    } catch (...) {
-      Debugger::Log("main-thread work failed");
-    }
-  }
+  for (Work& work : batch) RunContained(work, "main-thread work");
   return batch.size();
 }
 

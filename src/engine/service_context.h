@@ -14,6 +14,7 @@ class UrlOpener;
 class AnalyticsService;
 class RemoteConfigService;
 class InAppReviewService;
+class RewardedAds;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
@@ -24,6 +25,7 @@ struct ServiceContext {
   AnalyticsService* analytics = nullptr;
   RemoteConfigService* remoteConfig = nullptr;
   InAppReviewService* review = nullptr;
+  RewardedAds* rewardedAds = nullptr;  // engine/rewarded_ads.h; null: no videos this run
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

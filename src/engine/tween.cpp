@@ -1,6 +1,7 @@
 #include "engine/tween.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/contained.h"
 #include "engine/engine.h"
@@ -69,6 +70,39 @@ float Lerp(float a, float b, float t) { return t >= 1.f ? b : a + (b - a) * t; }
 float SpeedDuration(Vec3 from, Vec3 to, float unitsPerSecond) {
   return unitsPerSecond > 0 ? Vec3::Distance(from, to) / unitsPerSecond : 0.f;
 }
+
+// The quadratic curve through from, via (at its midpoint) and to, with a table of the
+// distance travelled at evenly spaced parameters for moving along it at a steady speed.
+class PathCurve {
+ public:
+  static constexpr int kSamples = 32;
+  PathCurve(Vec3 from, Vec3 via, Vec3 to) : from_(from), control_(via * 2.f - (from + to) * 0.5f), to_(to) {
+    distance_[0] = 0;
+    for (int i = 1; i <= kSamples; ++i)
+      distance_[i] = distance_[i - 1] + Vec3::Distance(At(static_cast<float>(i - 1) / kSamples), At(static_cast<float>(i) / kSamples));
+  }
+  Vec3 At(float p) const {
+    if (p >= 1.f) return to_;  // lands exactly on the end
+    const float u = 1 - p;
+    return from_ * (u * u) + control_ * (2 * u * p) + to_ * (p * p);
+  }
+  float Length() const { return distance_[kSamples]; }
+  // The curve parameter at which `fraction` of the length has been travelled.
+  float ParameterAtFraction(float fraction) const {
+    if (fraction >= 1.f) return 1.f;
+    if (Length() <= 0) return fraction;
+    const float wanted = fraction * Length();
+    int i = 1;
+    while (i < kSamples && distance_[i] < wanted) ++i;
+    const float span = distance_[i] - distance_[i - 1];
+    const float within = span > 0 ? (wanted - distance_[i - 1]) / span : 0.f;
+    return (static_cast<float>(i - 1) + within) / kSamples;
+  }
+
+ private:
+  Vec3 from_, control_, to_;
+  std::array<float, kSamples + 1> distance_{};
+};
 }  // namespace
 
 Tween& Move(GameObject& target, Vec3 worldTo, float seconds) {
@@ -92,17 +126,19 @@ Tween& MoveWorldAtSpeed(GameObject& target, Vec3 worldTo, float unitsPerSecond) 
 }
 
 Tween& MovePath(GameObject& target, Vec3 from, Vec3 via, Vec3 to, float seconds) {
-  // Quadratic curve whose control point makes it pass through `via` at its midpoint.
-  const Vec3 control = via * 2.f - (from + to) * 0.5f;
+  const PathCurve curve(from, via, to);
   GameObject* t = &target;
-  return Add(target, seconds, [t, from, control, to](float p) {
-    if (p >= 1.f) {
-      t->SetWorldPosition(to);
-      return;
-    }
-    const float u = 1 - p;
-    t->SetWorldPosition(from * (u * u) + control * (2 * u * p) + to * (p * p));
-  });
+  return Add(target, seconds, [t, curve](float p) { t->SetWorldPosition(curve.At(p)); });
+}
+
+Tween& MovePathAtSpeed(GameObject& target, Vec3 from, Vec3 via, Vec3 to, float unitsPerSecond) {
+  const PathCurve curve(from, via, to);
+  const float length = curve.Length();
+  const float seconds = unitsPerSecond > 0 ? length / unitsPerSecond : 0.f;
+  GameObject* t = &target;
+  // Linear in distance along the curve, so the speed holds on the bends too.
+  return Add(target, seconds, [t, curve](float p) { t->SetWorldPosition(curve.At(curve.ParameterAtFraction(p))); })
+      .SetEase(Ease::Linear);
 }
 
 Tween& Scale(GameObject& target, Vec3 to, float seconds) {

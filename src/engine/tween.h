@@ -61,6 +61,8 @@ Tween& MoveLocalAtSpeed(GameObject& target, Vec3 localTo, float unitsPerSecond);
 Tween& MoveWorldAtSpeed(GameObject& target, Vec3 worldTo, float unitsPerSecond);
 // A smooth curve from -> via -> to in world space, passing through `via` halfway.
 Tween& MovePath(GameObject& target, Vec3 from, Vec3 via, Vec3 to, float seconds);
+// The same curve travelled at a steady speed in world units per second (a flying ruby's 30).
+Tween& MovePathAtSpeed(GameObject& target, Vec3 from, Vec3 via, Vec3 to, float unitsPerSecond);
 Tween& Scale(GameObject& target, Vec3 to, float seconds);
 Tween& Rotate(GameObject& target, float degreesTo, float seconds);
 // Opacity of the object's CanvasGroup, else its Image, else its TextLabel.

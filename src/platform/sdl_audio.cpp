@@ -67,6 +67,9 @@ std::vector<Tone> Recipe(std::string_view clip, int semitones) {
     for (int k = 0; k < 6; ++k) tones.push_back({0.055f * static_cast<float>(k), 0.22f, pings[k], pings[k], 0.1f, 0.002f, 0.06f});
     return tones;
   }
+  // Short and soft: many rubies land in a row.
+  if (clip == AudioClip::kRuby) return {{0, 0.09f, Pitch::kE7, Pitch::kG7, 0.08f, 0.002f, 0.03f, 0.1f}};
+  if (clip == AudioClip::kWobble) return {{0, 0.3f, Pitch::kC5, Pitch::kG5, 0.15f, 0.01f, 0.12f, 0.2f, 0.1f}};
   return {};
 }
 

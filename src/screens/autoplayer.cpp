@@ -5,23 +5,30 @@
 #include <cstdio>
 
 #include "board/board_layout.h"
+#include "board/extra_word.h"
+#include "board/extra_word_dialog.h"
 #include "board/level_loader.h"
 #include "board/line_word.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "rewards/currency_controller.h"
+#include "rewards/promised_rubies.h"
+#include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
-#include "screens/win_dialog.h"
-#include "ui/dialog_controller.h"
 #include "screens/progress_text.h"
+#include "screens/win_dialog.h"
 #include "storage/game_state.h"
+#include "storage/prefs.h"
+#include "ui/dialog_controller.h"
 
 namespace Lumora {
 namespace {
 constexpr int kShuffleOneIn = 5;     // before a word, now and then
 constexpr int kWrongWordEvery = 4;   // one wrong word for this many answers
 constexpr size_t kBonusWordsTried = 2;
+constexpr int kHintOneIn = 7;  // before a word, now and then
 
 std::string Upper(std::string_view s) { return BoardLayoutMath::ToUpperAnswer(s); }
 
@@ -92,7 +99,67 @@ void Autoplayer::QueueClick(Vec2 screen) {
   nextStep_ = 0;
 }
 
+void Autoplayer::Start() {
+  bonusWordsAtStart_ = Prefs::TotalExtraAdded();
+  rubySubscription_ = CurrencyController::onBallanceIncreased.Subscribe([this](int amount) {
+    if (amount > 0) rubiesEarned_ += amount;
+  });
+}
+
+void Autoplayer::OnDestroy() {
+  if (rubySubscription_) CurrencyController::onBallanceIncreased.Unsubscribe(rubySubscription_);
+  rubySubscription_ = 0;
+}
+
+bool Autoplayer::ClickNamed(const char* name) {
+  GameObject* object = engine().Find(name);
+  if (!object) return false;
+  QueueClick(ScreenCentre(*object));
+  return true;
+}
+
+bool Autoplayer::ClaimReady() const {
+  const ExtraWord* collector = ExtraWord::instance;
+  const DialogController* dialogs = DialogController::instance;
+  return collector && collector->lightOpenEffect && collector->lightOpenEffect->activeSelf() && dialogs &&
+         !dialogs->IsDialogShowing();
+}
+
+void Autoplayer::ClaimNext() {
+  if (++claimFrames_ > kFramesForAClaim) return Fail("the bonus claim did not finish");
+  DialogController* dialogs = DialogController::instance;
+  const bool up = dialogs && dialogs->IsDialogShowing(DialogType::ExtraWord) && dialogs->current->IsIdle();
+  switch (claimStep_) {
+    case ClaimStep::Open:
+      if (ClickNamed(GameEconomy::kBonusButtonName)) claimStep_ = ClaimStep::PressClaim;
+      return;
+    case ClaimStep::PressClaim:
+      if (up && ClickNamed(GameEconomy::kClaimButtonName)) claimStep_ = ClaimStep::WaitForRubies;
+      return;
+    case ClaimStep::WaitForRubies: {
+      const auto* claim = up ? dynamic_cast<const ExtraWordDialog*>(dialogs->current) : nullptr;
+      if (claim && claim->Unlaunched() > 0) return;
+      if (PromisedRubies::Pending() > 0) return;  // still in the air
+      ++claims_;
+      claimStep_ = ClaimStep::Close;
+      return;
+    }
+    case ClaimStep::Close:
+      if (up && ClickNamed("CloseButton")) claimStep_ = ClaimStep::WaitClosed;
+      return;
+    case ClaimStep::WaitClosed:
+      if (dialogs && dialogs->IsDialogShowing()) return;
+      phase_ = Phase::Spell;
+      return;
+  }
+}
+
 bool Autoplayer::SpellNext() {
+  if (GameObject* hint = engine().Find(GameEconomy::kHintButtonName); hint && random_.Below(kHintOneIn) == 0) {
+    QueueClick(ScreenCentre(*hint));
+    ++hintsUsed_;
+    return true;
+  }
   if (GameObject* shuffle = engine().Find("ShuffleButton"); shuffle && random_.Below(kShuffleOneIn) == 0) {
     QueueClick(ScreenCentre(*shuffle));
     return true;
@@ -169,8 +236,16 @@ void Autoplayer::Update() {
         phase_ = Phase::WaitForPanel;
         return;
       }
+      if (ClaimReady()) {
+        phase_ = Phase::Claim;
+        claimStep_ = ClaimStep::Open;
+        claimFrames_ = 0;
+        return;
+      }
       if (!SpellNext()) return Fail("every planned word was tried and the level is not complete");
       return;
+    case Phase::Claim:
+      return ClaimNext();
     case Phase::WaitForPanel: {
       // The card is up and has finished popping in.
       DialogController* dialogs = DialogController::instance;
@@ -197,8 +272,11 @@ int Autoplayer::Finish() {
     std::printf("autoplay: stopped after %d of %d levels\n", levelsPlayed, levelsToPlay);
     failed = true;
   }
-  std::printf("autoplay: %d levels, %ld words tried, %ld frames (%.1f minutes of game time)%s\n", levelsPlayed,
-              totalWords_, totalFrames_, totalFrames_ / 3600.0, failed ? " - FAILED" : "");
+  std::printf(
+      "autoplay: %d levels, %ld words tried, %ld frames (%.1f minutes of game time), %ld rubies earned, %d hints used, "
+      "%d bonus words found, %d bonus claims%s\n",
+      levelsPlayed, totalWords_, totalFrames_, totalFrames_ / 3600.0, rubiesEarned_, hintsUsed_,
+      Prefs::TotalExtraAdded() - bonusWordsAtStart_, claims_, failed ? " - FAILED" : "");
   return failed ? 1 : 0;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Plays levels by itself the way a player does: pointer drags through the wheel's
-// letters, answers in a random order with some wrong and bonus words mixed in, a shuffle
-// now and then, and Next on the level-complete panel. Our soak test and demo.
+// letters, answers in a random order with some wrong and bonus words mixed in, a shuffle and
+// a hint now and then, the bonus claim whenever the bonus button glows, and Next on the
+// level-complete card. Our soak test and demo.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "board/seeded_random.h"
+#include "engine/action.h"
 #include "engine/component.h"
 #include "engine/math_types.h"
 
@@ -22,16 +24,24 @@ class Autoplayer : public Component {
   static constexpr int kMaxFramesPerLevel = 60 * 180;  // three minutes of game time
   static constexpr int kFramesBetweenWords = 20;
   static constexpr int kFramesPerLetterMove = 3;
+  static constexpr int kFramesForAClaim = 60 * 10;  // the dialog up, the rubies home, the dialog gone
 
   int levelsToPlay = 0;
   int levelsPlayed = 0;
   bool failed = false;
 
  protected:
+  void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
-  enum class Phase { WaitForLevel, Spell, WaitForPanel, Done };
+  enum class Phase { WaitForLevel, Spell, Claim, WaitForPanel, Done };
+  // The steps of a bonus claim, each a click once the screen is ready for it.
+  enum class ClaimStep { Open, PressClaim, WaitForRubies, Close, WaitClosed };
+  bool ClaimReady() const;
+  void ClaimNext();
+  bool ClickNamed(const char* name);
   void PlanLevel();
   bool SpellNext();
   void QueueDrag(const std::vector<int>& slots);
@@ -57,6 +67,13 @@ class Autoplayer : public Component {
   long totalWords_ = 0;
   std::string levelName_;
   int levelNumber_ = 0;
+  ClaimStep claimStep_ = ClaimStep::Open;
+  int claimFrames_ = 0;
+  long rubiesEarned_ = 0;
+  int hintsUsed_ = 0;
+  int claims_ = 0;
+  int bonusWordsAtStart_ = 0;
+  Action<int>::Token rubySubscription_ = 0;
   SeededRandom random_{20261229};
 };
 

@@ -13,6 +13,8 @@
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "rewards/ruby_templates.h"
+#include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
@@ -87,6 +89,10 @@ void BuildGameScreen(Engine& engine) {
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;
   templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
+  templates->letter = [](GameObject* parent) {
+    return &MakeLabel(parent, "FlyingWord", "", {0, 0}, {240, 30}, 12, Palette::kCream)->gameObject();
+  };
+  templates->rubyFly = RubyTemplates::MakeClaimedRuby;
 
   MakeHeader(canvas, engine);
   WordRegion* board = MakeBoard(canvas);
@@ -102,9 +108,9 @@ void BuildGameScreen(Engine& engine) {
   lineDrawer->textPreview = preview;
   board->WordAlreadyFound = BoardTemplates::MakeWordAlreadyFoundBanner(
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
-  GameObject* bonusBanner = BoardTemplates::MakeNoticeBanner(
-      canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0}, "BonusWordBanner",
-      GameScreenController::kNewBonusText, GameScreenController::kBonusState);
+  GameEconomy::MakeGameBalance(canvas);
+  GameEconomy::MakeHintButtons(canvas, board);
+  GameEconomy::MakeBonusWords(canvas);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
   DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
 
@@ -125,6 +131,7 @@ void BuildGameScreen(Engine& engine) {
   // Built last, so the dialogs draw over the whole screen.
   DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
       DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowTitle(engine); },
                               .loadMenu = [&engine] { SceneFlow::ShowCities(engine); },
@@ -134,7 +141,6 @@ void BuildGameScreen(Engine& engine) {
   controller->board = board;
   controller->lineDrawer = lineDrawer;
   controller->dialogs = dialogs;
-  controller->bonusBanner = bonusBanner;
   controller->missingLevelNotice = missing;
 }
 

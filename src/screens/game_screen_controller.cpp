@@ -1,16 +1,12 @@
 #include "screens/game_screen_controller.h"
 
-#include <algorithm>
 #include <string>
 
-#include "board/board_templates.h"
-#include "board/extra_word.h"
 #include "board/line_drawer.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/debugger.h"
-#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
@@ -50,21 +46,10 @@ void GameScreenController::Start() {
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
-  ExtraWord::onProcessed = [this](const std::string&, bool isNew) { ShowBonusNotice(isNew); };
   // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
   tutorialHook_ = Dialog::onHowtoPlayFirstClosed.Subscribe([this] {
     if (pan) pan->ShowTutorialHand(true);
   });
-}
-
-void GameScreenController::ShowBonusNotice(bool isNew) {
-  if (!bonusBanner) return;
-  if (auto* label = bonusBanner->GetComponentInChildren<TextLabel>()) {
-    label->text = isNew ? kNewBonusText : kKnownBonusText;
-    GameObject& face = label->gameObject();  // the pill grows to its text
-    face.size.x = std::max(BoardLook::BANNER_WIDTH, label->PreferredWidth() + kBannerTextMargin);
-  }
-  if (auto* animator = bonusBanner->GetComponent<Animator>()) animator->Play(kBonusState, 0, 0);
 }
 
 void GameScreenController::ShowMissingLevel() {
@@ -112,7 +97,6 @@ void GameScreenController::OnComplete() {
 }
 
 void GameScreenController::OnDestroy() {
-  ExtraWord::onProcessed = nullptr;
   if (tutorialHook_) Dialog::onHowtoPlayFirstClosed.Unsubscribe(tutorialHook_);
   MainController::OnDestroy();
 }

@@ -22,12 +22,6 @@ class GameScreenController : public MainController {
   LineDrawer* lineDrawer = nullptr;  // the swipe and the keyboard; stopped once the level is won
   DialogController* dialogs = nullptr;
   GameObject* missingLevelNotice = nullptr;
-  GameObject* bonusBanner = nullptr;  // says a bonus word counted (or had already)
-
-  static constexpr const char* kBonusState = "BonusWord";
-  static constexpr const char* kNewBonusText = "Bonus word!";
-  static constexpr const char* kKnownBonusText = "Bonus word, found before";
-  static constexpr float kBannerTextMargin = 44;
 
   // After the last word: the Win dialog waits for the last row to fly in; the win sound follows.
   static constexpr float kPanelDelay = 0.9f;
@@ -47,7 +41,6 @@ class GameScreenController : public MainController {
 
  private:
   void ShowMissingLevel();
-  void ShowBonusNotice(bool isNew);
   void ShowWin(const std::string& finished);
   bool completed_ = false;
   bool loaded_ = false;

@@ -9,5 +9,9 @@ inline constexpr float kPreviewHeight = 50;
 inline constexpr Vec2 kComplimentCentre{240, 560};
 inline constexpr Vec2 kAlreadyFoundCentre{240, 564};
 inline constexpr Vec2 kShuffleButton{48, 48};
+inline constexpr Vec2 kHintButton{432, 48};
+inline constexpr Vec2 kSecondHintButton{432, 136};
+inline constexpr Vec2 kBonusButton{48, 150};
+inline constexpr Vec2 kRubyBalance{404, 766};
 inline constexpr Vec2 kDefinitionTop{240, 390};  // a tapped row's meaning hangs from here, under the board
 }  // namespace Lumora::GameScreenLayout

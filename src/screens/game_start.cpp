@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "rewards/coin_fly_controller.h"
+#include "rewards/promised_rubies.h"
+#include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
 #include "screens/save_notice.h"
 #include "screens/scene_flow.h"
@@ -29,6 +32,9 @@ std::optional<LevelPosition> ParsePlayableLevel(const std::string& text, std::st
 GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   SoundSetting::Apply();
   SaveNotice::Attach(engine);
+  // Rubies the last run showed flying but had not landed when it stopped are paid first.
+  PromisedRubies::SettleFromLastRun();
+  CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
   if (options.level) {
     std::string error;
     const auto position = ParsePlayableLevel(*options.level, error);

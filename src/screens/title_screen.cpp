@@ -8,6 +8,7 @@
 #include "engine/scene_drawer.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "rewards/ruby_templates.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
 #include "ui/icons.h"
@@ -22,6 +23,7 @@ namespace Lumora {
 namespace {
 
 using namespace UiBuilder;
+constexpr Vec2 kTitleRubyBalance{84, 766};  // the top-left corner; the sound switch has the right
 
 // Enter plays (the back key asks whether to quit, through the screen's dialogs).
 class TitleController : public Component {
@@ -93,6 +95,7 @@ void BuildTitleScreen(Engine& engine) {
   MakeButton(canvas, "CitiesButton", "CITIES", {kScreenWidth / 2, 78}, {170, 52}, Palette::kGlow,
              [&engine] { SceneFlow::ShowCities(engine); });
   MakeSoundButton(canvas);
+  RubyTemplates::MakeRubyBalance(canvas, kTitleRubyBalance);
   canvas->AddComponent<TitleController>();
   DialogController* dialogs = DialogLayer::Create(canvas, nullptr);
   dialogs->onBackKey = [dialogs] { dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING); };

@@ -64,6 +64,8 @@ inline constexpr PrefKey<int> TotalLevelsCrossed{"TotalLevelsCrossedTillNow", Pl
 
 // Economy and settings
 inline constexpr PrefKey<int> Coins{"coins", Encrypted, 50};
+// Rubies shown as earned and not yet landed, with the balance they go onto: "owed balance".
+inline constexpr PrefKey<std::string_view> RubiesInFlight{"rubies_in_flight", Encrypted, ""};
 inline constexpr PrefKey<int> NumofEnterScene{"numof_enter_scene_", Encrypted, 0, Named};
 inline constexpr PrefKey<bool> RateGame{"rate_game", Encrypted, false};
 inline constexpr PrefKey<bool> LikePage{"like_page_", Encrypted, false, Named};

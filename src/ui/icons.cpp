@@ -54,6 +54,29 @@ void SoundOff(ShapePainter& painter, float size) {
   painter.Polyline({{s * 0.25f, s * 0.45f}, {s * 0.95f, -s * 0.45f}}, size * 0.06f, Palette::kWhite);
 }
 
+void Bulb(ShapePainter& painter, float size) {
+  const float s = size * 0.2f;
+  painter.FillCircle({0, s * 0.35f}, s * 0.95f, Palette::kWhite);
+  painter.FillPolygon({{-s * 0.5f, -s * 0.3f}, {s * 0.5f, -s * 0.3f}, {s * 0.38f, -s * 0.9f}, {-s * 0.38f, -s * 0.9f}},
+                      Palette::kWhite);
+  painter.FillRect({-s * 0.38f, -s * 1.3f}, {s * 0.76f, s * 0.28f}, Palette::kWhite, s * 0.1f);
+  painter.Polyline({{-s * 0.25f, s * 0.1f}, {0, s * 0.45f}, {s * 0.25f, s * 0.1f}}, size * 0.04f, Palette::kOrangeDeep);
+}
+
+void BulbVideo(ShapePainter& painter, float size) {
+  Bulb(painter, size);
+  const float s = size * 0.2f;
+  painter.FillCircle({s * 1.05f, -s * 0.95f}, s * 0.62f, Palette::kRuby);
+  painter.FillPolygon({{s * 0.85f, -s * 1.25f}, {s * 0.85f, -s * 0.65f}, {s * 1.35f, -s * 0.95f}}, Palette::kWhite);
+}
+
+void BonusWords(ShapePainter& painter, float size) {
+  const float s = size * 0.2f, tile = s * 0.8f;
+  for (int i = -1; i <= 1; ++i)
+    painter.FillRect({i * s * 0.95f - tile / 2, -s * 1.05f}, {tile, tile}, Palette::kCream, tile * 0.2f);
+  Star(painter, 0, s * 0.55f, s * 0.85f);
+}
+
 void Cross(ShapePainter& painter, float size) {
   const float s = size * 0.2f, w = size * 0.1f;
   painter.Polyline({{-s, -s}, {s, s}}, w, Palette::kWhite);

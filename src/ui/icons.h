@@ -8,6 +8,9 @@ void Shuffle(ShapePainter& painter, float size);
 void Star(ShapePainter& painter, float x, float y, float radius);
 void SoundOn(ShapePainter& painter, float size);
 void SoundOff(ShapePainter& painter, float size);
+void Bulb(ShapePainter& painter, float size);        // a hint
+void BulbVideo(ShapePainter& painter, float size);   // a hint, with a play mark
+void BonusWords(ShapePainter& painter, float size);  // three letter tiles under a star
 void Cross(ShapePainter& painter, float size);
 void Pause(ShapePainter& painter, float size);
 }  // namespace Icons

@@ -31,4 +31,9 @@ inline constexpr Color kRibbonTail = Color::Rgb(0xB3, 0x35, 0x43);
 inline constexpr Color kRibbonEdge = Color::Rgb(0xFF, 0x9A, 0x9F);
 inline constexpr Color kRibbonShadow = Color::Rgb(0x5E, 0x12, 0x1C, 0.5f);
 inline constexpr Color kStar = Color::Rgb(0xFF, 0xF1, 0xB8);
+
+// Rubies.
+inline constexpr Color kRuby = Color::Rgb(0xE0, 0x2F, 0x55);
+inline constexpr Color kRubyLight = Color::Rgb(0xFF, 0x6F, 0x8E);
+inline constexpr Color kRubyDeep = Color::Rgb(0xA8, 0x14, 0x3A);
 }  // namespace Lumora::Palette

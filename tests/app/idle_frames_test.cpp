@@ -47,10 +47,15 @@ struct IdleFrames : GameScreenFixture {
   }
   // Opens the first level and lets its opening animations finish. The level timer is
   // stopped: its label changes once a second (a test of its own below).
+  // A tap on an empty spot at the end restarts the hint button's 8.5 s before it blinks,
+  // so the measurements that follow see a screen at rest.
   void OpenSettled() {
     OpenLevel(0, 0, 0);
     TimerManager::GetInstance()->StopTimer();
     DrawnOver(240);
+    engine.input().Push(PointerDown{240, 440});
+    engine.input().Push(PointerUp{240, 440});
+    DrawnOver(30);
   }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // A headless game screen around the board: the canvas, the board rectangle, the word
-// preview, the praise banner, the "already found" banner, the fly layer, fake services
-// (memory preference store, recording audio) and a controller that counts completions. Frames are stepped by hand.
+// preview, the praise banner, the "already found" banner, the bonus-word collector, the fly layer,
+// fake services (memory preference store, recording audio) and a controller that counts completions.
+// Frames are stepped by hand.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "board/board_templates.h"
 #include "board/cell.h"
 #include "board/compliment.h"
+#include "board/extra_word.h"
 #include "board/game_config.h"
 #include "board/line_word.h"
 #include "board/main_controller.h"
@@ -88,6 +90,7 @@ class BoardFixture : public ::testing::Test, protected FakeServices {
     board->WordAlreadyFound = banner;
 
     controller = engine.CreateObject("Controller")->AddComponent<CountingController>();
+    extraWord = engine.CreateObject("BonusWords", canvas)->AddComponent<ExtraWord>();
 
     // Created last so it draws above everything.
     monoUtils->textFlyTransform = engine.CreateObject("FlyLayer", canvas);
@@ -149,6 +152,7 @@ class BoardFixture : public ::testing::Test, protected FakeServices {
   GameObject* boardObject = nullptr;
   WordRegion* board = nullptr;
   CountingController* controller = nullptr;
+  ExtraWord* extraWord = nullptr;
 };
 
 }  // namespace Lumora::BoardTest

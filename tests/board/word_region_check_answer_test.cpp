@@ -83,7 +83,7 @@ TEST_F(CheckAnswerTest, BonusWordLeavesTheColourAndIsCollectedOncePerLevel) {
   EXPECT_EQ(PreviewColor(), DEFAULT_COLOR);
   EXPECT_EQ(Prefs::GetExtraWords(0, 0, 0), (std::vector<std::string>{"SEA"}));
   EXPECT_EQ(Prefs::ExtraProgress(), 1);
-  EXPECT_FALSE(ExtraWord::ProcessWorld("SEA"));
+  EXPECT_EQ(Prefs::TotalExtraAdded(), 1);
 }
 
 struct WrongCase {

@@ -12,6 +12,16 @@ out=$("$lumora" --headless --autoplay 40 --data-dir "$data") || fail "autoplay e
 printf '%s\n' "$out" | tail -n 1 | grep -q '^autoplay: 40 levels' || fail "a summary line"
 printf '%s\n' "$out" | grep -q '^Manila ' || fail "it travels on to the second city"
 
+# The economy is played too: hints, bonus words, claims, and every ruby reaches the balance.
+summary=$(printf '%s\n' "$out" | tail -n 1)
+earned=$(printf '%s\n' "$summary" | sed -n 's/.* \([0-9][0-9]*\) rubies earned.*/\1/p')
+[ -n "$earned" ] && [ "$earned" -gt 0 ] || fail "rubies earned in the summary: $summary"
+printf '%s\n' "$summary" | grep -Eq ' [1-9][0-9]* hints used' || fail "hints used: $summary"
+printf '%s\n' "$summary" | grep -Eq ' [1-9][0-9]* bonus words found' || fail "bonus words found: $summary"
+printf '%s\n' "$summary" | grep -Eq ' [1-9][0-9]* bonus claims' || fail "bonus claims: $summary"
+coins=$("$lumora" prefs get coins --data-dir "$data") || fail "prefs get coins"
+[ "$coins" -eq $((50 + earned)) ] || fail "the balance is 50 + $earned, got $coins"
+
 # 12 levels of Jakarta, then 18 of Manila: the 41st level is Mumbai's 11th (0-based 10).
 for key_value in "unlocked_world 0" "unlocked_sub_world 2" "unlocked_level 10"; do
   set -- $key_value

@@ -165,6 +165,23 @@ TEST(EngineLifecycle, SceneLoadKeepsObjectsMarkedToSurvive) {
   EXPECT_EQ(engine.sceneName(), "Next");
 }
 
+TEST(EngineLifecycle, KeptObjectsHearWhenTheNextSceneHasFinishedLoading) {
+  std::vector<std::string> log;
+  Engine engine;
+  GameObject* kept = engine.CreateObject("overlay");
+  engine.DontDestroyOnLoad(kept);
+  engine.onSceneLoaded.Subscribe([&](std::string_view scene) {
+    log.push_back(std::string("loaded:") + std::string(scene));
+    log.push_back(engine.Find("new") ? "new exists" : "new missing");
+  });
+  engine.LoadScene("Next", [&](Engine& e) { e.CreateObject("new")->AddComponent<Recorder>(log, "new"); });
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"new:awake", "new:enable", "loaded:Next", "new exists"}));
+  log.clear();
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"new:start", "new:update"}));  // raised once per load
+}
+
 TEST(EngineLifecycle, LookupByTagAndFirstComponentOfAType) {
   std::vector<std::string> log;  // outlives the engine, which reports its teardown
   Engine engine;

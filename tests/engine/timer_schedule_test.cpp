@@ -175,3 +175,31 @@ TEST_F(TimerFixture, WorkGivenToAnInactiveOrDyingHostNeverRuns) {
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+Coroutine WaitBoth(bool* gameDone, bool* realDone) {
+  co_await WaitRealSeconds{0.5f};
+  *realDone = true;
+  co_await WaitSeconds{0.5f};
+  *gameDone = true;
+}
+
+TEST_F(TimerFixture, ARealTimeWaitRunsOnWhileGameTimeIsStopped) {
+  bool real = false, game = false;
+  engine.clock().timeScale = 0;  // a dialog has frozen the game
+  host->StartCoroutine(WaitBoth(&game, &real));
+  Frames(29);
+  EXPECT_FALSE(real);
+  Frames(1);  // half a second of real time
+  EXPECT_TRUE(real);
+  Frames(120);
+  EXPECT_FALSE(game);  // game time has not moved
+  engine.clock().timeScale = 1;
+  Frames(30);
+  EXPECT_TRUE(game);
+}
+
+}  // namespace
+}  // namespace Lumora

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
@@ -130,6 +133,49 @@ TEST_F(TweenFixture, NoCompletionWhenTheStepItselfDestroysTheTarget) {
   Tweens::Value(*object, 0, 1, 0.f, [this](float) { engine.Destroy(object); }).OnComplete([&] { ++completions; });
   Frames(2);
   EXPECT_EQ(completions, 0);
+}
+
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(TweenFixture, APathAtASpeedTakesItsLengthOverTheSpeedAndHoldsTheSpeed) {
+  // A quarter-turn bend: from (0,0) through (3,3) to (6,0), at 30 units per second.
+  const Vec3 from{0, 0, 90}, via{3, 3, 90}, to{6, 0, 90};
+  object->SetWorldPosition(from);
+  bool arrived = false;
+  const float seconds = Tweens::MovePathAtSpeed(*object, from, via, to, 30).OnComplete([&] { arrived = true; }).duration();
+  // The smooth curve is at least as long as the straight way through `via` (8.49) and
+  // shorter than the way round its control point (13.4).
+  EXPECT_GT(seconds * 30, 8.48f);
+  EXPECT_LT(seconds * 30, 13.4f);
+  std::vector<float> steps;
+  Vec3 last = from;
+  bool passedVia = false;
+  for (int i = 0; i < 60 && !arrived; ++i) {
+    Frames(1);
+    const Vec3 now = object->WorldPosition();
+    steps.push_back(Vec3::Distance(last, now));
+    passedVia = passedVia || Vec3::Distance(now, via) < 0.3f;
+    last = now;
+  }
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(object->WorldPosition(), to);
+  EXPECT_TRUE(passedVia);
+  EXPECT_EQ(static_cast<int>(steps.size()), static_cast<int>(std::ceil(seconds * 60 - 1e-3)));
+  // Every whole frame covers half a unit (30 / 60), on the straight parts and the bend alike.
+  for (size_t i = 0; i + 1 < steps.size(); ++i) EXPECT_NEAR(steps[i], 0.5f, 0.01f) << "frame " << i;
+}
+
+TEST_F(TweenFixture, APathAtASpeedWithNowhereToGoLandsAtOnce) {
+  const Vec3 at{1, 2, 0};
+  bool arrived = false;
+  Tweens::MovePathAtSpeed(*object, at, at, at, 30).OnComplete([&] { arrived = true; });
+  Frames(1);
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(object->WorldPosition(), at);
 }
 
 }  // namespace

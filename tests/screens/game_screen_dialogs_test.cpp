@@ -79,7 +79,8 @@ TEST_F(GameScreenFixture, BonusWordsCountForTheLevelTheBoardWasLoadedWith) {
   OpenLevel(0, 0, 6);
   const std::string bonus = BoardLayoutMath::ToUpperAnswer(WordRegion::instance->validWords.front());
   GameState::currentLevel = 7;  // as after a win, before the screen goes
-  EXPECT_TRUE(ExtraWord::ProcessWorld(bonus));
+  ASSERT_NE(ExtraWord::instance, nullptr);
+  ExtraWord::instance->ProcessWorld(bonus);
   EXPECT_EQ(Prefs::GetExtraWords(0, 0, 6), (std::vector<std::string>{bonus}));
   EXPECT_TRUE(Prefs::GetExtraWords(0, 0, 7).empty());
 }

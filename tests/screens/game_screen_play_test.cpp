@@ -3,6 +3,7 @@
 #include "board/text_preview.h"
 #include "engine/animator.h"
 #include "engine/widgets.h"
+#include "screens/game_economy.h"
 #include "screens/win_dialog.h"
 #include "storage/prefs.h"
 
@@ -88,26 +89,34 @@ TEST_F(GameScreenFixture, LeavingRightAfterTheLastWordKeepsTheWin) {
 
 namespace Lumora {
 namespace {
-TEST_F(GameScreenFixture, ABonusWordIsAnnouncedAndARepeatIsToldApart) {
+TEST_F(GameScreenFixture, ABonusWordFliesIntoTheBonusButtonAndARepeatIsToldApart) {
   OpenLevel(0, 0, 6);
   ASSERT_FALSE(WordRegion::instance->validWords.empty());
   const std::string bonus = WordRegion::instance->validWords.front();
-  GameObject* banner = engine.Find("BonusWordBanner");
-  ASSERT_NE(banner, nullptr);
-  auto* animator = banner->GetComponent<Animator>();
-  auto* label = banner->GetComponentInChildren<TextLabel>();
-  EXPECT_NE(animator->CurrentState(), GameScreenController::kBonusState);
+  GameObject* button = engine.Find(GameEconomy::kBonusButtonName);
+  GameObject* message = engine.Find(GameEconomy::kExistMessageName);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(message, nullptr);  // hidden until a word comes twice
 
   Drag(SlotsFor(bonus));
-  EXPECT_EQ(animator->CurrentState(), GameScreenController::kBonusState);
-  EXPECT_EQ(label->text, GameScreenController::kNewBonusText);
   EXPECT_EQ(FoundRows(), 0);
-  Frames(90);
-  EXPECT_NE(animator->CurrentState(), GameScreenController::kBonusState);  // played through
+  EXPECT_EQ(Prefs::ExtraProgress(), 1);
+  GameObject* word = engine.Find("FlyingWord");
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->GetComponent<TextLabel>()->text, Upper(bonus));
+  Frames(20);  // 0.3 s of flight
+  EXPECT_LT(Vec3::Distance(word->WorldPosition(), button->WorldPosition()), 1e-3f);
+  EXPECT_EQ(engine.Find("BonusCount")->GetComponent<TextLabel>()->text, "1/5");
+  Frames(30);
+  EXPECT_EQ(engine.Find("FlyingWord"), nullptr);  // faded and gone
 
   Drag(SlotsFor(bonus));
-  EXPECT_EQ(animator->CurrentState(), GameScreenController::kBonusState);
-  EXPECT_EQ(label->text, GameScreenController::kKnownBonusText);
+  EXPECT_EQ(Prefs::ExtraProgress(), 1);
+  EXPECT_EQ(engine.Find("FlyingWord"), nullptr);
+  message = engine.Find(GameEconomy::kExistMessageName);
+  ASSERT_NE(message, nullptr);
+  Frames(18);
+  EXPECT_GT(message->GetComponent<CanvasGroup>()->alpha, 0.9f);
 }
 }  // namespace
 }  // namespace Lumora

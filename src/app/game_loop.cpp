@@ -13,7 +13,9 @@
 #include "app/online_services.h"
 #include "engine/engine.h"
 #include "engine/service_context.h"
+#include "platform/ad_settings.h"
 #include "platform/service_settings.h"
+#include "services/house_ads.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
@@ -127,6 +129,7 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
     OnlineServices online(ServiceSettings::Current(), settings, engine, services);
     online.Start(engine);
+    HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
     code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
   }
   store->Save();

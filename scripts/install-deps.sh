@@ -40,7 +40,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   step "downloading and installing (a few minutes on a fresh machine)" \
     "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
   rm -f "$log"
-  say "done"
+  say "packages done"
 fi
 
 # The version is pinned by package-lock.json; node_modules stays out of git.

@@ -73,7 +73,7 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: --content-dir %s holds no levels/ folder\n%s", cl.contentDir->c_str(), UsageText());
     return 2;
   }
-  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level});
+  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay});
 }
 
 }  // namespace Lumora

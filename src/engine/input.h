@@ -23,6 +23,8 @@ class Input {
   // Screen position (logical pixels, origin top-left) of the latest pointer event.
   Vec2 PointerPosition() const { return position_; }
   const std::vector<KeyDown>& KeysThisFrame() const { return keys_; }
+  // Every event this frame took in, in order, app events included (what a recording keeps).
+  const std::vector<InputEvent>& TakenThisFrame() const { return taken_; }
   bool KeyPressed(Key key) const;
   // Escape is the back key.
   bool BackPressed() const { return KeyPressed(Key::Escape); }
@@ -33,6 +35,7 @@ class Input {
   bool pressed_ = false, held_ = false, released_ = false;
   Vec2 position_;
   std::vector<KeyDown> keys_;
+  std::vector<InputEvent> taken_;
 };
 
 }  // namespace Lumora

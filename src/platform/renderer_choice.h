@@ -28,6 +28,14 @@ struct RendererDecision {
   std::string reason;  // one line for --verbose
 };
 
+// Whether the machine shows a GPU device at all (a DRM node, NVIDIA's or WSL's device).
+// Without one any OpenGL is emulated, and asking it costs the start-up a whole OpenGL library.
+bool HasGpuDevice();
+
+// The decision when it needs no GPU renderer opened to ask: software asked for, or auto on a
+// machine without a GPU device. Nothing when the GPU renderer must be opened and asked.
+std::optional<RendererDecision> DecideWithoutAsking(RendererMode mode, bool gpuDevice);
+
 // What to draw with, given the mode and what the GPU renderer that SDL opened says of
 // itself (its SDL driver name, and the OpenGL renderer string when it is an OpenGL one).
 RendererDecision DecideRenderer(RendererMode mode, std::string_view sdlDriver, std::string_view glRenderer);

@@ -45,13 +45,15 @@ std::string CurrentGlRenderer() {
 }
 
 SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
+  if (const auto decided = DecideWithoutAsking(mode, HasGpuDevice())) {
+    Debugger::Log(decided->reason);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   SDL_Renderer* gpu = nullptr;
-  if (mode != RendererMode::Software) {
-    // Prefer vsync; a GPU that cannot sync still beats drawing on the processor.
-    const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
-    for (const Uint32 flags : attempts) {
-      if ((gpu = SDL_CreateRenderer(window, -1, flags))) break;
-    }
+  // Prefer vsync; a GPU that cannot sync still beats drawing on the processor.
+  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+  for (const Uint32 flags : attempts) {
+    if ((gpu = SDL_CreateRenderer(window, -1, flags))) break;
   }
   std::string driver, glRenderer;
   SDL_RendererInfo info;
@@ -64,8 +66,7 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
     Debugger::Log(decision.reason);
     return gpu;
   }
-  Debugger::Log(gpu || mode == RendererMode::Software ? decision.reason
-                                                      : "software renderer: no GPU renderer could be opened");
+  Debugger::Log(gpu ? decision.reason : "software renderer: no GPU renderer could be opened");
   if (gpu && driver == "software") return gpu;
   if (gpu) SDL_DestroyRenderer(gpu);
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

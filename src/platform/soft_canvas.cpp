@@ -205,8 +205,22 @@ void SoftCanvas::FillCircle(Vec2 centre, float radius, PixelColour colour) {
 void SoftCanvas::FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, float radius, PixelColour colour) {
   const float innerW = halfW - radius, innerH = halfH - radius;
   const Span rows = ClipRows(centre.y - halfH - kHalfPixel, centre.y + halfH + kHalfPixel);
+  // Rows along the straight sides, clear of the corners, are all alike: the rim of the first
+  // is worked out and then repeated. (With a radius under half a pixel their inner pixels
+  // would depend on the row too.)
+  bool straightKnown = false;
+  Span straightColumns{}, straightInside{};
   for (int y = rows.begin; y < rows.end; ++y) {
     const float dy = PixelCentre(0, y).y - centre.y;
+    const bool straight = radius >= kHalfPixel && std::abs(dy) <= innerH;
+    if (straight && straightKnown) {
+      for (int x = straightColumns.begin; x < straightInside.begin; ++x)
+        Blend(x, y, colour, rim_[static_cast<std::size_t>(x - straightColumns.begin)]);
+      FillRow(y, straightInside, colour);
+      for (int x = straightInside.end; x < straightColumns.end; ++x)
+        Blend(x, y, colour, rim_[static_cast<std::size_t>(x - straightColumns.begin)]);
+      continue;
+    }
     const float reach = RoundedBoxHalfChord(std::abs(dy), halfW + kHalfPixel, halfH + kHalfPixel, radius + kHalfPixel);
     if (reach < 0) continue;
     const Span columns = ClipColumns(centre.x - reach, centre.x + reach);
@@ -218,10 +232,17 @@ void SoftCanvas::FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, fl
       const Span run = ClipColumns(centre.x - solid, centre.x + solid);
       if (run.begin < run.end) inside = run;
     }
+    if (straight) {
+      straightKnown = true;
+      straightColumns = columns, straightInside = inside;
+      rim_.assign(static_cast<std::size_t>(std::max(columns.end - columns.begin, 0)), 0.f);
+    }
     const float qy = std::abs(dy) - innerH, oy = std::max(qy, 0.f);
     const auto edge = [&](int x) {
       const float qx = std::abs(PixelCentre(x, y).x - centre.x) - innerW, ox = std::max(qx, 0.f);
-      Blend(x, y, colour, EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius));
+      const float coverage = EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius);
+      if (straight) rim_[static_cast<std::size_t>(x - columns.begin)] = coverage;
+      Blend(x, y, colour, coverage);
     };
     for (int x = columns.begin; x < inside.begin; ++x) edge(x);
     FillRow(y, inside, colour);

@@ -73,6 +73,7 @@ class SoftCanvas {
   std::vector<float> layer_;
   std::vector<Span> layerRows_;
   std::vector<Vec2> outline_;
+  std::vector<float> rim_;  // a rounded box's rim coverage along its straight sides
   std::vector<HalfPlane> edges_;
 };
 

@@ -11,8 +11,8 @@
 
 namespace Lumora::RubyTemplates {
 namespace {
-constexpr float kBalanceGem = 34;
-constexpr float kBalanceFont = 24;
+constexpr float kBalanceGem = 30;
+constexpr float kBalanceFont = 21;
 
 // A cut gem seen from the front: table on top, crown and pavilion facets, a glint.
 void PaintGem(ShapePainter& p, float size) {

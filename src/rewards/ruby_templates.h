@@ -11,7 +11,7 @@ namespace RubyTemplates {
 inline constexpr float kFlyingRubySize = 34;  // canvas pixels
 // Claimed rubies start at half their size and shrink as they go: drawn large to be seen.
 inline constexpr float kClaimedRubySize = 76;
-inline constexpr Vec2 kBalanceSize{118, 44};
+inline constexpr Vec2 kBalanceSize{104, 38};
 
 // A gem of `size` pixels centred on the new object.
 GameObject* MakeRuby(GameObject* parent, float size);

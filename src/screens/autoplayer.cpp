@@ -83,20 +83,17 @@ void Autoplayer::PlanLevel() {
 }
 
 void Autoplayer::QueueDrag(const std::vector<int>& slots) {
-  steps_.clear();
-  nextStep_ = 0;
-  steps_.push_back({Touch::Down, SlotScreen(slots.front())});
-  for (size_t i = 1; i < slots.size(); ++i) {
-    const Vec2 from = SlotScreen(slots[i - 1]), to = SlotScreen(slots[i]);
-    for (int f = 1; f <= kFramesPerLetterMove; ++f)
-      steps_.push_back({Touch::Move, from + (to - from) * (static_cast<float>(f) / kFramesPerLetterMove)});
-  }
-  steps_.push_back({Touch::Up, SlotScreen(slots.back())});
+  std::vector<Vec2> points;
+  for (int slot : slots) points.push_back(SlotScreen(slot));
+  QueueTouches(points);
 }
 
-void Autoplayer::QueueClick(Vec2 screen) {
-  steps_ = {{Touch::Down, screen}, {Touch::Up, screen}};
-  nextStep_ = 0;
+void Autoplayer::QueueClick(Vec2 screen) { QueueTouches({screen}); }
+
+void Autoplayer::QueueTouches(const std::vector<Vec2>& points) {
+  const std::vector<RecordedInput> touches = RecordedDrag(points, engine().nextFrame(), kFramesPerLetterMove);
+  engine().inputScript().Add(touches);
+  wait_ = static_cast<int>(touches.size()) + kFramesBetweenWords;  // the touches play out, then a pause
 }
 
 void Autoplayer::Start() {
@@ -198,15 +195,6 @@ void Autoplayer::Update() {
   ++levelFrames_;
   if (levelFrames_ > kMaxFramesPerLevel) return Fail("no completion after " + std::to_string(levelFrames_) + " frames");
   auto* controller = engine().FindFirst<GameScreenController>();
-  // Replay the queued pointer events, one per frame.
-  if (nextStep_ < steps_.size()) {
-    const Step& step = steps_[nextStep_++];
-    if (step.touch == Touch::Down) engine().input().Push(PointerDown{step.at.x, step.at.y});
-    else if (step.touch == Touch::Move) engine().input().Push(PointerMove{step.at.x, step.at.y});
-    else engine().input().Push(PointerUp{step.at.x, step.at.y});
-    if (nextStep_ == steps_.size()) wait_ = kFramesBetweenWords;
-    return;
-  }
   if (wait_ > 0) {
     --wait_;
     return;

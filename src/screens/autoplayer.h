@@ -46,21 +46,16 @@ class Autoplayer : public Component {
   bool SpellNext();
   void QueueDrag(const std::vector<int>& slots);
   void QueueClick(Vec2 screen);
+  // Queues a drag through the points (a tap for one) as recorded input from the next frame on.
+  void QueueTouches(const std::vector<Vec2>& points);
   void Fail(const std::string& why);
   void EndLevel();
   Vec2 SlotScreen(int slot) const;
 
-  enum class Touch { Down, Move, Up };
-  struct Step {
-    Touch touch;
-    Vec2 at;
-  };
   Phase phase_ = Phase::WaitForLevel;
   int wait_ = 0;
   std::vector<std::string> plan_;
   size_t nextWord_ = 0;
-  std::vector<Step> steps_;
-  size_t nextStep_ = 0;
   int levelFrames_ = 0;
   int wordsTried_ = 0;
   long totalFrames_ = 0;

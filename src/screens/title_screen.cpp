@@ -23,7 +23,7 @@ namespace Lumora {
 namespace {
 
 using namespace UiBuilder;
-constexpr Vec2 kTitleRubyBalance{84, 766};  // the top-left corner; the sound switch has the right
+constexpr Vec2 kTitleRubyBalance{76, 766};  // the top-left corner; the sound switch has the right
 
 // Enter plays (the back key asks whether to quit, through the screen's dialogs).
 class TitleController : public Component {

@@ -10,6 +10,7 @@
 
 namespace Lumora {
 namespace {
+constexpr unsigned kStartUpWorkers = 4;
 bool enabled = true;
 }  // namespace
 
@@ -21,7 +22,8 @@ void PrederiveFixedKeys() {
   for (const PrefKeyInfo& info : AllPrefKeys()) {
     if (info.shape == KeyShape::Fixed && info.store == PrefStoreKind::Encrypted) keys.emplace_back(info.prefix);
   }
-  CSecurePrefs::Prederive(keys, std::max(1u, std::thread::hardware_concurrency()));
+  // A dozen keys: a few workers finish them in a few milliseconds; more only cost start-up.
+  CSecurePrefs::Prederive(keys, std::clamp(std::thread::hardware_concurrency(), 1u, kStartUpWorkers));
 }
 
 void PrederiveLevelKeys(const LevelPosition& level) {

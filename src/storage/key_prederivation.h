@@ -9,8 +9,8 @@ namespace Lumora {
 // without this file (benchmarks measure the difference).
 void SetKeyPrederivation(bool on);
 
-// Every fixed encrypted key of the catalogue, spread over the processor's cores: the game
-// reads most of them before its first frame.
+// Every fixed encrypted key of the catalogue, on a few workers: the game reads most of them
+// before its first frame.
 void PrederiveFixedKeys();
 // The encrypted keys of one level (its bonus words), on one worker.
 void PrederiveLevelKeys(const LevelPosition& level);

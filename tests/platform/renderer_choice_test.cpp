@@ -37,6 +37,17 @@ TEST(RendererChoice, SoftwareOpenGlIsPassedOverUnlessTheGpuIsAskedFor) {
   }
 }
 
+TEST(RendererChoice, WithoutAGpuDeviceAutoNeedsNoOpenGlToAsk) {
+  const auto none = DecideWithoutAsking(RendererMode::Auto, false);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->software);
+  EXPECT_FALSE(DecideWithoutAsking(RendererMode::Auto, true)) << "a GPU device: ask its OpenGL";
+  EXPECT_FALSE(DecideWithoutAsking(RendererMode::Gpu, false)) << "forced: tried even without a device";
+  const auto forced = DecideWithoutAsking(RendererMode::Software, true);
+  ASSERT_TRUE(forced);
+  EXPECT_TRUE(forced->software);
+}
+
 TEST(RendererChoice, TheReasonNamesTheEmulatedGpu) {
   const RendererDecision decision = DecideRenderer(RendererMode::Auto, "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)");
   EXPECT_NE(decision.reason.find("llvmpipe"), std::string::npos) << decision.reason;

@@ -162,9 +162,25 @@ TEST_F(CoinFlyTest, TheRubiesDrawAboveADialogOpenedBeforeThem) {
   EXPECT_GT(lastRuby, dialogAt);
 }
 
+TEST_F(CoinFlyTest, TheBalanceLabelFollowsEveryChangeAndStopsListeningWhenItGoes) {
+  EXPECT_EQ(BalanceText(), "50");
+  const size_t listeners = CurrencyController::onBalanceChanged.ListenerCount();
+  EXPECT_TRUE(CurrencyController::DebitBalance(8));
+  EXPECT_EQ(BalanceText(), "42");
+  engine.Destroy(balance);
+  engine.Step(FRAME);
+  EXPECT_EQ(CurrencyController::onBalanceChanged.ListenerCount(), listeners - 1);
+}
+
 TEST_F(CoinFlyTest, TheRewardPanelFliesItsRubiesHalfASecondLaterAndWobbles) {
   auto* panel = reward->AddComponent<WinAnimationController>();
   panel->ItemImage = reward;
+  panel->AmountText = UiBuilder::MakeLabel(reward, "Amount", "", {0, -40}, {80, 30}, 20, {0, 0, 0, 1});
+  panel->SetAmountText("x3");
+  EXPECT_EQ(panel->AmountText->text, "x3");
+  GameObject* gem = RubyTemplates::MakeRuby(canvas, 40);
+  panel->SetImageSprite(*gem);
+  EXPECT_TRUE(static_cast<bool>(reward->GetComponent<Image>()->paint));
   auto* wobble = reward->AddComponent<WinAnimarionSounds>();
   panel->ShowRubyFly(3);
   StepSeconds(0.45f);

@@ -75,22 +75,17 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
     return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(slot)]);
   }
 
+  // Queues recorded input from the next frame on and steps until all of it has been taken in.
+  void Play(const std::vector<RecordedInput>& inputs) {
+    engine.inputScript().Add(inputs);
+    while (!engine.inputScript().Empty()) Frames(1);
+  }
+
   // Press on the first letter, glide to each next one over a few frames, release.
   void Drag(const std::vector<int>& slots, int framesPerMove = 4) {
-    const Vec2 start = SlotOnScreen(slots.front());
-    engine.input().Push(PointerDown{start.x, start.y});
-    Frames(1);
-    for (size_t i = 1; i < slots.size(); ++i) {
-      const Vec2 from = SlotOnScreen(slots[i - 1]), to = SlotOnScreen(slots[i]);
-      for (int f = 1; f <= framesPerMove; ++f) {
-        const Vec2 p = from + (to - from) * (static_cast<float>(f) / framesPerMove);
-        engine.input().Push(PointerMove{p.x, p.y});
-        Frames(1);
-      }
-    }
-    const Vec2 end = SlotOnScreen(slots.back());
-    engine.input().Push(PointerUp{end.x, end.y});
-    Frames(1);
+    std::vector<Vec2> points;
+    for (int slot : slots) points.push_back(SlotOnScreen(slot));
+    Play(RecordedDrag(points, engine.nextFrame(), framesPerMove));
   }
 
   void Type(const std::string& word) {
@@ -103,11 +98,7 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
   }
 
   void Click(const GameObject& object) {
-    const Vec2 at = engine.camera().WorldToScreen(object.WorldPosition());
-    engine.input().Push(PointerDown{at.x, at.y});
-    Frames(1);
-    engine.input().Push(PointerUp{at.x, at.y});
-    Frames(1);
+    Play(RecordedDrag({engine.camera().WorldToScreen(object.WorldPosition())}, engine.nextFrame(), 1));
   }
 
   int FoundRows() const {

@@ -148,7 +148,7 @@ bool DialogController::HandleBackKey() {
 }
 
 void DialogController::Update() {
-  if (engine().input().BackPressed() && !InputCover::IsUp()) HandleBackKey();
+  if (engine().input().BackPressed() && !InputCover::HoldsBackKey(engine().clock().frameCount())) HandleBackKey();
 }
 
 namespace {

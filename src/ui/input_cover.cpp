@@ -1,5 +1,6 @@
 #include "ui/input_cover.h"
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace Lumora {
@@ -7,7 +8,9 @@ namespace Lumora {
 void InputCover::Raise(const GameObject* cover) { cover_ = cover; }
 
 void InputCover::Lower(const GameObject* cover) {
-  if (cover_ == cover) cover_ = nullptr;
+  if (!cover || cover_ != cover) return;
+  cover_ = nullptr;
+  loweredFrame_ = cover->engine().clock().frameCount();
 }
 
 bool InputCover::Allows(const GameObject& object) {

@@ -13,11 +13,15 @@ class InputCover {
   // Gives the input back, when `cover` is the one up (a stale lower does nothing).
   static void Lower(const GameObject* cover);
   static bool IsUp() { return cover_ != nullptr; }
+  // Whether the back key of frame `frame` belongs to a cover: one is up, or one was lowered
+  // during that frame (by that very key, say), so nothing beneath hears it too.
+  static bool HoldsBackKey(long frame) { return IsUp() || loweredFrame_ == frame; }
   // With a cover up: whether `object` is the cover or lies under it. Without one: true.
   static bool Allows(const GameObject& object);
 
  private:
   static inline const GameObject* cover_ = nullptr;
+  static inline long loweredFrame_ = -1;
 };
 
 }  // namespace Lumora

@@ -54,7 +54,7 @@ int RunApp(int argc, char** argv) {
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) {
-    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    std::fprintf(stderr, "lumora: %s: %s\n", configFile.c_str(), error->c_str());
     return 2;
   }
   if (auto error = AdSettings::Read(settings, AdSettings::Current())) {

@@ -14,10 +14,9 @@
 
 #include "board/seeded_random.h"
 #include "engine/audio.h"
-#include "engine/debugger.h"
 #include "app/online_services.h"
+#include "engine/debugger.h"
 #include "engine/engine.h"
-#include "engine/service_context.h"
 #include "platform/ad_settings.h"
 #include "platform/service_settings.h"
 #include "services/house_ads.h"
@@ -195,6 +194,8 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   {
     Engine engine;  // its components are gone before the services they use
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    // Web, analytics, remote settings and review: their answers run on this engine's loop,
+    // and they stop (dropping what is pending) before the engine goes.
     OnlineServices online(ServiceSettings::Current(), settings, engine, services);
     online.Start(engine);
     HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player

@@ -12,6 +12,7 @@
 #include "services/analytics_uploader.h"
 #include "services/in_app_review_manager.h"
 #include "services/local_analytics.h"
+#include "services/review_sheet.h"
 #include "services/update_app_manager.h"
 #include "services/web_remote_config.h"
 #include "storage/remote_config_values.h"
@@ -31,6 +32,7 @@ OnlineServices::OnlineServices(const ServiceSettings& settings, const Settings& 
   remoteConfig_ = std::make_unique<WebRemoteConfig>(settings.remoteConfigUrl,
                                                     gameSettings.dataDir / WebRemoteConfig::kCacheFileName,
                                                     web_.get(), engine.mainThread());
+  review_ = std::make_unique<ReviewSheet>(engine.mainThread());
   context_.web = web_.get();
   context_.urlOpener = urlOpener_.get();
   context_.analytics = analytics_.get();

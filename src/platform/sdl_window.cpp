@@ -44,10 +44,17 @@ std::string CurrentGlRenderer() {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  // SDL would otherwise put the window's pixels on screen through an OpenGL texture, loading
+  // the very library the software renderer is there to avoid.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
   if (const auto decided = DecideWithoutAsking(mode, HasGpuDevice())) {
     Debugger::Log(decided->reason);
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return CreateSoftwareRenderer(window);
   }
   SDL_Renderer* gpu = nullptr;
   // Prefer vsync; a GPU that cannot sync still beats drawing on the processor.
@@ -69,7 +76,7 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
   Debugger::Log(gpu ? decision.reason : "software renderer: no GPU renderer could be opened");
   if (gpu && driver == "software") return gpu;
   if (gpu) SDL_DestroyRenderer(gpu);
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return CreateSoftwareRenderer(window);
 }
 
 RendererMode ConfiguredRendererMode() {

@@ -89,9 +89,7 @@ void BuildGameScreen(Engine& engine) {
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;
   templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
-  templates->letter = [](GameObject* parent) {
-    return &MakeLabel(parent, "FlyingWord", "", {0, 0}, {240, 30}, 12, Palette::kCream)->gameObject();
-  };
+  templates->letter = GameEconomy::MakeFlyingWord;
   templates->rubyFly = RubyTemplates::MakeClaimedRuby;
 
   MakeHeader(canvas, engine);
@@ -121,9 +119,10 @@ void BuildGameScreen(Engine& engine) {
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
-  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  // The level timer, top left beside the back button (the ruby balance has the right corner);
+  // the slow-level panel comes from it.
   auto* timer = canvas->AddComponent<TimerManager>();
-  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer,
                                {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
 

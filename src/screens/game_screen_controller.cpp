@@ -15,6 +15,7 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
+#include "services/win_flow_services.h"
 #include "storage/key_prederivation.h"
 #include "storage/game_state.h"
 #include "storage/level_position.h"
@@ -65,13 +66,16 @@ void GameScreenController::OnBackKey() {
   else dialogs->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }
 
-void GameScreenController::ShowWin(const std::string& finished) {
+void GameScreenController::ShowWin(const std::string& finished, const CompletedLevel& completed) {
   if (!dialogs) return;
   auto* win = dynamic_cast<WinDialog*>(dialogs->GetDialog(DialogType::Win));
   if (!win) return;
   if (win->detail) win->detail->text = finished;
   // However it is closed, the card leads on to the next level once it has gone.
-  win->onDialogCompleteClosed.Subscribe([&engine = engine()] { SceneFlow::ShowGame(engine); });
+  win->onDialogCompleteClosed.Subscribe([&engine = engine(), completed] {
+    WinFlowServices::LeftWinDialog(completed);
+    SceneFlow::ShowGame(engine);
+  });
   // Nothing left open (a pause menu, a message) may hide the win.
   dialogs->ShowDialog(win, DialogShow::REPLACE_CURRENT);
 }
@@ -88,11 +92,12 @@ void GameScreenController::OnComplete() {
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
   const bool firstTime = Prefs::IsLastLevel();
+  const CompletedLevel completed{world, subWorld, level, GameState::currentSubWorldName, firstTime};
   GameState::NewGameFinished();
   if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
   const std::string finished = CityLevelText(world, subWorld, level);
-  Timer::Schedule(this, kPanelDelay, [this, finished] { ShowWin(finished); });
+  Timer::Schedule(this, kPanelDelay, [this, finished, completed] { ShowWin(finished, completed); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 

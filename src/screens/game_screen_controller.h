@@ -9,6 +9,8 @@
 
 namespace Lumora {
 
+struct CompletedLevel;
+
 class DialogController;
 class GameObject;
 class LineDrawer;
@@ -41,7 +43,7 @@ class GameScreenController : public MainController {
 
  private:
   void ShowMissingLevel();
-  void ShowWin(const std::string& finished);
+  void ShowWin(const std::string& finished, const CompletedLevel& completed);
   bool completed_ = false;
   bool loaded_ = false;
   Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close

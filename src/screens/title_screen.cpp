@@ -13,6 +13,7 @@
 #include "screens/progress_text.h"
 #include "ui/icons.h"
 #include "screens/scene_flow.h"
+#include "services/home_services.h"
 #include "screens/sound_setting.h"
 #include "screens/screen_lifecycle.h"
 #include "ui/dialog_controller.h"
@@ -99,6 +100,7 @@ void BuildTitleScreen(Engine& engine) {
   canvas->AddComponent<TitleController>();
   DialogController* dialogs = DialogLayer::Create(canvas, nullptr);
   dialogs->onBackKey = [dialogs] { dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING); };
+  HomeServices::Add(canvas, *dialogs);
 }
 
 }  // namespace Lumora

@@ -27,14 +27,14 @@ AnalyticsFileWriter::~AnalyticsFileWriter() {
   worker_.join();
 }
 
-bool AnalyticsFileWriter::Append(std::string line, bool toOutbox) {
+bool AnalyticsFileWriter::Append(std::int64_t timeMs, std::string name, bool toOutbox) {
   {
     std::lock_guard lock(mutex_);
     if (queue_.size() >= options_.maxQueued) {
       ++dropped_;
       return false;
     }
-    queue_.push_back({std::move(line), toOutbox, 0});
+    queue_.push_back({timeMs, std::move(name), toOutbox, 0});
   }
   wake_.notify_one();
   return true;
@@ -44,7 +44,7 @@ void AnalyticsFileWriter::DropOutboxFront(size_t count) {
   if (count == 0) return;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back({{}, false, count});  // never dropped: the outbox must stay in step
+    queue_.push_back({0, {}, false, count});  // never dropped: the outbox must stay in step
   }
   wake_.notify_one();
 }
@@ -81,8 +81,9 @@ void AnalyticsFileWriter::Execute(const Command& command) {
       TrimOutbox(command.dropCount);
       return;
     }
-    WriteLog(command.line);
-    if (command.toOutbox) AppendOutbox(command.line);
+    const std::string line = options_.format ? options_.format(command.timeMs, command.name) : command.name;
+    WriteLog(line);
+    if (command.toOutbox) AppendOutbox(line);
   } catch (const std::exception& e) {
     Debugger::Log(std::string("analytics: writing failed: ") + e.what());
   }

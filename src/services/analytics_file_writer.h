@@ -4,6 +4,8 @@
 // been delivered to the endpoint, so undelivered events survive a restart.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -19,14 +21,16 @@ class AnalyticsFileWriter {
     std::filesystem::path outboxFile;  // empty: no outbox
     size_t rotateBytes = 1 << 20;
     size_t maxQueued = 10000;  // lines waiting beyond this are dropped (and counted)
+    // Turns an event into its line; runs on the writer's thread, off the frame.
+    std::function<std::string(std::int64_t timeMs, const std::string& name)> format;
   };
   explicit AnalyticsFileWriter(Options options);
   // Writes what is still waiting, then stops.
   ~AnalyticsFileWriter();
 
-  // Any thread. The line goes to the log, and to the outbox when asked; false when it was
-  // dropped because too much is waiting.
-  bool Append(std::string line, bool toOutbox);
+  // Any thread. The event's line goes to the log, and to the outbox when asked; false when
+  // it was dropped because too much is waiting.
+  bool Append(std::int64_t timeMs, std::string name, bool toOutbox);
   // Removes the oldest `count` lines of the outbox (they were delivered or given up).
   void DropOutboxFront(size_t count);
   // Blocks until everything queued so far is on disk (tests and shutdown).
@@ -35,7 +39,8 @@ class AnalyticsFileWriter {
 
  private:
   struct Command {
-    std::string line;
+    std::int64_t timeMs = 0;
+    std::string name;
     bool toOutbox = false;
     size_t dropCount = 0;  // non-zero: an outbox trim instead of a line
   };

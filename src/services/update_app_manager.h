@@ -6,6 +6,7 @@
 
 namespace Lumora {
 
+class DialogController;
 class GameObject;
 
 class UpdateAppManager : public Component {
@@ -16,6 +17,11 @@ class UpdateAppManager : public Component {
   GameObject* UpdatePanel = nullptr;
   GameObject* UpdatePanelCloseButton = nullptr;
 
+  static constexpr const char* kPanelName = "UpdatePanel";
+  static constexpr const char* kUpdateButton = "UpdateButton";
+
+  // A manager with its panel (a dialog, not shown) on the screen of `dialogs`.
+  static UpdateAppManager* Create(DialogController& dialogs);
   // The manager of this screen: the one created last, or the first found on the screen.
   static UpdateAppManager* GetInstance();
   // Lets the remote configuration reach the manager of whatever screen shows.

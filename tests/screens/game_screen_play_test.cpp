@@ -103,7 +103,7 @@ TEST_F(GameScreenFixture, ABonusWordFliesIntoTheBonusButtonAndARepeatIsToldApart
   EXPECT_EQ(Prefs::ExtraProgress(), 1);
   GameObject* word = engine.Find("FlyingWord");
   ASSERT_NE(word, nullptr);
-  EXPECT_EQ(word->GetComponent<TextLabel>()->text, Upper(bonus));
+  EXPECT_EQ(word->GetComponentInChildren<TextLabel>()->text, Upper(bonus));
   Frames(20);  // 0.3 s of flight
   EXPECT_LT(Vec3::Distance(word->WorldPosition(), button->WorldPosition()), 1e-3f);
   EXPECT_EQ(engine.Find("BonusCount")->GetComponent<TextLabel>()->text, "1/5");

@@ -12,7 +12,7 @@
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
-#include "support/fake_services.h"
+#include "engine/fake_online_services.h"
 #include "ui/dialog_layer.h"
 #include "ui/ui_builder.h"
 

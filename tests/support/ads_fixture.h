@@ -22,7 +22,7 @@
 #include "services/video_ads_manager.h"
 #include "storage/csecure_prefs.h"
 #include "storage/pref_access.h"
-#include "support/fake_services.h"
+#include "engine/fake_online_services.h"
 #include "ui/dialog_layer.h"
 #include "ui/dialog_templates.h"
 #include "ui/input_cover.h"

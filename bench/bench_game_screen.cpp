@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "ui/palette.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
@@ -34,7 +35,9 @@ struct DraggingGameScreen {
     GameState::currentSubWorld = 0;
     GameState::currentLevel = 10;
     SceneFlow::ShowGame(engine);
-    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    // The screen fades in; the wheel places its letters once the level is loaded.
+    while (!Pan::instance || ScreenFader::IsFading(engine)) engine.Step(kFrame);
+    engine.Step(kFrame);
     // Press on slot 0 and go round six letters, the finger kept down.
     std::vector<Vec2> round;
     for (int k = 0; k < 6; ++k) round.push_back(Slot(k));

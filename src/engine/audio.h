@@ -21,6 +21,8 @@ struct AudioClip {
   static constexpr std::string_view kAdJingle = "adJingle";
   static constexpr std::string_view kRuby = "ruby";      // a flying ruby lands in the balance
   static constexpr std::string_view kWobble = "wobble";  // a reward panel appears
+  // The background music, a loop played by the backend while music is switched on.
+  static constexpr std::string_view kMusic = "music";
   // Buttons name their sound "Default"; it is the click.
   static constexpr std::string_view kButtonDefault = "Default";
   // A hint's reveal is the cell's pop.
@@ -46,6 +48,9 @@ class Audio {
   // While disabled nothing is played (the player's sound switch).
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool IsEnabled() const = 0;
+  // The music loop plays while this is on (the player's music switch), apart from the sounds.
+  virtual void SetMusicEnabled(bool enabled) = 0;
+  virtual bool IsMusicEnabled() const = 0;
 };
 
 // Plays nothing; remembers what it was asked to play, for tests.
@@ -55,6 +60,8 @@ class NullAudio final : public Audio {
   void PlayLetter(int index, float volume = 1) override;
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool IsEnabled() const override { return enabled_; }
+  void SetMusicEnabled(bool enabled) override { musicEnabled_ = enabled; }
+  bool IsMusicEnabled() const override { return musicEnabled_; }
 
   // Clips requested while enabled, aliases resolved; a letter blip counts as "letter".
   std::size_t PlayCount() const { return playCount_; }
@@ -63,6 +70,7 @@ class NullAudio final : public Audio {
 
  private:
   bool enabled_ = true;
+  bool musicEnabled_ = true;
   std::size_t playCount_ = 0;
   std::string lastClip_;
   int lastLetterIndex_ = -1;

@@ -9,6 +9,7 @@ namespace Lumora {
 std::vector<InputEvent> Input::BeginFrame() {
   std::vector<InputEvent> appEvents;
   pressed_ = released_ = false;
+  wheel_ = 0;
   keys_.clear();
   taken_.clear();
   while (!queue_.empty()) {
@@ -30,6 +31,7 @@ std::vector<InputEvent> Input::BeginFrame() {
                      if (down_) released_ = true;
                      down_ = false;
                    },
+                   [&](const PointerWheel& e) { wheel_ += e.dy; },
                    [&](const KeyDown& e) { keys_.push_back(e); },
                    [&](const auto&) { appEvents.push_back(event); },
                },

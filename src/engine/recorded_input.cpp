@@ -12,7 +12,7 @@ struct KeyName {
   Key key;
 };
 // The first name of a key is the one written; the others are read as the same key.
-constexpr std::array<KeyName, 11> kKeyNames = {{
+constexpr std::array<KeyName, 15> kKeyNames = {{
     {"Escape", Key::Escape},
     {"AC Back", Key::Escape},
     {"Backspace", Key::Backspace},
@@ -24,6 +24,10 @@ constexpr std::array<KeyName, 11> kKeyNames = {{
     {"Up", Key::Up},
     {"Down", Key::Down},
     {"Tab", Key::Tab},
+    {"PageUp", Key::PageUp},
+    {"PageDown", Key::PageDown},
+    {"Home", Key::Home},
+    {"End", Key::End},
 }};
 }  // namespace
 

@@ -27,6 +27,10 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     default: break;
   }
   if (code >= SDLK_a && code <= SDLK_z) return Key::Other;
@@ -187,6 +191,12 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       const auto x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN) out.emplace_back(PointerDown{x, y});
       else out.emplace_back(PointerUp{x, y});
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      const float dy = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+      const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      if (dy != 0) out.emplace_back(PointerWheel{dy * sign});
       break;
     }
     case SDL_MOUSEMOTION:

@@ -17,6 +17,10 @@
 #include "rewards/promised_rubies.h"
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
+#include "screens/screen_fader.h"
+#include "screens/win_dialog.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "screens/win_dialog.h"
 #include "storage/game_state.h"
@@ -201,7 +205,16 @@ void Autoplayer::Update() {
   }
   switch (phase_) {
     case Phase::WaitForLevel:
+      if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
       if (!controller || !WordRegion::instance || !Pan::instance) return;
+      if (controller->WaitsForHowtoPlay()) {
+        // A new player's first level: read how to play, then close it as a player does.
+        DialogController* dialogs = DialogController::instance;
+        GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
+        if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
+          QueueClick(ScreenCentre(*gotIt));
+        return;
+      }
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
         if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
           levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +

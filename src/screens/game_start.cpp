@@ -49,7 +49,7 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   } else if (options.autoplay) {
     SceneFlow::PlayFrontier(engine);
   } else {
-    SceneFlow::ShowTitle(engine);
+    SceneFlow::ShowFirst(engine);
   }
   if (options.autoplay) Autoplayer::Attach(engine, *options.autoplay);
   return {};

@@ -9,6 +9,7 @@
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/text_block.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {

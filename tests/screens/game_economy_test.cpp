@@ -163,8 +163,8 @@ TEST_F(GameEconomyTest, LeavingTheGameMidClaimKeepsEveryRuby) {
   Press(GameEconomy::kClaimButtonName);
   Frames(12);
   ASSERT_GT(RubiesInTheAir(), 0);
-  SceneFlow::ShowTitle(engine);
-  Frames(40);  // past the fade
+  SceneFlow::ShowHome(engine);
+  Settle();
   EXPECT_NE(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(CurrencyController::GetBalance(), 60);
   EXPECT_EQ(PromisedRubies::Pending(), 0);

@@ -17,7 +17,9 @@
 #include "platform/settings.h"
 #include "screens/game_screen_controller.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
 #include "storage/game_state.h"
+#include "storage/pref_access.h"
 
 namespace Lumora {
 
@@ -30,11 +32,18 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
     Settings::Current().contentDir = content ? content : LUMORA_SOURCE_CONTENT_DIR;
     GameState::Reset();
     engine.camera().SetScreenSize(480, 800);
+    // A player who has seen how to play: the card would otherwise come over the first level.
+    // The tests of a new player's journey clear this.
+    WritePref(PrefCatalog::TutorialShown, 1);
   }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(kFrame);
   }
+
+  // Long enough for a change of screen: the old one fades out, the new one is built and fades in.
+  static constexpr int kScreenChangeFrames = 40;
+  void Settle() { Frames(kScreenChangeFrames); }
 
   // Opens the game screen on a level and lets the wheel place its letters.
   void OpenLevel(int world, int subWorld, int level) {
@@ -42,7 +51,12 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
     GameState::currentSubWorld = subWorld;
     GameState::currentLevel = level;
     SceneFlow::ShowGame(engine);
-    Frames(3);
+    // Until the level is on the board and the screen has faded in, and no longer: tests time
+    // what comes after the screen opens.
+    for (int frame = 0; frame < kScreenChangeFrames * 2; ++frame) {
+      if (Controller() && Controller()->LevelLoaded() && !ScreenFader::IsFading(engine)) break;
+      Frames(1);
+    }
     ASSERT_NE(Controller(), nullptr);
     ASSERT_TRUE(Controller()->LevelLoaded());
   }

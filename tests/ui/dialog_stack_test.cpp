@@ -23,6 +23,7 @@ TEST_F(DialogFixture, StackThenClosingTheTopShowsTheSameDialogAgainWithTheOverla
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   Settle();
   Dialog* b = Show(DialogType::YesNo, DialogShow::STACK);
+  GameObject* bObject = &b->gameObject();  // b itself is freed with it
   EXPECT_FALSE(a->gameObject().activeSelf());
   EXPECT_FALSE(a->isShowing);
   EXPECT_EQ(dialogs->dialogs, (std::vector<Dialog*>{a, b}));
@@ -35,7 +36,7 @@ TEST_F(DialogFixture, StackThenClosingTheTopShowsTheSameDialogAgainWithTheOverla
   Frames(1);
   EXPECT_TRUE(OverlayOn());
   Settle();
-  EXPECT_FALSE(Alive(&b->gameObject()));
+  EXPECT_FALSE(Alive(bObject));
   a->Close();
   Frames(1);
   EXPECT_FALSE(OverlayOn());
@@ -43,13 +44,14 @@ TEST_F(DialogFixture, StackThenClosingTheTopShowsTheSameDialogAgainWithTheOverla
 
 TEST_F(DialogFixture, ReplaceCurrentClosesAndPopsTheDialogOnScreen) {
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  GameObject* aObject = &a->gameObject();  // a itself is freed with it
   Settle();
   Dialog* b = Show(DialogType::YesNo, DialogShow::REPLACE_CURRENT);
   EXPECT_FALSE(a->isShowing);
   EXPECT_EQ(dialogs->dialogs, (std::vector<Dialog*>{b}));
   EXPECT_EQ(dialogs->current, b);
   Settle();
-  EXPECT_FALSE(Alive(&a->gameObject())) << "gone once its hide clip played";
+  EXPECT_FALSE(Alive(aObject)) << "gone once its hide clip played";
   EXPECT_TRUE(OverlayOn());
   b->Close();
   EXPECT_TRUE(dialogs->dialogs.empty());
@@ -73,25 +75,29 @@ TEST_F(DialogFixture, OverCurrentKeepsBothUpAndClosingTheTopGivesTheLowerOneBack
 
 TEST_F(DialogFixture, ADialogClosedOutsideIdleIsDestroyedAtOnceAndAnIdleOneAfterItsHideClip) {
   Dialog* early = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  GameObject* earlyObject = &early->gameObject();  // early itself is freed with it
   Frames(2);  // still in its "show" clip
   ASSERT_FALSE(early->IsIdle());
   early->Close();
   Frames(1);
-  EXPECT_FALSE(Alive(&early->gameObject()));
+  EXPECT_FALSE(Alive(earlyObject));
 
   Dialog* settled = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+
+  GameObject* settledObject = &settled->gameObject();  // settled itself is freed with it
   Settle();
   settled->Close();
   EXPECT_EQ(settled->anim->CurrentState(), DialogLook::kHideState);
   const int hideFrames = static_cast<int>(settled->anim->StateLength(settled->hidingAnimation) / kFrame);
   Frames(hideFrames - 2);
-  EXPECT_TRUE(Alive(&settled->gameObject()));
+  EXPECT_TRUE(Alive(settledObject));
   Frames(4);
-  EXPECT_FALSE(Alive(&settled->gameObject()));
+  EXPECT_FALSE(Alive(settledObject));
 }
 
 TEST_F(DialogFixture, AStackRequestDuringTheShowClipLeavesADialogThatStillClosesNormally) {
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  GameObject* aObject = &a->gameObject();  // a itself is freed with it
   Frames(3);  // mid "show"
   Dialog* b = Show(DialogType::YesNo, DialogShow::STACK);
   Settle();
@@ -102,7 +108,7 @@ TEST_F(DialogFixture, AStackRequestDuringTheShowClipLeavesADialogThatStillCloses
   a->Close();
   EXPECT_EQ(a->anim->CurrentState(), DialogLook::kHideState) << "closes with its hide clip";
   Settle();
-  EXPECT_FALSE(Alive(&a->gameObject()));
+  EXPECT_FALSE(Alive(aObject));
   EXPECT_TRUE(dialogs->dialogs.empty());
   Click(*engine.Find("ScreenButton"));  // the screen's button answers again
   EXPECT_EQ(screenClicks, 1);

@@ -53,11 +53,12 @@ void AdController::Start() {
 }
 
 void AdController::OnDestroy() {
-  if (mediation_) {
+  // Only from a service still in the run: at the end the services go before the last screen.
+  if (mediation_ && ServiceContext::Current().adMediation == mediation_) {
     mediation_->onRewardedVideoAdRewarded.Unsubscribe(rewardedToken_);
     mediation_->onRewardedVideoAdClosed.Unsubscribe(closedToken_);
-    mediation_ = nullptr;
   }
+  mediation_ = nullptr;
   if (ServiceContext::Current().rewardedAds == this) ServiceContext::Current().rewardedAds = nullptr;
   if (instance == this) instance = nullptr;
 }
@@ -165,7 +166,7 @@ void AdController::SaveCounters() {
 }
 
 void AdController::OnApplicationPause(bool paused) {
-  if (mediation_) Guarded("pausing the mediation service", [&] { mediation_->OnApplicationPause(paused); });
+  if (mediation_ && ServiceContext::Current().adMediation == mediation_) Guarded("pausing the mediation service", [&] { mediation_->OnApplicationPause(paused); });
   if (paused) SaveCounters();
 }
 

@@ -10,10 +10,10 @@
 namespace Lumora::HouseAdArt {
 namespace {
 
-constexpr int kSkyBands = 14;
+constexpr int kSkyBands = 32;
 constexpr int kBuildings = 13;
 constexpr int kStars = 18;
-constexpr float kHorizon = -120;  // local units below the centre
+constexpr float kHorizon = -190;  // local units below the centre
 constexpr Color kSkyTop = Color::Rgb(0x14, 0x1E, 0x3C);
 constexpr Color kSkyLow = Color::Rgb(0xF2, 0x8C, 0x5A);
 constexpr Color kWater = Color::Rgb(0x12, 0x2C, 0x44);
@@ -102,7 +102,7 @@ void PaintWater(ShapePainter& p, Vec2 size, float t) {
 
 void PaintPlane(ShapePainter& p, Vec2 size, float t) {
   const float x = -size.x / 2 - 40 + std::fmod(t * 55, size.x + 80);
-  const float y = 250 + std::sin(t * 0.9f) * 12;
+  const float y = 95 + std::sin(t * 0.9f) * 10;
   p.Polyline({{x - 150, y - 14}, {x - 20, y - 2}}, 2, Palette::kSoftWhite.WithAlpha(0.35f));
   p.FillPolygon({{x + 18, y}, {x - 16, y + 6}, {x - 16, y - 6}}, Palette::kCream);
   p.FillPolygon({{x - 2, y}, {x - 12, y + 16}, {x - 16, y + 14}, {x - 8, y}}, Palette::kCream);

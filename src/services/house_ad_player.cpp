@@ -47,27 +47,32 @@ HouseAdPlayer* HouseAdPlayer::Create(Engine& engine) {
     HouseAdArt::Paint(painter, {kScreenWidth, kScreenHeight}, player->elapsed_, HouseAdArt::SkylineSeed(player->spot_.city));
   };
   player->spotRoot = spot;
+  // The spot's words and buttons are placed in screen pixels, from its lower-left corner.
+  GameObject* ui = engine.CreateObject("HouseAdControls", spot);
+  ui->localPosition = {-kCentre.x, -kCentre.y, 0};
+  ui->pivot = {0, 0};
+  ui->size = {kScreenWidth, kScreenHeight};
 
   // Texts over the picture, from the top: what the spot is, the city, the invitation.
-  MakePanel(spot, "AdTag", {kScreenWidth / 2, 766}, {58, 30}, Palette::kInkVeil, 15);
-  MakeLabel(spot, "AdTagText", "AD", {kScreenWidth / 2, 767}, {58, 30}, 15, Palette::kCream);
-  MakeLabel(spot, "Kicker", "NEXT ON YOUR JOURNEY", {kScreenWidth / 2, 640}, {440, 30}, 20,
+  MakePanel(ui, "AdTag", {kScreenWidth / 2, 766}, {58, 30}, Palette::kInkVeil, 15);
+  MakeLabel(ui, "AdTagText", "AD", {kScreenWidth / 2, 767}, {58, 30}, 15, Palette::kCream);
+  MakeLabel(ui, "Kicker", "NEXT ON YOUR JOURNEY", {kScreenWidth / 2, 640}, {440, 30}, 20,
             Palette::kStar);
-  player->cityText = MakeLabel(spot, "City", "", {kScreenWidth / 2, 590}, {440, 70}, 54, Palette::kWhite);
-  MakeLabel(spot, "Invitation", "New words are waiting there.", {kScreenWidth / 2, 540}, {440, 30}, 20,
+  player->cityText = MakeLabel(ui, "City", "", {kScreenWidth / 2, 590}, {440, 70}, 54, Palette::kWhite);
+  MakeLabel(ui, "Invitation", "New words are waiting there.", {kScreenWidth / 2, 540}, {440, 30}, 20,
             Palette::kCream, false);
-  MakeLabel(spot, "Brand", "LUMORA", {kScreenWidth / 2, 200}, {440, 30}, 18, Palette::kSoftWhite);
-  player->testBadge = MakePanel(spot, "TestBadge", {kScreenWidth / 2, 720}, {150, 28}, Palette::kRibbon, 14);
+  MakeLabel(ui, "Brand", "LUMORA", {kScreenWidth / 2, 168}, {440, 30}, 18, Palette::kSoftWhite);
+  player->testBadge = MakePanel(ui, "TestBadge", {kScreenWidth / 2, 720}, {150, 28}, Palette::kRibbon, 14);
   MakeLabel(player->testBadge, "TestBadgeText", "TEST AD", {0, 1}, {150, 28}, 15, Palette::kWhite);
 
-  GameObject* bar = MakePanel(spot, "SpotTrack", {kScreenWidth / 2, kBarY}, {kBarWidth, kBarHeight},
+  GameObject* bar = MakePanel(ui, "SpotTrack", {kScreenWidth / 2, kBarY}, {kBarWidth, kBarHeight},
                               Palette::kSoftWhite.WithAlpha(0.25f), kBarHeight / 2);
   player->progressFill = MakePanel(bar, "SpotProgress", {0, 0}, {0, kBarHeight}, Palette::kOrange, kBarHeight / 2);
 
-  MakePanel(spot, "CountdownPill", kCountdownCentre, {152, 40}, Palette::kInkVeil, 20);
-  player->countdownText = MakeLabel(spot, "Countdown", "", kCountdownCentre, {152, 40}, 17, Palette::kCream);
-  player->skipButton = MakeButton(spot, "Skip", "Skip", kSkipCentre, {100, 40}, Palette::kInkVeil, [player] { player->Skip(); });
-  player->closeButton = MakeButton(spot, "Close", "Close", kCloseCentre, {220, 60}, Palette::kOrange, [player] { player->Close(); });
+  MakePanel(ui, "CountdownPill", kCountdownCentre, {152, 40}, Palette::kInkVeil, 20);
+  player->countdownText = MakeLabel(ui, "Countdown", "", kCountdownCentre, {152, 40}, 17, Palette::kCream);
+  player->skipButton = MakeButton(ui, "Skip", "Skip", kSkipCentre, {100, 40}, Palette::kInkVeil, [player] { player->Skip(); });
+  player->closeButton = MakeButton(ui, "Close", "Close", kCloseCentre, {220, 60}, Palette::kOrange, [player] { player->Close(); });
   spot->SetActive(false);
   return player;
 }

@@ -53,14 +53,16 @@ TextBlock* MakeParagraph(GameObject* panel, const char* name, const char* text, 
 void BuildConsent(GameObject* canvas, PrivacyPolicyManager* manager) {
   GameObject* panel = MakeCard(canvas, kConsentPanelName, kCardSize.y);
   MakeLabel(panel, "Title", "Before you play", {0, kCardTop - 56}, {kCardSize.x - 40, 44}, 32, Palette::kInk);
-  MakeLabel(panel, "Subtitle", "Your privacy, in three lines", {0, kCardTop - 94}, {kCardSize.x - 40, 26}, 18,
+  MakeLabel(panel, "Subtitle", "What the game keeps, and where", {0, kCardTop - 94}, {kCardSize.x - 40, 26}, 18,
             Palette::kOrangeDeep);
-  float y = kCardTop - 160;
+  // Each paragraph sits under the one before, however many lines it wrapped to.
+  float top = kCardTop - 124;
   int index = 0;
   for (const char* text : kConsentParagraphs) {
-    TextBlock* block = MakeParagraph(panel, ("Paragraph" + std::to_string(index++)).c_str(), text, y, 3);
+    TextBlock* block = MakeParagraph(panel, ("Paragraph" + std::to_string(index++)).c_str(), text, 0, 4);
     const float height = static_cast<float>(block->lines().size()) * block->lineHeight;
-    y -= height + 26;
+    block->gameObject().localPosition.y = top - height / 2;
+    top -= height + 18;
   }
   MakeButton(panel, "PolicyLink", "Read the privacy policy", {0, -kCardTop + 168}, {300, 48}, Palette::kGlow,
              [manager] { manager->PrivacyPolicyClicked(); });

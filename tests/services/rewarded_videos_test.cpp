@@ -278,5 +278,21 @@ TEST_F(RewardedVideos, TheCountdownRunsDownToClose) {
   EXPECT_FALSE(player().skipButton->activeSelf());
 }
 
+TEST_F(RewardedVideos, TheServicesMayGoBeforeTheLastScreen) {
+  // As at the end of a run: the services stop first, then the engine takes its screen down.
+  Consent();
+  Start();
+  Seconds(4);
+  ASSERT_TRUE(ads->mediation().initialised());
+  Play();
+  ads.reset();
+  EXPECT_EQ(context.adMediation, nullptr);
+  EXPECT_EQ(context.videoAdNetwork, nullptr);
+  EXPECT_FALSE(InputCover::IsUp());
+  engine.reset();
+  EXPECT_TRUE(outcomes.empty());
+  EXPECT_EQ(context.rewardedAds, nullptr);
+}
+
 }  // namespace
 }  // namespace Lumora

@@ -43,6 +43,9 @@ std::string RecordedInputLine(const RecordedInput& input) {
           [&](const PointerDown& e) { return PointerLine(frame, "down", e.x, e.y); },
           [&](const PointerMove& e) { return PointerLine(frame, "move", e.x, e.y); },
           [&](const PointerUp& e) { return PointerLine(frame, "up", e.x, e.y); },
+          [&](const PointerWheel& e) {
+            return "{\"frame\":" + std::to_string(frame) + ",\"wheel\":" + FloatText(e.dy) + "}";
+          },
           [&](const KeyDown& e) -> std::string {
             const std::string head = "{\"frame\":" + std::to_string(frame);
             if (e.letter >= 'a' && e.letter <= 'z') return head + ",\"text\":\"" + std::string(1, e.letter) + "\"}";
@@ -60,7 +63,8 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
   if (json.is_discarded()) return "not a JSON line";
   if (!json.is_object()) return "not a JSON object";
   for (const auto& [field, value] : json.items())
-    if (field != "frame" && field != "pointer" && field != "x" && field != "y" && field != "key" && field != "text")
+    if (field != "frame" && field != "pointer" && field != "x" && field != "y" && field != "key" && field != "text" &&
+        field != "wheel")
       return "unexpected field \"" + field + "\"";
   const auto frameField = json.find("frame");
   if (frameField == json.end() || !frameField->is_number_integer()) return "\"frame\" must be a whole number";
@@ -70,8 +74,8 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
   if (frame < minFrame)
     return "frame " + std::to_string(frame) + " goes back (an earlier line is at frame " + std::to_string(minFrame) + ")";
   const int kinds = static_cast<int>(json.contains("pointer")) + static_cast<int>(json.contains("key")) +
-                    static_cast<int>(json.contains("text"));
-  if (kinds != 1) return "needs exactly one of \"pointer\", \"key\" and \"text\"";
+                    static_cast<int>(json.contains("text")) + static_cast<int>(json.contains("wheel"));
+  if (kinds != 1) return "needs exactly one of \"pointer\", \"key\", \"text\" and \"wheel\"";
   const bool isPointer = json.contains("pointer");
   if (!isPointer && (json.contains("x") || json.contains("y"))) return "\"x\" and \"y\" belong to pointer lines";
 
@@ -85,6 +89,11 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
     else if (phase == "move") out.push_back({frame, PointerMove{px, py}});
     else if (phase == "up") out.push_back({frame, PointerUp{px, py}});
     else return "\"pointer\" must be \"down\", \"move\" or \"up\"";
+    return std::nullopt;
+  }
+  if (const auto wheel = json.find("wheel"); wheel != json.end()) {
+    if (!wheel->is_number() || !std::isfinite(wheel->get<float>())) return "\"wheel\" must be a finite number of notches";
+    out.push_back({frame, PointerWheel{wheel->get<float>()}});
     return std::nullopt;
   }
   if (const auto key = json.find("key"); key != json.end()) {

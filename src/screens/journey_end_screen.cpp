@@ -34,7 +34,7 @@ class JourneyEndController : public ScreenController {
 void MakeStars(GameObject* canvas) {
   for (int i = 0; i < kStars; ++i) {
     const float a = std::numbers::pi_v<float> * (0.1f + 0.8f * static_cast<float>(i) / (kStars - 1));
-    const Vec2 at{kScreenWidth / 2 + std::cos(a) * 170, 560 + std::sin(a) * 110};
+    const Vec2 at{kScreenWidth / 2 + std::cos(a) * 170, 608 + std::sin(a) * 100};
     const float radius = i % 2 == 0 ? 20.f : 14.f;
     GameObject* star = MakePanel(canvas, "Star", at, {radius * 2, radius * 2}, Palette::kWhite.WithAlpha(0), 0);
     star->GetComponent<Image>()->paint = [radius](ShapePainter& p) { Icons::Star(p, 0, 0, radius); };

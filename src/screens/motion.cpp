@@ -1,5 +1,6 @@
 #include "screens/motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,7 @@ namespace Lumora::Motion {
 namespace {
 constexpr float kShakeSeconds = 0.36f, kShakeAmplitude = 9, kShakeWaves = 3;
 constexpr float kPopSeconds = 0.32f;
+constexpr float kBreaths = 4;  // then it rests at full size
 
 class Breathing : public Component {
  public:
@@ -20,7 +22,8 @@ class Breathing : public Component {
 
  protected:
   void Update() override {
-    phase_ += engine().clock().deltaTime() / period;
+    if (phase_ >= kBreaths) return;  // at rest, so a still screen costs no frames
+    phase_ = std::min(phase_ + engine().clock().deltaTime() / period, kBreaths);
     const float s = 1 + amount * std::sin(phase_ * 2 * std::numbers::pi_v<float>);
     gameObject().localScale = {s, s, 1};
   }

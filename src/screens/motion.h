@@ -6,7 +6,7 @@ namespace Lumora {
 class GameObject;
 
 namespace Motion {
-// Scales softly up and down for as long as the object lives.
+// Scales softly up and down a few times after the screen opens, then rests at full size.
 void Breathe(GameObject& object, float amount = 0.04f, float period = 1.6f);
 // A short horizontal shake around where the object stands.
 void Shake(GameObject& object);

@@ -82,4 +82,11 @@ for what, ((x, y), want) in checks.items():
     if not ok:
         sys.exit(f"{what}: pixel {x},{y} is {got}")
 PY
+# The map's own input records and replays too: wheel notches and the list keys.
+printf '%s\n' '{"frame":140,"pointer":"down","x":240,"y":676}' '{"frame":141,"pointer":"up","x":240,"y":676}' \
+  '{"frame":200,"pointer":"move","x":240,"y":400}' '{"frame":201,"wheel":-3}' '{"frame":230,"key":"PageDown"}' \
+  '{"frame":240,"key":"End"}' > "$work/map.jsonl"
+"$lumora" --headless --replay "$work/map.jsonl" --frames 260 --record "$work/map-again.jsonl" --data-dir "$work/map" \
+  >/dev/null 2>&1 || fail "a replay with wheel and list keys runs"
+cmp -s "$work/map.jsonl" "$work/map-again.jsonl" || fail "wheel and list keys are recorded as they were replayed"
 echo "whole flow replay: all checks passed"

@@ -294,3 +294,22 @@ TEST_F(DialogFixture, ALongMessageGrowsItsCardAndKeepsTheButtonsClearOfIt) {
 }
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(DialogFixture, AnOverlayKeptAcrossScreensHidesWhenTheNextScreenHasLoaded) {
+  GameObject* kept = engine.CreateObject("KeptOverlay");
+  auto* image = kept->AddComponent<Image>();
+  kept->AddComponent<DialogOverlay>();
+  engine.DontDestroyOnLoad(kept);
+  Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Settle();
+  ASSERT_TRUE(image->enabled()) << "on while the old screen's dialog is up";
+  engine.LoadScene("Next", [](Engine&) {});
+  Frames(1);
+  EXPECT_FALSE(image->enabled());
+}
+
+}  // namespace
+}  // namespace Lumora

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "rewards/coin_fly_controller.h"
 #include "rewards/flying_ruby_drevak.h"
+#include "rewards/promised_rubies.h"
 #include "rewards/ruby_templates.h"
 #include "screens/game_economy.h"
 #include "screens/scene_flow.h"
@@ -74,6 +75,16 @@ void BM_HundredRubiesAndAClaimFrame(benchmark::State& state) {
   state.counters["claim_left"] = dialog->Unlaunched();
 }
 BENCHMARK(BM_HundredRubiesAndAClaimFrame)->Unit(benchmark::kMicrosecond);
+
+// What one landing costs: the journal and the balance rewritten, both encrypted, and the events.
+void BM_OneRubyLands(benchmark::State& state) {
+  MemoryPrefsStore store;
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};
+  PromisedRubies::Promise(1 << 30);
+  for (auto _ : state) PromisedRubies::Pay(1);
+}
+BENCHMARK(BM_OneRubyLands)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Lumora

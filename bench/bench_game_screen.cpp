@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "ui/palette.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
@@ -34,14 +35,14 @@ struct DraggingGameScreen {
     GameState::currentSubWorld = 0;
     GameState::currentLevel = 10;
     SceneFlow::ShowGame(engine);
-    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
-    // Press on slot 0 and go round six letters.
-    engine.input().Push(PointerDown{Slot(0).x, Slot(0).y});
+    // The screen fades in; the wheel places its letters once the level is loaded.
+    while (!Pan::instance || ScreenFader::IsFading(engine)) engine.Step(kFrame);
     engine.Step(kFrame);
-    for (int k = 1; k < 6; ++k) {
-      engine.input().Push(PointerMove{Slot(k).x, Slot(k).y});
-      engine.Step(kFrame);
-    }
+    // Press on slot 0 and go round six letters, the finger kept down.
+    std::vector<Vec2> round;
+    for (int k = 0; k < 6; ++k) round.push_back(Slot(k));
+    engine.inputScript().Add(RecordedDrag(round, engine.nextFrame(), 1, /*lift=*/false));
+    while (!engine.inputScript().Empty()) engine.Step(kFrame);
   }
   Vec2 Slot(int k) const { return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(k)]); }
   // The finger wanders between the last two letters, off both, so every frame searches and smooths.

@@ -46,6 +46,13 @@ struct SwipeScreen {
     engine.Step(FRAME);
   }
   Vec2 Slot(int k) const { return engine.camera().WorldToScreen((*pan->letterPositions)[static_cast<size_t>(k)]); }
+  // Presses on slot 0 and moves onto each next slot, one a frame, the finger kept down.
+  void PressAndGoRound(int letters) {
+    std::vector<Vec2> round;
+    for (int k = 0; k < letters; ++k) round.push_back(Slot(k));
+    engine.inputScript().Add(RecordedDrag(round, engine.nextFrame(), 1, /*lift=*/false));
+    while (!engine.inputScript().Empty()) engine.Step(FRAME);
+  }
 
   MemoryPrefsStore store;
   ServiceContext services{.prefs = &store};
@@ -60,12 +67,7 @@ struct SwipeScreen {
 // points (six letters and the finger), 72 samples per frame, the worst a 7-letter wheel asks.
 void BM_DragFrameSevenLetters(benchmark::State& state) {
   SwipeScreen screen;
-  screen.engine.input().Push(PointerDown{screen.Slot(0).x, screen.Slot(0).y});
-  screen.engine.Step(FRAME);
-  for (int k = 1; k < 6; ++k) {
-    screen.engine.input().Push(PointerMove{screen.Slot(k).x, screen.Slot(k).y});
-    screen.engine.Step(FRAME);
-  }
+  screen.PressAndGoRound(6);
   // Wiggle between two points off the letters so every frame does the full search.
   const Vec2 a = screen.Slot(6) * 0.5f + screen.Slot(5) * 0.5f;
   const Vec2 b = screen.Slot(6) * 0.5f + screen.Slot(0) * 0.5f;
@@ -84,12 +86,7 @@ BENCHMARK(BM_DragFrameSevenLetters);
 // A frame that also selects and drops a letter (back and forth over the last two).
 void BM_DragFrameSelectAndStepBack(benchmark::State& state) {
   SwipeScreen screen;
-  screen.engine.input().Push(PointerDown{screen.Slot(0).x, screen.Slot(0).y});
-  screen.engine.Step(FRAME);
-  for (int k = 1; k < 7; ++k) {
-    screen.engine.input().Push(PointerMove{screen.Slot(k).x, screen.Slot(k).y});
-    screen.engine.Step(FRAME);
-  }
+  screen.PressAndGoRound(7);
   bool back = true;
   for (auto _ : state) {
     const Vec2 p = screen.Slot(back ? 5 : 6);

@@ -272,6 +272,20 @@ std::optional<std::string> CheckFrontierWrite(const std::string& key, const std:
 
 }  // namespace
 
+std::optional<std::string> ReadPrefText(const std::string& key, std::string& error) {
+  const std::optional<PrefKeyInfo> info = FindPrefKey(key);
+  if (!info) {
+    error = "unknown key '" + key + "' (see 'lumora prefs keys')";
+    return std::nullopt;
+  }
+  try {
+    return ReadableValue(*info, key);
+  } catch (const SecurePrefsError& e) {
+    error = "cannot read " + key + ": " + e.what();
+    return std::nullopt;
+  }
+}
+
 int RunPrefsTool(const std::vector<std::string>& words, const Settings& settings) {
   std::vector<std::string> args = words;
   if (args.empty()) {

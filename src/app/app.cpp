@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/game_loop.h"
 #include "engine/debugger.h"
+#include "platform/ad_settings.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "tools/levels_tool.h"
@@ -53,6 +54,10 @@ int RunApp(int argc, char** argv) {
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) {
+    std::fprintf(stderr, "lumora: %s: %s\n", configFile.c_str(), error->c_str());
+    return 2;
+  }
+  if (auto error = AdSettings::Read(settings, AdSettings::Current())) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;
   }
@@ -68,7 +73,7 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: --content-dir %s holds no levels/ folder\n%s", cl.contentDir->c_str(), UsageText());
     return 2;
   }
-  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level});
+  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay});
 }
 
 }  // namespace Lumora

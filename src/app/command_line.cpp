@@ -28,7 +28,9 @@ const char* UsageText() {
          "  --headless           run without a window\n"
          "  --frames N           stop after N frames\n"
          "  --screenshot FILE    write the last frame as PNG\n"
-         "  --autoplay N         play N levels by itself (in a window as a demo, or headless)\n";
+         "  --autoplay N         play N levels by itself (in a window as a demo, or headless)\n"
+         "  --record FILE        write the play's input to FILE as JSON lines\n"
+         "  --replay FILE        feed the input recorded in FILE back, frame by frame\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -68,6 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (arg == "--config") ok = value(cl.configFile);
     else if (arg == "--content-dir") ok = value(cl.contentDir);
     else if (arg == "--level") ok = value(cl.level);
+    else if (arg == "--record") ok = value(cl.record);
+    else if (arg == "--replay") ok = value(cl.replay);
     else if (arg == "--renderer") {
       ok = value(cl.renderer) && ParseRendererMode(*cl.renderer).has_value();
       if (cl.renderer && !ok) result.error = "option --renderer needs auto, gpu or software, not '" + *cl.renderer + "'";
@@ -78,6 +82,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else cl.positional.push_back(arg);  // tools take their own flags after their name
     if (!ok) return result;
   }
+  if (cl.replay && cl.autoplay) result.error = "--replay and --autoplay cannot be used together: both play the game";
   return result;
 }
 

@@ -1,19 +1,25 @@
 #include "app/game_loop.h"
 
 #include "app/frame_gate.h"
+#include "app/input_recording_file.h"
+
+#include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "board/seeded_random.h"
 #include "engine/audio.h"
-#include "engine/debugger.h"
 #include "app/online_services.h"
+#include "engine/debugger.h"
 #include "engine/engine.h"
-#include "engine/service_context.h"
+#include "platform/ad_settings.h"
 #include "platform/service_settings.h"
+#include "services/house_ads.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
@@ -32,6 +38,7 @@ namespace {
 constexpr float kFixedFrame = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;  // a stall (window dragged, machine busy) is not a time jump
 constexpr int kDefaultHeadlessFrames = 60;
+constexpr uint64_t kRecordedPlaySeed = 20261230;
 
 // Writes what the renderer holds now; says so on stderr when it cannot.
 bool WriteScreenshot(Renderer* renderer, const std::string& file) {
@@ -40,16 +47,59 @@ bool WriteScreenshot(Renderer* renderer, const std::string& file) {
   return false;
 }
 
-int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& options) {
+// A terminal's Ctrl-C or a polite kill ends a headless run the way its last frame would, so
+// the run still quits (OnApplicationQuit) and saves. (A window hears these from SDL as a close.)
+std::atomic<bool> stopAsked{false};
+extern "C" void AskToStop(int) { stopAsked = true; }
+
+class StopSignals {
+ public:
+  StopSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previousInt_);
+    sigaction(SIGTERM, &action, &previousTerm_);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &previousInt_, nullptr);
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  struct sigaction previousInt_ {}, previousTerm_ {};
+};
+
+// What a run does with recorded input: plays a replay in, writes a recording out.
+struct InputTape {
+  std::vector<RecordedInput> replay;
+  std::optional<InputRecordingWriter> recording;
+
+  void Load(Engine& engine) const { engine.inputScript().Add(replay); }
+  // After a frame: what it took in goes to the recording.
+  void Keep(const Engine& engine, const Input& input) {
+    if (recording) recording->Write(engine.nextFrame() - 1, input.TakenThisFrame());
+  }
+  // Frames a headless replay runs without --frames: up to its last event, and a second more
+  // so that what the last input started can be seen.
+  int ReplayFrames() const { return replay.empty() ? kDefaultHeadlessFrames : static_cast<int>(replay.back().frame) + 1 + kDefaultHeadlessFrames; }
+};
+
+int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& options, InputTape& tape) {
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                settings.contentDir / "fonts");
   if (renderer) engine.SetRenderer(renderer.get());
+  tape.Load(engine);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
-  const int frames = options.frames.value_or(options.autoplay ? -1 : kDefaultHeadlessFrames);
+  const int frames = options.frames.value_or(options.autoplay ? -1 : options.replay ? tape.ReplayFrames() : kDefaultHeadlessFrames);
+  const StopSignals stopSignals;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     engine.Step(kFixedFrame);
-    if (engine.quitRequested()) break;
+    tape.Keep(engine, engine.input());
+    if (engine.quitRequested() || stopAsked) break;
   }
   int code = FinishGame(engine);
   if (options.screenshot) {
@@ -59,7 +109,7 @@ int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& 
   return code;
 }
 
-int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& options) {
+int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& options, InputTape& tape) {
   std::unique_ptr<SdlWindow> window;
   if (auto error = SdlWindow::Open(window, settings.contentDir / "fonts")) {
     std::fprintf(stderr, "lumora: no display available (%s); run with --headless to play without a window\n",
@@ -67,6 +117,7 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     return 1;
   }
   engine.SetRenderer(&window->Renderer());
+  tape.Load(engine);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
   std::vector<InputEvent> events;
@@ -80,7 +131,8 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     const auto now = std::chrono::steady_clock::now();
     const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     last = now;
-    engine.Step(delta);
+    engine.Step(options.record || options.replay ? kFixedFrame : delta);
+    tape.Keep(engine, engine.input());
     const bool lastFrame = !open || engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
     const bool repaint = window->TakeRepaintRequest() || (lastFrame && options.screenshot);
     if (gate.ShouldDraw(engine, Palette::kBackground, !events.empty(), repaint)) {
@@ -103,6 +155,23 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
 }  // namespace
 
 int RunGame(const Settings& settings, const GameRunOptions& options) {
+  // Bad recording files are refused before anything touches the data dir.
+  InputTape tape;
+  if (options.replay) {
+    if (auto error = ReadInputRecording(*options.replay, tape.replay)) {
+      std::fprintf(stderr, "lumora: %s\n", error->c_str());
+      return 2;
+    }
+  }
+  if (options.record) {
+    if (auto error = InputRecordingWriter::Open(*options.record, tape.recording)) {
+      std::fprintf(stderr, "lumora: %s\n", error->c_str());
+      return 2;
+    }
+  }
+  // Shuffles, tilts and praise come from a fixed seed in recorded and replayed runs, so the
+  // same input plays the same game.
+  if (options.record || options.replay) SeededRandom::ReplaceClockWith(kRecordedPlaySeed);
   std::unique_ptr<PrefsStore> store;
   if (auto error = OpenGameStore(settings, store)) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
@@ -125,9 +194,16 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   {
     Engine engine;  // its components are gone before the services they use
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    // Web, analytics, remote settings and review: their answers run on this engine's loop,
+    // and they stop (dropping what is pending) before the engine goes.
     OnlineServices online(ServiceSettings::Current(), settings, engine, services);
     online.Start(engine);
-    code = options.headless ? RunHeadless(engine, settings, options) : RunWindowed(engine, settings, options);
+    HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
+    code = options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
+  }
+  if (tape.recording && !tape.recording->Ok()) {
+    std::fprintf(stderr, "lumora: the recording %s could not be written completely\n", options.record->c_str());
+    if (code == 0) code = 1;
   }
   store->Save();
   return code;

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the game: in a window with the real clock feeding frame deltas, or headless with
-// fixed 1/60 s frames, drawing off-screen only when a screenshot is asked for.
+// fixed 1/60 s frames, drawing off-screen only when a screenshot is asked for. A run that
+// records or replays input steps fixed 1/60 s frames in a window too, so that a replay
+// matches its recording frame for frame.
 #include <optional>
 #include <string>
 
@@ -14,6 +16,8 @@ struct GameRunOptions {
   std::optional<std::string> screenshot;  // PNG of the last frame
   std::optional<int> autoplay;            // levels to play by itself
   std::optional<std::string> level;       // "W/S/L" to start on
+  std::optional<std::string> record;      // JSON-lines file for the play's input
+  std::optional<std::string> replay;      // JSON-lines file of input to play back
 };
 
 int RunGame(const Settings& settings, const GameRunOptions& options);

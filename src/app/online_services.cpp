@@ -2,16 +2,17 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/in_app_review_service.h"
 #include "engine/service_context.h"
 #include "platform/curl_web_client.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "platform/xdg_url_opener.h"
+#include "screens/screen_fader.h"
 #include "services/analytics_initializer.h"
 #include "services/analytics_uploader.h"
 #include "services/in_app_review_manager.h"
 #include "services/local_analytics.h"
+#include "services/review_sheet.h"
 #include "services/update_app_manager.h"
 #include "services/web_remote_config.h"
 #include "storage/remote_config_values.h"
@@ -31,6 +32,9 @@ OnlineServices::OnlineServices(const ServiceSettings& settings, const Settings& 
   remoteConfig_ = std::make_unique<WebRemoteConfig>(settings.remoteConfigUrl,
                                                     gameSettings.dataDir / WebRemoteConfig::kCacheFileName,
                                                     web_.get(), engine.mainThread());
+  review_ = std::make_unique<ReviewSheet>(engine.mainThread());
+  // The sheet waits out a change of screen rather than show on the screen that is going.
+  review_->screenChanging = [&engine] { return ScreenFader::IsFading(engine); };
   context_.web = web_.get();
   context_.urlOpener = urlOpener_.get();
   context_.analytics = analytics_.get();

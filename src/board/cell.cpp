@@ -1,5 +1,6 @@
 #include "board/cell.h"
 
+#include "board/board_templates.h"
 #include "board/cutils_geometry.h"
 #include "board/mono_utils.h"
 #include "board/text_preview.h"
@@ -43,7 +44,27 @@ void Cell::ShowTextInBegining() {
   ShowText();
 }
 
+void Cell::DropChip() {
+  if (chip_ && !chip_->IsDestroyed()) engine().Destroy(chip_);
+  chip_ = nullptr;
+}
+
+GameObject* Cell::MakeChip(GameObject* flyLayer, Vec3 from, float startScale) {
+  // A disc in the revealed colour under the letter in flight: the white letter then reads
+  // against the blue background and the cream cells it crosses alike.
+  GameObject* chip = engine().CreateObject("LetterChip", flyLayer);
+  const float side = gameObject().size.x * gameObject().WorldScale().x / flyLayer->WorldScale().x;
+  chip->size = {side * CHIP_COEF, side * CHIP_COEF};
+  auto* image = chip->AddComponent<Image>();
+  image->shape = Shape::Circle;
+  image->color = BoardLook::REVEALED_FACE;
+  chip->SetWorldPosition(from);
+  chip->localScale = {startScale, startScale, 1};
+  return chip;
+}
+
 void Cell::SettleLetter() {
+  DropChip();
   GameObject* label = LetterObject();
   if (!label) return;
   Tweens::Cancel(*label);
@@ -69,12 +90,19 @@ void Cell::Animate() {
   originLetterScale = label->localScale;
   const Vec3 via = CUtils::GetMiddlePoint(from, to, FLY_CURVE_OFFSET);
 
-  ShowText();
+  // The letter is on its way; the cell turns when it lands.
+  SetLabels(letter);
 
   label->SetWorldPosition(from);
   if (preview && preview->text) label->localScale = preview->text->gameObject().localScale;
   GameObject* flyLayer = MonoUtils::instance ? MonoUtils::instance->textFlyTransform : nullptr;
-  if (flyLayer) label->SetParent(flyLayer, true);
+  if (flyLayer) {
+    const float startScale = originLetterScale.x != 0 ? label->localScale.x / originLetterScale.x : 1.f;
+    chip_ = MakeChip(flyLayer, from, startScale);  // made first, so it draws under the letter
+    label->SetParent(flyLayer, true);
+    Tweens::MovePath(*chip_, from, via, to, FLY_SECONDS);
+    Tweens::Scale(*chip_, {1, 1, 1}, FLY_SECONDS);
+  }
 
   animating_ = true;
   Tweens::MovePath(*label, from, via, to, FLY_SECONDS).OnComplete([this] { OnMoveToComplete(); });
@@ -85,6 +113,7 @@ void Cell::OnMoveToComplete() {
   // Lands exactly home: the flight ends on the cell's world position, but the label's
   // own transform is what the cell keeps.
   SettleLetter();
+  ShowText();
   StartPop();
 }
 
@@ -115,6 +144,7 @@ void Cell::OnScaleUpComplete() {
 }
 
 void Cell::OnDestroy() {
+  DropChip();
   // A letter in flight lives under the fly layer, outside this cell's tree: it would
   // outlive the cell and call back into it.
   GameObject* label = LetterObject();

@@ -1,7 +1,8 @@
 #pragma once
 // One letter square of a board row: hidden (empty background, no text) until revealed,
 // then its letter on the revealed background. The reveal of a found word flies the
-// letter in from the word preview; a hint only pops it.
+// letter in from the word preview on a disc of the revealed colour, and the cell turns
+// as it lands; a hint only pops it.
 #include <string>
 
 #include "engine/component.h"
@@ -28,6 +29,7 @@ class Cell : public Component {
   static constexpr float FLY_CURVE_OFFSET = -0.3f;  // world units; negative bends right
   static constexpr float POP_SCALE = 1.3f;
   static constexpr float POP_SECONDS = 0.15f;  // each way
+  static constexpr float CHIP_COEF = 0.86f;    // the flying letter's disc, as a share of the cell
 
   // Sizes the square, its backgrounds and its labels.
   void Resize(float side);
@@ -57,9 +59,12 @@ class Cell : public Component {
   // Stops any motion and puts the label back home at its resting scale.
   void SettleLetter();
   void SetLabels(const std::string& text);
+  GameObject* MakeChip(GameObject* flyLayer, Vec3 from, float startScale);
+  void DropChip();
   GameObject* LetterObject() const;
 
   bool animating_ = false;
+  GameObject* chip_ = nullptr;  // the disc under the letter while it flies
 };
 
 }  // namespace Lumora

@@ -91,6 +91,15 @@ void LineWord::ShowHint() {
   }
 }
 
+void LineWord::Flash() { StartCoroutine(FlashCells()); }
+
+Coroutine LineWord::FlashCells() {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    if (!cells[k]->IsAnimating()) cells[k]->Pop();
+    if (k + 1 < cells.size()) co_await WaitSeconds{FLASH_STEP_SECONDS};
+  }
+}
+
 std::string LineWord::GetProgress() const {
   std::string progress;
   progress.reserve(cells.size());

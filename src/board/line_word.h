@@ -38,11 +38,15 @@ class LineWord : public Component {
   // A hint: reveals the next hidden cell in reading order (from the right end when RTL).
   // The row is found once no cell is hidden. Nothing happens on a row with every cell shown.
   void ShowHint();
+  // Spelled again: the row's letters pop one after another, so the player sees which row it is.
+  void Flash();
+  static constexpr float FLASH_STEP_SECONDS = 0.05f;
   // The row as saved: REVEALED or HIDDEN per cell, left to right.
   std::string GetProgress() const;
 
  private:
   Coroutine RevealCells();
+  Coroutine FlashCells();
 };
 
 }  // namespace Lumora

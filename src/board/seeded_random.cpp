@@ -32,9 +32,15 @@ void SeededRandom::Seed(uint64_t initState, uint64_t initSequence) {
   NextU32();
 }
 
+namespace {
+std::atomic<bool> clockReplaced{false};
+std::atomic<uint64_t> replacementSeed{0};
+}  // namespace
+
 SeededRandom SeededRandom::FromClock() {
   // Two generators made in the same clock tick must still differ, hence the counter.
   static std::atomic<uint64_t> calls{0};
+  if (clockReplaced) return SeededRandom(replacementSeed ^ (calls.fetch_add(1) * 0x9E3779B97F4A7C15ULL));
   const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   const auto wall = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   return SeededRandom(ticks ^ (wall << 1) ^ (calls.fetch_add(1) * 0x9E3779B97F4A7C15ULL));
@@ -43,6 +49,12 @@ SeededRandom SeededRandom::FromClock() {
 SeededRandom& SeededRandom::Shared() {
   static SeededRandom shared = FromClock();
   return shared;
+}
+
+void SeededRandom::ReplaceClockWith(uint64_t seed) {
+  replacementSeed = seed;
+  clockReplaced = true;
+  Shared() = SeededRandom(seed);
 }
 
 uint32_t SeededRandom::NextU32() {

@@ -22,6 +22,9 @@ class SeededRandom {
   static SeededRandom FromClock();
   // One clock-seeded generator shared by the game's unseeded draws (tilts, praise).
   static SeededRandom& Shared();
+  // From now on the "clock" seeds come from `seed` instead (and Shared() starts again from
+  // it), so a recorded play replays with the same shuffles, tilts and praise.
+  static void ReplaceClockWith(uint64_t seed);
 
   uint32_t NextU32();
   // Uniform in [0, bound); 0 when bound is 0.

@@ -14,6 +14,9 @@ GameObject* WheelTemplates::NewLetter(GameObject* parent) {
   Engine& engine = parent ? parent->engine() : Engine::Current();
   GameObject* letter = engine.CreateObject("Letter", parent);
   letter->size = {WheelLook::LETTER_BOX, WheelLook::LETTER_BOX};
+  // The swipe line draws in the line layer, over the board and the disc; the letters join it,
+  // after the line, so they stay on top of it.
+  letter->sortingLayer = SortingLayer::Line;
   // Components draw in the order they were added: the circle goes under the letter.
   auto* highlight = letter->AddComponent<Image>();
   highlight->shape = Shape::Circle;

@@ -149,6 +149,7 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
     }
   } else if ((*found)->isShown) {
     if (preview) preview->SetExistColor();
+    (*found)->Flash();
     PlayAlreadyFound();
   } else {
     LineWord* line = *found;

@@ -4,9 +4,9 @@
 // listener added during a raise is first called on the next raise. A throwing listener is
 // logged and the rest still hear the event.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "engine/contained.h"
 
@@ -21,21 +21,22 @@ class Action {
 
   Token Subscribe(Listener listener) {
     const Token token = ++lastToken_;
-    entries_.push_back({token, std::move(listener)});
+    const bool live = static_cast<bool>(listener);
+    entries_.push_back({token, std::move(listener), live});
     return token;
   }
   void Unsubscribe(Token token) {
     for (Entry& e : entries_)
-      if (e.token == token) e.listener = nullptr;
+      if (e.token == token) e.live = false;
     if (raising_ == 0) Compact();
   }
   void Clear() {
-    for (Entry& e : entries_) e.listener = nullptr;
+    for (Entry& e : entries_) e.live = false;
     if (raising_ == 0) Compact();
   }
   size_t ListenerCount() const {
     size_t n = 0;
-    for (const Entry& e : entries_) n += e.listener != nullptr;
+    for (const Entry& e : entries_) n += e.live;
     return n;
   }
 
@@ -43,9 +44,10 @@ class Action {
     ++raising_;
     const size_t count = entries_.size();  // listeners added now wait for the next raise
     for (size_t i = 0; i < count; ++i) {
-      if (!entries_[i].listener) continue;
-      Listener call = entries_[i].listener;  // survives the listener unsubscribing itself
-      RunContained([&] { call(args...); }, "event listener");
+      Entry& entry = entries_[i];
+      // A deque never moves its elements on push_back, and a listener that unsubscribes is
+      // only marked: the function being called stays where it is until the raise is over.
+      if (entry.live) RunContained([&] { entry.listener(args...); }, "event listener");
     }
     if (--raising_ == 0) Compact();
   }
@@ -54,12 +56,13 @@ class Action {
   struct Entry {
     Token token;
     Listener listener;
+    bool live;
   };
   void Compact() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.listener; });
+    std::erase_if(entries_, [](const Entry& e) { return !e.live; });
   }
 
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
   Token lastToken_ = 0;
   int raising_ = 0;
 };

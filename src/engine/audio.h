@@ -17,14 +17,18 @@ struct AudioClip {
   static constexpr std::string_view kWin = "win";
   static constexpr std::string_view kWrong = "wrong";
   static constexpr std::string_view kBonus = "bonus";
+  // The house ad's short tune.
+  static constexpr std::string_view kAdJingle = "adJingle";
   static constexpr std::string_view kRuby = "ruby";      // a flying ruby lands in the balance
   static constexpr std::string_view kWobble = "wobble";  // a reward panel appears
+  // The background music, a loop played by the backend while music is switched on.
+  static constexpr std::string_view kMusic = "music";
   // Buttons name their sound "Default"; it is the click.
   static constexpr std::string_view kButtonDefault = "Default";
   // A hint's reveal is the cell's pop.
   static constexpr std::string_view kLetterRevealed = "LetterRevealed";
-  static constexpr std::array<std::string_view, 9> kAll = {kClick, kLetter, kMatch, kPop, kWin,
-                                                           kWrong, kBonus, kRuby, kWobble};
+  static constexpr std::array<std::string_view, 10> kAll = {kClick, kLetter, kMatch, kPop, kWin,
+                                                            kWrong, kBonus, kRuby, kWobble, kAdJingle};
 
   // The clip a name stands for: aliases resolved, otherwise the name itself.
   static std::string_view Resolve(std::string_view name) {
@@ -44,6 +48,9 @@ class Audio {
   // While disabled nothing is played (the player's sound switch).
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool IsEnabled() const = 0;
+  // The music loop plays while this is on (the player's music switch), apart from the sounds.
+  virtual void SetMusicEnabled(bool enabled) = 0;
+  virtual bool IsMusicEnabled() const = 0;
 };
 
 // Plays nothing; remembers what it was asked to play, for tests.
@@ -53,6 +60,8 @@ class NullAudio final : public Audio {
   void PlayLetter(int index, float volume = 1) override;
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool IsEnabled() const override { return enabled_; }
+  void SetMusicEnabled(bool enabled) override { musicEnabled_ = enabled; }
+  bool IsMusicEnabled() const override { return musicEnabled_; }
 
   // Clips requested while enabled, aliases resolved; a letter blip counts as "letter".
   std::size_t PlayCount() const { return playCount_; }
@@ -61,6 +70,7 @@ class NullAudio final : public Audio {
 
  private:
   bool enabled_ = true;
+  bool musicEnabled_ = true;
   std::size_t playCount_ = 0;
   std::string lastClip_;
   int lastLetterIndex_ = -1;

@@ -79,6 +79,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 }
 
 void Engine::Step(float deltaSeconds) {
+  inputScript_.FeedDue(nextFrame(), input_);  // before the clock moves: this frame's number
   const std::vector<InputEvent> appEvents = input_.BeginFrame();
   // The frame a pause arrives in adds no game time; the frame of the resume does.
   bool pausedThisFrame = paused_;

@@ -15,6 +15,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/main_thread_queue.h"
+#include "engine/recorded_input.h"
 
 namespace Lumora {
 
@@ -52,7 +53,7 @@ class Engine {
   template <class T>
   T* FindFirst() const {
     for (Component* c : components_)
-      if (c && !c->destroyed_)
+      if (c && !c->destroyed_ && !c->gameObject().IsDestroyed())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
@@ -61,6 +62,12 @@ class Engine {
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
   Input& input() { return input_; }
+  // Recorded input waiting for its frame (the autoplayer's drags, a replay, a test's script);
+  // what is due is queued as input at the start of each frame.
+  InputScript& inputScript() { return inputScript_; }
+  // The number of the next frame to be stepped, 0 for the first; input recorded for it is
+  // taken in at its start. (During a frame's updates it is already the following one.)
+  long nextFrame() const { return clock_.frameCount(); }
   // Results from other threads; run at the start of each frame, after input.
   MainThreadQueue& mainThread() { return mainThread_; }
   Camera& camera() { return camera_; }
@@ -96,6 +103,7 @@ class Engine {
 
   FrameClock clock_;
   Input input_;
+  InputScript inputScript_;
   MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;

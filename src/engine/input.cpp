@@ -2,26 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/overloaded.h"
+
 namespace Lumora {
-namespace {
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-}  // namespace
 
 std::vector<InputEvent> Input::BeginFrame() {
   std::vector<InputEvent> appEvents;
   pressed_ = released_ = false;
+  wheel_ = 0;
   keys_.clear();
+  taken_.clear();
   while (!queue_.empty()) {
     const InputEvent event = queue_.front();
     // A new press after this frame's release waits for the next frame, so the release
     // (and the word it submits) is seen before the next swipe starts.
     if (released_ && std::holds_alternative<PointerDown>(event)) break;
     queue_.pop_front();
+    taken_.push_back(event);
     std::visit(Overloaded{
                    [&](const PointerDown& e) {
                      position_ = {e.x, e.y};
@@ -34,6 +31,7 @@ std::vector<InputEvent> Input::BeginFrame() {
                      if (down_) released_ = true;
                      down_ = false;
                    },
+                   [&](const PointerWheel& e) { wheel_ += e.dy; },
                    [&](const KeyDown& e) { keys_.push_back(e); },
                    [&](const auto&) { appEvents.push_back(event); },
                },

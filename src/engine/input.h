@@ -22,7 +22,11 @@ class Input {
   bool PointerReleased() const { return released_; }
   // Screen position (logical pixels, origin top-left) of the latest pointer event.
   Vec2 PointerPosition() const { return position_; }
+  // Wheel notches turned this frame (positive: scroll up).
+  float WheelDelta() const { return wheel_; }
   const std::vector<KeyDown>& KeysThisFrame() const { return keys_; }
+  // Every event this frame took in, in order, app events included (what a recording keeps).
+  const std::vector<InputEvent>& TakenThisFrame() const { return taken_; }
   bool KeyPressed(Key key) const;
   // Escape is the back key.
   bool BackPressed() const { return KeyPressed(Key::Escape); }
@@ -32,7 +36,9 @@ class Input {
   bool down_ = false;
   bool pressed_ = false, held_ = false, released_ = false;
   Vec2 position_;
+  float wheel_ = 0;
   std::vector<KeyDown> keys_;
+  std::vector<InputEvent> taken_;
 };
 
 }  // namespace Lumora

@@ -17,6 +17,14 @@ bool Sound::IsEnabled() {
   return audio && audio->IsEnabled();
 }
 
+void Sound::SetMusicEnabled(bool enabled) {
+  if (Audio* audio = Player()) audio->SetMusicEnabled(enabled);
+}
+bool Sound::IsMusicEnabled() {
+  const Audio* audio = Player();
+  return audio && audio->IsMusicEnabled();
+}
+
 void Sound::Play(std::string_view clip, float volume) {
   if (Audio* audio = Player()) audio->Play(clip, volume);
 }

@@ -10,6 +10,9 @@ class Sound {
   // The player's sound switch; while off nothing is played.
   static void SetEnabled(bool enabled);
   static bool IsEnabled();
+  // The background music, switched apart from the sounds.
+  static void SetMusicEnabled(bool enabled);
+  static bool IsMusicEnabled();
 
   static void Play(std::string_view clip, float volume = 1.f);
   // The button sound ("Default").

@@ -61,6 +61,9 @@ void Slider::Update() {
   if (input.PointerReleased()) dragging_ = false;
 }
 
+void ScrollList::ScrollTo(float to) { scroll = std::clamp(to, 0.f, MaxScroll()); }
+float ScrollList::MaxScroll() const { return std::max(0.f, contentHeight - gameObject().size.y); }
+
 void ScrollList::Update() {
   const Input& input = engine().input();
   if (input.PointerPressed()) {
@@ -72,9 +75,12 @@ void ScrollList::Update() {
     // Screen y grows downward: dragging up moves the content up.
     const float dy = scaleY > 0 ? (lastY_ - input.PointerPosition().y) / scaleY : 0.f;
     lastY_ = input.PointerPosition().y;
-    scroll = std::clamp(scroll + dy, 0.f, std::max(0.f, contentHeight - gameObject().size.y));
+    ScrollTo(scroll + dy);
   }
   if (input.PointerReleased()) dragging_ = false;
+  // The wheel scrolls the list the pointer is over, a notch at a time.
+  if (input.WheelDelta() != 0 && PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition()))
+    ScrollTo(scroll - input.WheelDelta() * kWheelNotch);
   if (content) content->localPosition.y = scroll;
 }
 

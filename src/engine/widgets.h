@@ -74,9 +74,13 @@ class Slider : public Component {
 // A vertical list that scrolls its children with a drag.
 class ScrollList : public Component {
  public:
+  static constexpr float kWheelNotch = 60;  // local units a wheel notch scrolls
   float contentHeight = 0;  // total height of the children, local units
   float scroll = 0;         // how far the content is moved up
   GameObject* content = nullptr;
+  // Moves the content, kept within its ends.
+  void ScrollTo(float to);
+  float MaxScroll() const;
 
  protected:
   void Update() override;

@@ -32,6 +32,31 @@ constexpr float kSemitonesPerOctave = 12;
 constexpr float kReleaseShare = 0.2f;
 constexpr float kFullScale = 32767.f;
 
+// The background music: four soft chords of four seconds (Cmaj7, Am7, Fmaj7, G6) with a low
+// root and a slow plucked arpeggio an octave up; every voice has ended when the loop comes
+// round, so it joins without a click.
+std::vector<Tone> MusicLoop() {
+  constexpr float kChord = SdlAudioConst::kMusicLoopSeconds / 4, kStep = 0.5f;
+  const float chords[4][4] = {{261.63f, 329.63f, 392.00f, 493.88f},
+                              {220.00f, 261.63f, 329.63f, 392.00f},
+                              {174.61f, 220.00f, 261.63f, 329.63f},
+                              {196.00f, 246.94f, 293.66f, 329.63f}};
+  constexpr int kArpeggio[8] = {0, 1, 2, 3, 2, 1, 2, 3};
+  std::vector<Tone> tones;
+  for (int c = 0; c < 4; ++c) {
+    const float start = kChord * static_cast<float>(c);
+    const float length = c == 3 ? kChord : kChord + 0.6f;  // chords overlap, the last ends the loop
+    for (const float hz : chords[c]) tones.push_back({start, length, hz, hz, 0.045f, 1.f, 60.f, 0.08f});
+    tones.push_back({start, length, chords[c][0] / 2, chords[c][0] / 2, 0.06f, 0.6f, 60.f, 0.2f});
+    for (int k = 0; k < 8; ++k) {
+      const float at = start + kStep * static_cast<float>(k);
+      const float hz = chords[c][kArpeggio[k]] * 2;
+      tones.push_back({at, std::min(0.9f, SdlAudioConst::kMusicLoopSeconds - at), hz, hz, 0.05f, 0.01f, 0.35f, 0.2f});
+    }
+  }
+  return tones;
+}
+
 std::vector<Tone> Recipe(std::string_view clip, int semitones) {
   const float shift = std::pow(2.f, static_cast<float>(semitones) / kSemitonesPerOctave);
   if (clip == AudioClip::kClick) return {{0, 0.035f, 1500, 1100, 0.22f, 0.0015f, 0.008f}};
@@ -69,7 +94,19 @@ std::vector<Tone> Recipe(std::string_view clip, int semitones) {
   }
   // Short and soft: many rubies land in a row.
   if (clip == AudioClip::kRuby) return {{0, 0.09f, Pitch::kE7, Pitch::kG7, 0.08f, 0.002f, 0.03f, 0.1f}};
+  if (clip == AudioClip::kAdJingle) {
+    // A bright little tune over a soft held chord: the house ad's opening, under 1.5 s.
+    const float melody[] = {Pitch::kG5, Pitch::kC6, Pitch::kE6, Pitch::kG6, Pitch::kE6, Pitch::kC7};
+    std::vector<Tone> tones;
+    for (int k = 0; k < 6; ++k)
+      tones.push_back({0.14f * static_cast<float>(k), k == 5 ? 0.55f : 0.2f, melody[k], melody[k], 0.12f, 0.006f,
+                       k == 5 ? 0.25f : 0.08f, 0.25f});
+    tones.push_back({0, 1.3f, Pitch::kC5 / 2, Pitch::kC5 / 2, 0.06f, 0.2f, 0.5f, 0.3f, 0.1f});
+    tones.push_back({0, 1.3f, Pitch::kG5 / 2, Pitch::kG5 / 2, 0.04f, 0.2f, 0.5f, 0.2f});
+    return tones;
+  }
   if (clip == AudioClip::kWobble) return {{0, 0.3f, Pitch::kC5, Pitch::kG5, 0.15f, 0.01f, 0.12f, 0.2f, 0.1f}};
+  if (clip == AudioClip::kMusic) return MusicLoop();
   return {};
 }
 
@@ -80,15 +117,37 @@ void Render(const Tone& tone, int sampleRate, std::vector<float>& out) {
   const float dt = 1.f / static_cast<float>(sampleRate);
   const float release = tone.duration * kReleaseShare;
   double phase = 0;
+  // A steady pitch turns a phasor instead of calling sin and exp for every sample: the music's
+  // long voices would otherwise hold up the start.
+  const bool steady = tone.hz == tone.hzEnd;
+  const double turn = 2 * std::numbers::pi * tone.hz * dt;
+  const double turnCos = std::cos(turn), turnSin = std::sin(turn);
+  double c = 1, s = 0;
+  const float decayStep = std::exp(-dt / tone.decay);
+  float decay = 1;
   for (std::size_t k = 0; k < count; ++k) {
     const float t = static_cast<float>(k) * dt;
-    const float hz = tone.hz + (tone.hzEnd - tone.hz) * (t / tone.duration);
-    phase += 2 * std::numbers::pi * hz * dt;
-    float envelope = std::min(1.f, t / tone.attack) * std::exp(-t / tone.decay);
+    float wave = 0;
+    if (steady) {
+      const double nextCos = c * turnCos - s * turnSin;
+      s = s * turnCos + c * turnSin;
+      c = nextCos;
+      if (k % 4096 == 4095) {  // keep it on the unit circle
+        const double r = std::sqrt(c * c + s * s);
+        c /= r, s /= r;
+      }
+      const auto sf = static_cast<float>(s), cf = static_cast<float>(c);
+      wave = sf + tone.second * 2 * sf * cf + tone.third * (3 * sf - 4 * sf * sf * sf);
+    } else {
+      const float hz = tone.hz + (tone.hzEnd - tone.hz) * (t / tone.duration);
+      phase += 2 * std::numbers::pi * hz * dt;
+      const auto p = static_cast<float>(phase);
+      wave = std::sin(p) + tone.second * std::sin(2 * p) + tone.third * std::sin(3 * p);
+    }
+    float envelope = std::min(1.f, t / tone.attack) * decay;
+    decay *= decayStep;
     const float untilEnd = tone.duration - t;
     if (untilEnd < release) envelope *= 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * untilEnd / release);
-    const auto p = static_cast<float>(phase);
-    const float wave = std::sin(p) + tone.second * std::sin(2 * p) + tone.third * std::sin(3 * p);
     out[first + k] += tone.amplitude * envelope * wave;
   }
 }
@@ -147,7 +206,8 @@ SdlAudio::SdlAudio() {
     return;
   }
   open_ = true;
-  Mix_AllocateChannels(SdlAudioConst::kMixChannels);
+  Mix_AllocateChannels(SdlAudioConst::kMixChannels + 1);
+  Mix_GroupChannels(0, SdlAudioConst::kMixChannels - 1, SdlAudioConst::kSoundGroup);
   for (const std::string_view name : AudioClip::kAll) {
     Load(clips_[std::string(name)], Synthesise(name, SdlAudioConst::kSampleRate));
   }
@@ -155,6 +215,9 @@ SdlAudio::SdlAudio() {
   for (int step = 0; step < SdlAudioConst::kLetterPitchSteps; ++step) {
     Load(letters_[static_cast<std::size_t>(step)], Synthesise(AudioClip::kLetter, SdlAudioConst::kSampleRate, step));
   }
+  std::vector<float> loop = Synthesise(AudioClip::kMusic, SdlAudioConst::kSampleRate);
+  loop.resize(static_cast<std::size_t>(SdlAudioConst::kMusicLoopSeconds * SdlAudioConst::kSampleRate), 0.f);
+  Load(music_, loop);  // it starts when the game applies the player's music switch
 }
 
 SdlAudio::~SdlAudio() {
@@ -162,6 +225,7 @@ SdlAudio::~SdlAudio() {
   Mix_HaltChannel(-1);
   for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
   for (LoadedClip& clip : letters_) Mix_FreeChunk(clip.chunk);
+  Mix_FreeChunk(music_.chunk);
   Mix_CloseAudio();
 }
 
@@ -179,8 +243,8 @@ void SdlAudio::Load(LoadedClip& clip, const std::vector<float>& mono) {
 void SdlAudio::PlayChunk(Mix_Chunk* chunk, float volume) {
   if (!open_ || !enabled_ || !chunk || volume <= 0) return;
   // Set the volume on the channel before it starts, so the first samples are not too loud.
-  int channel = Mix_GroupAvailable(-1);
-  if (channel < 0) channel = Mix_GroupOldest(-1);
+  int channel = Mix_GroupAvailable(SdlAudioConst::kSoundGroup);
+  if (channel < 0) channel = Mix_GroupOldest(SdlAudioConst::kSoundGroup);
   if (channel < 0) return;
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
   Mix_PlayChannel(channel, chunk, 0);
@@ -205,7 +269,20 @@ void SdlAudio::PlayLetter(int index, float volume) {
 
 void SdlAudio::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (!enabled && open_) Mix_HaltChannel(-1);
+  if (!enabled && open_) Mix_HaltGroup(SdlAudioConst::kSoundGroup);  // the music has its own switch
+}
+
+void SdlAudio::SetMusicEnabled(bool enabled) {
+  musicEnabled_ = enabled;
+  // Playing already when switched on again: it goes on from where it is.
+  if (!open_ || !music_.chunk) return;
+  if (!enabled) {
+    Mix_HaltChannel(SdlAudioConst::kMusicChannel);
+    return;
+  }
+  if (Mix_Playing(SdlAudioConst::kMusicChannel)) return;
+  Mix_Volume(SdlAudioConst::kMusicChannel, static_cast<int>(std::lround(SdlAudioConst::kMusicVolume * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(SdlAudioConst::kMusicChannel, music_.chunk, -1);
 }
 
 }  // namespace Lumora

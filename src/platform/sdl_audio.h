@@ -20,7 +20,11 @@ struct SdlAudioConst {
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 2;
   static constexpr int kBufferFrames = 1024;
-  static constexpr int kMixChannels = 16;
+  static constexpr int kMixChannels = 16;  // for the sounds; one more channel plays the music
+  static constexpr int kMusicChannel = kMixChannels;
+  static constexpr int kSoundGroup = 1;
+  static constexpr float kMusicVolume = 0.35f;
+  static constexpr float kMusicLoopSeconds = 16;
   // Letter blips are made for this many rising semitones; longer words repeat the top one.
   static constexpr int kLetterPitchSteps = 16;
   // Loudest sample of any clip, full scale = 1.
@@ -38,6 +42,8 @@ class SdlAudio final : public Audio {
   void PlayLetter(int index, float volume = 1) override;
   void SetEnabled(bool enabled) override;
   bool IsEnabled() const override { return enabled_; }
+  void SetMusicEnabled(bool enabled) override;
+  bool IsMusicEnabled() const override { return musicEnabled_; }
 
   // True when a device opened and the clips are loaded.
   bool HasDevice() const { return open_; }
@@ -56,6 +62,8 @@ class SdlAudio final : public Audio {
   std::unique_ptr<SdlSubsystem> subsystem_;
   bool open_ = false;
   bool enabled_ = true;
+  bool musicEnabled_ = true;
+  LoadedClip music_;
   std::map<std::string, LoadedClip, std::less<>> clips_;
   std::vector<LoadedClip> letters_;
   std::set<std::string, std::less<>> reportedUnknown_;

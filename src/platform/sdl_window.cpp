@@ -27,6 +27,10 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     default: break;
   }
   if (code >= SDLK_a && code <= SDLK_z) return Key::Other;
@@ -44,10 +48,17 @@ std::string CurrentGlRenderer() {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  // SDL would otherwise put the window's pixels on screen through an OpenGL texture, loading
+  // the very library the software renderer is there to avoid.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
   if (const auto decided = DecideWithoutAsking(mode, HasGpuDevice())) {
     Debugger::Log(decided->reason);
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return CreateSoftwareRenderer(window);
   }
   SDL_Renderer* gpu = nullptr;
   // Prefer vsync; a GPU that cannot sync still beats drawing on the processor.
@@ -69,7 +80,7 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
   Debugger::Log(gpu ? decision.reason : "software renderer: no GPU renderer could be opened");
   if (gpu && driver == "software") return gpu;
   if (gpu) SDL_DestroyRenderer(gpu);
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return CreateSoftwareRenderer(window);
 }
 
 RendererMode ConfiguredRendererMode() {
@@ -180,6 +191,12 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       const auto x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN) out.emplace_back(PointerDown{x, y});
       else out.emplace_back(PointerUp{x, y});
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      const float dy = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+      const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      if (dy != 0) out.emplace_back(PointerWheel{dy * sign});
       break;
     }
     case SDL_MOUSEMOTION:

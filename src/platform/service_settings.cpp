@@ -10,40 +10,28 @@ namespace {
 
 enum class Schemes { WebOrFile, WebOnly };
 
+std::string Shown(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(0, 200);
+}
+
+// The value is a string already (the settings' own rules say so); here its scheme is checked.
 std::optional<std::string> ReadUrl(const Settings& settings, const std::string& path, Schemes schemes,
                                    std::string& out) {
   const nlohmann::json::json_pointer ptr("/" + path);
-  if (!settings.values.contains(ptr)) return std::nullopt;
-  const nlohmann::json& value = settings.values.at(ptr);
-  if (value.is_null()) return std::nullopt;
-  if (!value.is_string()) return "setting " + path + ": expected a URL string";
-  const std::string url = value.get<std::string>();
-  if (url.empty()) {
-    out.clear();
-    return std::nullopt;
-  }
+  if (!settings.values.contains(ptr) || !settings.values.at(ptr).is_string()) return std::nullopt;
+  const std::string url = settings.values.at(ptr).get<std::string>();
   const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-  if (!IsOpenableUrl(url) || (schemes == Schemes::WebOnly && !web))
-    return "setting " + path + ": not " + (schemes == Schemes::WebOnly ? "an http or https" : "an http, https or file") +
-           " URL: " + url.substr(0, 200);
+  if (!url.empty() && (!IsOpenableUrl(url) || (schemes == Schemes::WebOnly && !web)))
+    return path + " must be " + (schemes == Schemes::WebOnly ? "an http or https" : "an http, https or file") +
+           " URL, not " + Shown(settings.values.at(ptr));
   out = url;
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadSeconds(const Settings& settings, const std::string& path, double& out) {
-  const nlohmann::json::json_pointer ptr("/" + path);
-  if (!settings.values.contains(ptr)) return std::nullopt;
-  const nlohmann::json& value = settings.values.at(ptr);
-  if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 3600)
-    return "setting " + path + ": expected a number of seconds above 0 and at most 3600";
-  out = value.get<double>();
   return std::nullopt;
 }
 
 std::optional<std::string> ExpectObject(const Settings& settings, const std::string& path) {
   const nlohmann::json::json_pointer ptr("/" + path);
   if (settings.values.contains(ptr) && !settings.values.at(ptr).is_object())
-    return "setting " + path + ": expected an object";
+    return path + " must be an object, not " + Shown(settings.values.at(ptr));
   return std::nullopt;
 }
 
@@ -58,13 +46,14 @@ std::optional<std::string> ServiceSettings::Read(const Settings& settings, Servi
   }
   for (const char* section : {"remoteConfig", "analytics", "urls", "web"})
     if (auto error = ExpectObject(settings, section)) return error;
+  if (auto error = Settings::CheckRules(settings.values)) return error;
   if (auto e = ReadUrl(settings, "remoteConfig/url", Schemes::WebOrFile, read.remoteConfigUrl)) return e;
   if (auto e = ReadUrl(settings, "analytics/endpoint", Schemes::WebOnly, read.analyticsEndpoint)) return e;
   if (auto e = ReadUrl(settings, "reportUrl", Schemes::WebOrFile, read.reportUrl)) return e;
   if (auto e = ReadUrl(settings, "urls/privacyPolicy", Schemes::WebOrFile, read.privacyPolicyUrl)) return e;
   if (auto e = ReadUrl(settings, "urls/store", Schemes::WebOrFile, read.storeUrl)) return e;
-  if (auto e = ReadSeconds(settings, "web/connectTimeoutSeconds", read.connectTimeoutSeconds)) return e;
-  if (auto e = ReadSeconds(settings, "web/timeoutSeconds", read.timeoutSeconds)) return e;
+  read.connectTimeoutSeconds = settings.Get<double>("web/connectTimeoutSeconds", read.connectTimeoutSeconds);
+  read.timeoutSeconds = settings.Get<double>("web/timeoutSeconds", read.timeoutSeconds);
   out = read;
   return std::nullopt;
 }

@@ -22,7 +22,8 @@ struct ServiceSettings {
   double connectTimeoutSeconds = 5;
   double timeoutSeconds = 15;
 
-  // Fills `out` from the settings; on a bad value returns one line naming the setting.
+  // Fills `out` from the settings; on a bad value (a wrong type, or an address that is not
+  // http, https or file) returns one line naming the setting.
   static std::optional<std::string> Read(const Settings& settings, ServiceSettings& out);
   // The services' settings of the running game (read once the settings are loaded).
   static ServiceSettings& Current();

@@ -24,6 +24,14 @@ constexpr SettingRule kRules[] = {
     {"window/skipIdleFrames", SettingKind::Flag},
     {"securePrefs/salt", SettingKind::WholeNumber, kInt32Min, kInt32Max},
     {"securePrefs/kdfSalt", SettingKind::HexBytes, kKdfSaltBytes},
+    // The online services' addresses (their schemes are checked by ServiceSettings) and time-outs.
+    {"remoteConfig/url", SettingKind::Text},
+    {"analytics/endpoint", SettingKind::Text},
+    {"reportUrl", SettingKind::Text},
+    {"urls/privacyPolicy", SettingKind::Text},
+    {"urls/store", SettingKind::Text},
+    {"web/connectTimeoutSeconds", SettingKind::Number, 0.1, 3600},
+    {"web/timeoutSeconds", SettingKind::Number, 0.1, 3600},
 };
 
 fs::path HomeSubdir(const char* xdgVar, const char* fallback) {

@@ -1,17 +1,16 @@
 #include "rewards/win_animation_controller.h"
 
 #include "engine/game_object.h"
-#include "engine/timer.h"
 #include "engine/widgets.h"
 #include "rewards/coin_fly_controller.h"
 
 namespace Lumora {
 
 void WinAnimationController::ShowRubyFly(int count) {
-  Timer::Schedule(this, RUBY_FLY_DELAY, [this, count] {
-    if (CoinFlyController* controller = CoinFlyController::GetInstance())
-      controller->FlyRubies(ItemImage ? ItemImage : &gameObject(), count, 0);
-  });
+  // The app's controller waits, not this panel: the rubies are owed from now, and a panel
+  // closed within the half second must not take them with it.
+  if (CoinFlyController* controller = CoinFlyController::GetInstance())
+    controller->FlyRubies(ItemImage ? ItemImage : &gameObject(), count, RUBY_FLY_DELAY);
 }
 
 void WinAnimationController::SetImageSprite(const GameObject& sprite) {

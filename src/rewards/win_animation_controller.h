@@ -18,7 +18,7 @@ class WinAnimationController : public Component {
   TextLabel* AmountText = nullptr;
 
   // After RUBY_FLY_DELAY, flies `count` rubies from the image to the balance. They are owed
-  // from the moment the fly starts (see CoinFlyController).
+  // from this call on, even if the panel closes before they leave.
   void ShowRubyFly(int count);
   // Replaces the image's picture with another object's (its Image colour, shape and paint).
   void SetImageSprite(const GameObject& sprite);

@@ -12,11 +12,19 @@
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
+#include "engine/rewarded_ads.h"
+#include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "rewards/currency_controller.h"
 #include "rewards/promised_rubies.h"
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
+#include "screens/home_screen.h"
+#include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
+#include "services/house_ad_player.h"
+#include "services/privacy_panels.h"
+#include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "screens/win_dialog.h"
 #include "storage/const.h"
@@ -30,6 +38,7 @@ constexpr int kShuffleOneIn = 5;     // before a word, now and then
 constexpr int kWrongWordEvery = 4;   // one wrong word for this many answers
 constexpr size_t kBonusWordsTried = 2;
 constexpr int kHintOneIn = 7;  // before a word, now and then
+constexpr int kVideoHintOneIn = 30;  // a hint paid for with a video: now and then, once a level at most
 
 std::string Upper(std::string_view s) { return BoardLayoutMath::ToUpperAnswer(s); }
 
@@ -84,20 +93,17 @@ void Autoplayer::PlanLevel() {
 }
 
 void Autoplayer::QueueDrag(const std::vector<int>& slots) {
-  steps_.clear();
-  nextStep_ = 0;
-  steps_.push_back({Touch::Down, SlotScreen(slots.front())});
-  for (size_t i = 1; i < slots.size(); ++i) {
-    const Vec2 from = SlotScreen(slots[i - 1]), to = SlotScreen(slots[i]);
-    for (int f = 1; f <= kFramesPerLetterMove; ++f)
-      steps_.push_back({Touch::Move, from + (to - from) * (static_cast<float>(f) / kFramesPerLetterMove)});
-  }
-  steps_.push_back({Touch::Up, SlotScreen(slots.back())});
+  std::vector<Vec2> points;
+  for (int slot : slots) points.push_back(SlotScreen(slot));
+  QueueTouches(points);
 }
 
-void Autoplayer::QueueClick(Vec2 screen) {
-  steps_ = {{Touch::Down, screen}, {Touch::Up, screen}};
-  nextStep_ = 0;
+void Autoplayer::QueueClick(Vec2 screen) { QueueTouches({screen}); }
+
+void Autoplayer::QueueTouches(const std::vector<Vec2>& points) {
+  const std::vector<RecordedInput> touches = RecordedDrag(points, engine().nextFrame(), kFramesPerLetterMove);
+  engine().inputScript().Add(touches);
+  wait_ = static_cast<int>(touches.size()) + kFramesBetweenWords;  // the touches play out, then a pause
 }
 
 void Autoplayer::Start() {
@@ -155,7 +161,48 @@ void Autoplayer::ClaimNext() {
   }
 }
 
+bool Autoplayer::AnswerFirstScreens() {
+  if (ScreenFader::IsFading(engine())) return true;
+  if (engine().sceneName() == SceneFlow::kFirstScene) {
+    GameObject* consent = engine().Find(PrivacyPanels::kConsentPanelName);
+    if (consent && consent->ActiveInHierarchy()) ClickNamed("Accept");
+    wait_ = 30;
+    return true;
+  }
+  if (engine().sceneName() == SceneFlow::kHomeScene) {
+    ClickNamed(HomeScreen::kPlayButton);
+    wait_ = 30;
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::AskForVideoHint() {
+  RewardedAds* ads = ServiceContext::Current().rewardedAds;
+  if (videoThisLevel_ || !ads || !ads->HasRewardAdLoaded() || random_.Below(kVideoHintOneIn) != 0) return false;
+  videoThisLevel_ = true;
+  WordRegion::instance->ShowAdForHint();
+  videoFrames_ = 0;
+  phase_ = Phase::WatchVideo;
+  return true;
+}
+
+void Autoplayer::WatchVideo() {
+  if (++videoFrames_ > kFramesForAVideo) return Fail("the rewarded video did not end");
+  HouseAdPlayer* player = engine().FindFirst<HouseAdPlayer>();
+  if (player && player->IsShowing()) {
+    if (player->IsOver() && player->closeButton) {
+      QueueClick(ScreenCentre(*player->closeButton));
+      ++videoHints_;
+    }
+    return;
+  }
+  phase_ = Phase::Spell;
+  wait_ = kFramesBetweenWords;
+}
+
 bool Autoplayer::SpellNext() {
+  if (AskForVideoHint()) return true;
   if (GameObject* hint = engine().Find(GameEconomy::kHintButtonName); hint && random_.Below(kHintOneIn) == 0) {
     QueueClick(ScreenCentre(*hint));
     ++hintsUsed_;
@@ -194,27 +241,44 @@ void Autoplayer::EndLevel() {
   ++levelsPlayed;
 }
 
+// A prompt the player did not ask for (the review sheet, say) is put away with the back key,
+// as a player would, and the level's words are tried again from the start: some may have gone
+// to the prompt's screen instead of the wheel.
+bool Autoplayer::DismissedAPrompt() {
+  if (phase_ != Phase::WaitForLevel && phase_ != Phase::Spell) return false;  // its own dialogs are up then
+  DialogController* dialogs = DialogController::instance;
+  if (!dialogs || !dialogs->current || !dialogs->current->IsIdle() || !dialogs->current->enableEscape) return false;
+  const DialogType type = dialogs->current->dialogType;
+  if (type == DialogType::Win || type == DialogType::HowtoPlay || type == DialogType::ExtraWord) return false;
+  engine().input().Push(KeyDown{Key::Escape, 0});
+  wait_ = kFramesBetweenWords;
+  if (phase_ == Phase::Spell) nextWord_ = 0;
+  return true;
+}
+
 void Autoplayer::Update() {
   if (phase_ == Phase::Done) return;
   ++levelFrames_;
   if (levelFrames_ > kMaxFramesPerLevel) return Fail("no completion after " + std::to_string(levelFrames_) + " frames");
   auto* controller = engine().FindFirst<GameScreenController>();
-  // Replay the queued pointer events, one per frame.
-  if (nextStep_ < steps_.size()) {
-    const Step& step = steps_[nextStep_++];
-    if (step.touch == Touch::Down) engine().input().Push(PointerDown{step.at.x, step.at.y});
-    else if (step.touch == Touch::Move) engine().input().Push(PointerMove{step.at.x, step.at.y});
-    else engine().input().Push(PointerUp{step.at.x, step.at.y});
-    if (nextStep_ == steps_.size()) wait_ = kFramesBetweenWords;
-    return;
-  }
   if (wait_ > 0) {
     --wait_;
     return;
   }
+  if (DismissedAPrompt()) return;
   switch (phase_) {
     case Phase::WaitForLevel:
+      if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
+      if (!controller && AnswerFirstScreens()) return;
       if (!controller || !WordRegion::instance || !Pan::instance) return;
+      if (controller->WaitsForHowtoPlay()) {
+        // A new player's first level: read how to play, then close it as a player does.
+        DialogController* dialogs = DialogController::instance;
+        GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
+        if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
+          QueueClick(ScreenCentre(*gotIt));
+        return;
+      }
       if (!controller->LevelLoaded()) {  // not started yet, or no level there
         if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
           levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +
@@ -229,6 +293,7 @@ void Autoplayer::Update() {
       levelNumber_ = GameState::currentLevel + 1;
       levelFrames_ = 0;
       wordsTried_ = 0;
+      videoThisLevel_ = false;
       PlanLevel();
       phase_ = Phase::Spell;
       wait_ = 2;  // the wheel places its letters on the next frame
@@ -248,6 +313,8 @@ void Autoplayer::Update() {
       return;
     case Phase::Claim:
       return ClaimNext();
+    case Phase::WatchVideo:
+      return WatchVideo();
     case Phase::WaitForPanel: {
       // The card is up and has finished popping in.
       DialogController* dialogs = DialogController::instance;
@@ -276,9 +343,9 @@ int Autoplayer::Finish() {
   }
   std::printf(
       "autoplay: %d levels, %ld words tried, %ld frames (%.1f minutes of game time), %ld rubies earned, %d hints used, "
-      "%d bonus words found, %d bonus claims%s\n",
+      "%d bonus words found, %d bonus claims, %d hint videos watched%s\n",
       levelsPlayed, totalWords_, totalFrames_, totalFrames_ / 3600.0, rubiesEarned_, hintsUsed_,
-      Prefs::TotalExtraAdded() - bonusWordsAtStart_, claims_, failed ? " - FAILED" : "");
+      Prefs::TotalExtraAdded() - bonusWordsAtStart_, claims_, videoHints_, failed ? " - FAILED" : "");
   return failed ? 1 : 0;
 }
 

@@ -115,6 +115,17 @@ GameObject* MakeExistMessage(GameObject* canvas) {
 
 }  // namespace
 
+GameObject* MakeFlyingWord(GameObject* parent) {
+  // The collector sets the word at font size 12 and the root to the preview's scale; the label
+  // sits at twice that inside, so the word reads like a small preview on its way.
+  constexpr float kLabelScale = 2;
+  GameObject* root = parent->engine().CreateObject("FlyingWord", parent);
+  root->AddComponent<CanvasGroup>();  // the whole word fades as it lands
+  TextLabel* label = MakeLabel(root, "FlyingWordText", "", {0, 0}, {140, 20}, 12, Palette::kInk);
+  label->gameObject().localScale = {kLabelScale, kLabelScale, 1};
+  return root;
+}
+
 GameObject* MakeGameBalance(GameObject* canvas) { return RubyTemplates::MakeRubyBalance(canvas, Layout::kRubyBalance); }
 
 void MakeHintButtons(GameObject* canvas, WordRegion* board) {

@@ -18,6 +18,8 @@ inline constexpr char kClaimButtonName[] = "ClaimButton";
 inline constexpr char kExistMessageName[] = "BonusFoundBefore";
 inline constexpr char kExistMessageText[] = "Already in your bonus words";
 
+// The label template a bonus word flies in (MonoUtils::letter).
+GameObject* MakeFlyingWord(GameObject* parent);
 // The balance display in the header's right corner.
 GameObject* MakeGameBalance(GameObject* canvas);
 // Both hint buttons, acting on `board`.

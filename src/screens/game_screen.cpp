@@ -19,16 +19,16 @@
 #include "screens/game_screen_layout.h"
 #include "ui/icons.h"
 #include "screens/win_dialog.h"
-#include "ui/dialog_layer.h"
+#include "screens/screen_controller.h"
 #include "ui/dialog_templates.h"
 #include "ui/timer_ad_panel.h"
 #include "ui/timer_manager.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
+#include "services/screen_ads.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
 #include "ui/ui_builder.h"
-#include "storage/const.h"
 #include "storage/game_state.h"
 
 namespace Lumora {
@@ -37,10 +37,16 @@ namespace {
 using namespace UiBuilder;
 namespace Layout = GameScreenLayout;
 
+// The top-left button pauses, as the back key does.
 void MakeHeader(GameObject* canvas, Engine& engine) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
-  UiBuilder::MakeHeader(canvas, CityName(world, subWorld), "LEVEL " + std::to_string(level + 1),
-                        [&engine] { SceneFlow::LeaveGame(engine); });
+  UiBuilder::MakeHeader(canvas, CityName(world, subWorld), "LEVEL " + std::to_string(level + 1), [&engine] {
+    if (auto* controller = engine.FindFirst<GameScreenController>()) controller->OnBackKey();
+  });
+  if (GameObject* button = canvas->FindChild("BackButton")) {
+    SetIcon(button, kRoundButtonSize, Icons::Pause);
+    button->name = "PauseButton";
+  }
 }
 
 WordRegion* MakeBoard(GameObject* canvas) {
@@ -64,18 +70,15 @@ Pan* MakeWheel(GameObject* canvas, LineDrawer*& lineDrawer) {
   return pan;
 }
 
-// Shown instead of the puzzle when there is no level here: past the last city, a
-// congratulation; otherwise the content is damaged.
+// Shown instead of the puzzle when a level's content is damaged.
 GameObject* MakeMissingLevelNotice(GameObject* canvas) {
   GameObject* notice = canvas->engine().CreateObject("MissingLevel", canvas);
-  const bool journeyOver = GameState::currentWorld >= Const::NUM_NAMED_WORLD;
-  MakeLabel(notice, "Headline", journeyOver ? "You have travelled the whole world!" : "This level could not be loaded.",
-            {kScreenWidth / 2, 520}, {440, 40}, 26, Palette::kCream);
-  MakeLabel(notice, "Detail",
-            journeyOver ? "Every city is done. Replay any level from Cities." : "Try another level from Cities.",
-            {kScreenWidth / 2, 476}, {440, 30}, 19, Palette::kSoftWhite, false);
-  MakeButton(notice, "CitiesButton", "CITIES", {kScreenWidth / 2, 360}, {190, 60}, Palette::kOrange,
-             [&engine = canvas->engine()] { SceneFlow::ShowCities(engine); });
+  MakeLabel(notice, "Headline", "This level could not be loaded.", {kScreenWidth / 2, 520}, {440, 40}, 26,
+            Palette::kCream);
+  MakeLabel(notice, "Detail", "Try another level from the world map.", {kScreenWidth / 2, 476}, {440, 30}, 19,
+            Palette::kSoftWhite, false);
+  MakeButton(notice, "MapButton", "WORLD MAP", {kScreenWidth / 2, 360}, {220, 60}, Palette::kOrange,
+             [&engine = canvas->engine()] { SceneFlow::ShowWorlds(engine); });
   notice->SetActive(false);
   return notice;
 }
@@ -89,9 +92,7 @@ void BuildGameScreen(Engine& engine) {
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;
   templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
-  templates->letter = [](GameObject* parent) {
-    return &MakeLabel(parent, "FlyingWord", "", {0, 0}, {240, 30}, 12, Palette::kCream)->gameObject();
-  };
+  templates->letter = GameEconomy::MakeFlyingWord;
   templates->rubyFly = RubyTemplates::MakeClaimedRuby;
 
   MakeHeader(canvas, engine);
@@ -121,22 +122,25 @@ void BuildGameScreen(Engine& engine) {
   flyLayer->sortingLayer = SortingLayer::Fly;
   templates->textFlyTransform = flyLayer;
 
-  // The level timer, top right across from the back button; the slow-level panel comes from it.
+  // The level timer, top left beside the back button (the ruby balance has the right corner);
+  // the slow-level panel comes from it.
   auto* timer = canvas->AddComponent<TimerManager>();
-  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", {kScreenWidth - kHeaderBackButton.x, kHeaderBackButton.y},
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer,
                                {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
 
   auto* controller = canvas->AddComponent<GameScreenController>();
+  ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video
   // Built last, so the dialogs draw over the whole screen.
-  DialogController* dialogs = DialogLayer::Create(canvas, [controller] { controller->OnBackKey(); });
+  DialogController* dialogs = MakeScreenDialogs(canvas, [controller] { controller->OnBackKey(); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
+  // The pause menu's Home goes home, its Menu to this city's levels.
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
-      DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowTitle(engine); },
-                              .loadMenu = [&engine] { SceneFlow::ShowCities(engine); },
+      DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowHome(engine); },
+                              .loadMenu = [&engine] { SceneFlow::ShowLevels(engine); },
                               .soundIsOn = SoundSetting::IsOn,
-                              .setSound = [](bool on) { if (on != SoundSetting::IsOn()) SoundSetting::Toggle(); }});
+                              .setSound = SoundSetting::Set});
   controller->pan = pan;
   controller->board = board;
   controller->lineDrawer = lineDrawer;

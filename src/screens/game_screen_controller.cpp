@@ -1,8 +1,13 @@
 #include "screens/game_screen_controller.h"
 
+#include <algorithm>
 #include <string>
 
+#include "board/board_metrics.h"
+#include "board/cell.h"
+#include "board/compliment.h"
 #include "board/line_drawer.h"
+#include "board/line_word.h"
 #include "board/level_loader.h"
 #include "board/pan.h"
 #include "board/word_region.h"
@@ -11,13 +16,16 @@
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
-#include "screens/win_dialog.h"
-#include "screens/progress_text.h"
+#include "screens/game_screen_layout.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
-#include "storage/key_prederivation.h"
+#include "screens/win_dialog.h"
+#include "screens/win_summary.h"
+#include "services/win_flow_services.h"
 #include "storage/game_state.h"
+#include "storage/key_prederivation.h"
 #include "storage/level_position.h"
+#include "storage/pref_access.h"
 #include "storage/prefs.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
@@ -46,10 +54,42 @@ void GameScreenController::Start() {
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;
+  loadedAt_ = GameState::CurrentPosition();
+  PlaceBoardNotices();
+  ShowHowtoPlayOnce();
   // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
   tutorialHook_ = Dialog::onHowtoPlayFirstClosed.Subscribe([this] {
     if (pan) pan->ShowTutorialHand(true);
   });
+}
+
+bool GameScreenController::WaitsForHowtoPlay() const {
+  return loadedAt_ == LevelPosition{0, 0, 0} && ReadPref(PrefCatalog::TutorialShown) == 0;
+}
+
+void GameScreenController::ShowHowtoPlayOnce() {
+  if (!WaitsForHowtoPlay()) return;
+  // Closing it marks it shown, so it comes once.
+  Timer::Schedule(this, kHowtoPlayDelay, [this] {
+    if (dialogs && !completed_) dialogs->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  });
+}
+
+void GameScreenController::PlaceBoardNotices() {
+  // The praise ribbon and the word banner sit in the gap under the lowest row, so they never
+  // hide a row that is filling; on a full board they take the preview's place.
+  GameObject* canvas = gameObject().parent() ? gameObject().parent() : &gameObject();
+  float lowest = GameScreenLayout::kBoardOrigin.y + BoardMetrics::BOARD_HEIGHT;
+  for (const LineWord* line : board->lines)
+    for (const Cell* cell : line->cells) {
+      const GameObject& o = cell->gameObject();
+      const Vec3 bottom = o.TransformPoint({0, o.RectMin().y, 0});
+      lowest = std::min(lowest, canvas->InverseTransformPoint(bottom).y);
+    }
+  const float gapTop = lowest - kNoticeMargin, gapBottom = GameScreenLayout::kPreviewCentre.y;
+  const float y = std::max(gapBottom, (gapTop + gapBottom) / 2);
+  for (GameObject* notice : {board->WordAlreadyFound, board->compliment ? &board->compliment->gameObject() : nullptr})
+    if (notice) notice->localPosition.y = y;
 }
 
 void GameScreenController::ShowMissingLevel() {
@@ -65,13 +105,17 @@ void GameScreenController::OnBackKey() {
   else dialogs->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }
 
-void GameScreenController::ShowWin(const std::string& finished) {
+void GameScreenController::ShowWin(const WinSummary& summary, const CompletedLevel& completed) {
   if (!dialogs) return;
   auto* win = dynamic_cast<WinDialog*>(dialogs->GetDialog(DialogType::Win));
   if (!win) return;
-  if (win->detail) win->detail->text = finished;
-  // However it is closed, the card leads on to the next level once it has gone.
-  win->onDialogCompleteClosed.Subscribe([&engine = engine()] { SceneFlow::ShowGame(engine); });
+  win->Fill(summary);
+  // However it is closed, the card leads on (the next level, the next city or the journey's
+  // end) once it has gone; the services hear of the win then.
+  win->onDialogCompleteClosed.Subscribe([&engine = engine(), completed] {
+    WinFlowServices::LeftWinDialog(completed);
+    SceneFlow::ShowGame(engine);
+  });
   // Nothing left open (a pause menu, a message) may hide the win.
   dialogs->ShowDialog(win, DialogShow::REPLACE_CURRENT);
 }
@@ -88,11 +132,12 @@ void GameScreenController::OnComplete() {
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
   const bool firstTime = Prefs::IsLastLevel();
+  const CompletedLevel completed{world, subWorld, level, GameState::currentSubWorldName, firstTime};
   GameState::NewGameFinished();
   if (firstTime) GameState::NewLevelCompleted();
   GameState::AdvanceAfterWin();
-  const std::string finished = CityLevelText(world, subWorld, level);
-  Timer::Schedule(this, kPanelDelay, [this, finished] { ShowWin(finished); });
+  const WinSummary summary = SummariseWin(world, subWorld, level);
+  Timer::Schedule(this, kPanelDelay, [this, summary, completed] { ShowWin(summary, completed); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
 }
 

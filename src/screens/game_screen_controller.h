@@ -2,18 +2,20 @@
 // Runs one visit of the game screen: loads the current level into the wheel and the
 // board, answers the back key (the pause menu), and on completion stops the board's input,
 // advances the position and shows the Win dialog.
-#include <string>
-
 #include "board/main_controller.h"
+#include "storage/level_position.h"
 #include "engine/action.h"
 
 namespace Lumora {
+
+struct CompletedLevel;
 
 class DialogController;
 class GameObject;
 class LineDrawer;
 class Pan;
 class WordRegion;
+struct WinSummary;
 
 class GameScreenController : public MainController {
  public:
@@ -22,16 +24,21 @@ class GameScreenController : public MainController {
   LineDrawer* lineDrawer = nullptr;  // the swipe and the keyboard; stopped once the level is won
   DialogController* dialogs = nullptr;
   GameObject* missingLevelNotice = nullptr;
+  static constexpr float kNoticeMargin = 16;  // between the lowest row and a notice's centre band
 
   // After the last word: the Win dialog waits for the last row to fly in; the win sound follows.
   static constexpr float kPanelDelay = 0.9f;
   static constexpr float kWinSoundDelay = 1.f;
+  // How-to-play comes this long after the very first level opens, once in a player's life.
+  static constexpr float kHowtoPlayDelay = 0.5f;
 
   void OnComplete() override;
   // The back key with no dialog up: the pause menu, or, once the level is won, out.
   void OnBackKey();
   bool IsComplete() const { return completed_; }
   bool LevelLoaded() const { return loaded_; }
+  // The very first level of a new player, before how-to-play has been shown and closed.
+  bool WaitsForHowtoPlay() const;
 
  protected:
   void Awake() override;
@@ -41,9 +48,12 @@ class GameScreenController : public MainController {
 
  private:
   void ShowMissingLevel();
-  void ShowWin(const std::string& finished);
+  void PlaceBoardNotices();
+  void ShowWin(const WinSummary& summary, const CompletedLevel& completed);
+  void ShowHowtoPlayOnce();
   bool completed_ = false;
   bool loaded_ = false;
+  LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
   Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close
 };
 

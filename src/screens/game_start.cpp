@@ -7,6 +7,7 @@
 #include "rewards/promised_rubies.h"
 #include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
+#include "services/privacy_policy_manager.h"
 #include "screens/save_notice.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
@@ -46,10 +47,10 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
     GameState::currentSubWorld = position->subWorld;
     GameState::currentLevel = position->level;
     SceneFlow::ShowGame(engine);
-  } else if (options.autoplay) {
-    SceneFlow::PlayFrontier(engine);
+  } else if (options.autoplay && PrivacyPolicyManager::Answered()) {
+    SceneFlow::PlayFrontier(engine);  // a new player's autoplay answers the first screen first
   } else {
-    SceneFlow::ShowTitle(engine);
+    SceneFlow::ShowFirst(engine);
   }
   if (options.autoplay) Autoplayer::Attach(engine, *options.autoplay);
   return {};

@@ -1,7 +1,9 @@
 #include "screens/journey.h"
 
+#include <algorithm>
 #include <tuple>
 
+#include "storage/const.h"
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
 
@@ -28,6 +30,26 @@ int LevelsDone(int world, int subWorld) {
     case LevelState::Locked: return 0;
   }
   return 0;
+}
+
+bool CityExists(int world, int subWorld) {
+  return world >= 0 && world < Const::NUM_NAMED_WORLD && subWorld >= 0 && subWorld < Const::NUM_SUBWORLD;
+}
+
+bool IsOver() { return Prefs::UnlockedWorld() >= Const::NUM_NAMED_WORLD; }
+
+int CityCount() { return Const::NUM_NAMED_WORLD * Const::NUM_SUBWORLD; }
+
+int CitiesDone() {
+  return std::clamp(Prefs::UnlockedWorld() * Const::NUM_SUBWORLD + Prefs::UnlockedSubWorld(), 0, CityCount());
+}
+
+bool PreviousCity(int world, int subWorld, int& prevWorld, int& prevSubWorld) {
+  const int index = world * Const::NUM_SUBWORLD + subWorld - 1;
+  if (index < 0) return false;
+  prevWorld = index / Const::NUM_SUBWORLD;
+  prevSubWorld = index % Const::NUM_SUBWORLD;
+  return true;
 }
 
 }  // namespace Lumora::Journey

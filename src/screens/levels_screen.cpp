@@ -3,48 +3,65 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/sound.h"
 #include "engine/widgets.h"
 #include "screens/journey.h"
-#include "ui/palette.h"
+#include "screens/motion.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
-#include "ui/dialog_layer.h"
-#include "ui/ui_builder.h"
+#include "screens/screen_controller.h"
 #include "storage/game_state.h"
 #include "storage/level_counts.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/toast.h"
+#include "ui/ui_builder.h"
 
 namespace Lumora {
 namespace {
 
 using namespace UiBuilder;
+using Journey::LevelState;
 constexpr int kColumns = 4;
 constexpr float kPitch = 104, kRadius = 38;
-constexpr float kTopRowY = 640;
+constexpr float kTopRowY = 630;
 
-void MakeLevelButton(GameObject* canvas, Engine& engine, int level, Vec2 centre) {
+void MakeLevelButton(GameObject* canvas, Toast* toast, Engine& engine, int level, Vec2 centre) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld;
-  const Journey::LevelState state = Journey::StateOf(world, subWorld, level);
+  const LevelState state = Journey::StateOf(world, subWorld, level);
   GameObject* button = engine.CreateObject("Level" + std::to_string(level), canvas);
   button->localPosition = {centre.x, centre.y, 0};
   button->size = {kRadius * 2, kRadius * 2};
   MakeCircle(button, "Shadow", {0, -4}, kRadius, Palette::kShadow);
-  const Color face = state == Journey::LevelState::Done      ? Palette::kOrange
-                     : state == Journey::LevelState::Current ? Palette::kCream
-                                                             : Palette::kWhite.WithAlpha(0.16f);
-  MakeCircle(button, "Face", {0, 0}, kRadius, face);
-  if (state == Journey::LevelState::Current) {
-    GameObject* ring = MakeCircle(button, "Ring", {0, 0}, kRadius + 5, Palette::kOrange);
+  if (state == LevelState::Current) {
+    GameObject* ring = MakeCircle(button, "Ring", {0, 0}, kRadius + 7, Palette::kOrange);
     ring->GetComponent<Image>()->shape = Shape::Ring;
-    ring->GetComponent<Image>()->ringWidth = 4;
+    ring->GetComponent<Image>()->ringWidth = 5;
+    Motion::Breathe(*ring, 0.07f, 1.3f);
   }
-  const Color ink = state == Journey::LevelState::Done      ? Palette::kWhite
-                    : state == Journey::LevelState::Current ? Palette::kInk
-                                                            : Palette::kCream.WithAlpha(0.45f);
-  MakeLabel(button, "Number", std::to_string(level + 1), {0, 1}, {kRadius * 2, kRadius * 2}, 28, ink);
-  if (state == Journey::LevelState::Locked) return;
-  button->AddComponent<Button>()->onClick = [&engine, level] {
-    GameState::currentLevel = level;
-    SceneFlow::ShowGame(engine);
+  const Color face = state == LevelState::Done      ? Palette::kOrange
+                     : state == LevelState::Current ? Palette::kCream
+                                                    : Palette::kWhite.WithAlpha(0.14f);
+  GameObject* faceObject = MakeCircle(button, "Face", {0, 0}, kRadius, face);
+  if (state == LevelState::Locked) {
+    faceObject->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Lock(p, 58, Palette::kCream.WithAlpha(0.5f)); };
+  } else {
+    MakeLabel(button, "Number", std::to_string(level + 1), {0, state == LevelState::Done ? 5.f : 1.f},
+              {kRadius * 2, kRadius * 2}, 28, state == LevelState::Done ? Palette::kWhite : Palette::kInk);
+    if (state == LevelState::Done) {
+      GameObject* tick = MakePanel(button, "Replay", {0, -20}, {30, 18}, Palette::kWhite.WithAlpha(0), 0);
+      tick->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Check(p, 30, Palette::kWhite.WithAlpha(0.85f)); };
+    }
+  }
+  button->AddComponent<Button>()->onClick = [&engine, toast, button, level, state] {
+    if (state != LevelState::Locked) {
+      Sound::PlayButton();
+      SceneFlow::PlayLevel(engine, level);
+      return;
+    }
+    Sound::Play("wrong", 0.6f);
+    Motion::Shake(*button);
+    toast->Show("Finish level " + std::to_string(level) + " to open level " + std::to_string(level + 1));
   };
 }
 
@@ -54,14 +71,25 @@ void BuildLevelsScreen(Engine& engine) {
   GameObject* canvas = MakeCanvas(engine);
   MakeBackground(canvas);
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld;
-  const int count = Utils::GetNumLevels(world, subWorld);
+  const int count = Utils::GetNumLevels(world, subWorld), done = Journey::LevelsDone(world, subWorld);
   MakeHeader(canvas, CityName(world, subWorld),
-             std::to_string(Journey::LevelsDone(world, subWorld)) + " of " + std::to_string(count) + " levels done",
-             [&engine] { SceneFlow::ShowCities(engine); });
+             WorldName(world) + "  \xC2\xB7  " + std::to_string(done) + " of " + std::to_string(count) + " levels done",
+             [&engine] { SceneFlow::ShowWorlds(engine); });
   const float left = kScreenWidth / 2 - (kColumns - 1) * kPitch / 2;
-  for (int level = 0; level < count; ++level)
-    MakeLevelButton(canvas, engine, level, {left + (level % kColumns) * kPitch, kTopRowY - (level / kColumns) * kPitch});
-  DialogLayer::Create(canvas, [&engine] { SceneFlow::ShowCities(engine); });  // back goes to the cities
+  GameObject* grid = engine.CreateObject("Levels", canvas);
+  Toast* toast = Toast::Create(canvas);
+  for (int level = 0; level < count; ++level) {
+    const Vec2 at{left + (level % kColumns) * kPitch, kTopRowY - (level / kColumns) * kPitch};
+    MakeLevelButton(grid, toast, engine, level, at);
+  }
+  auto* controller = canvas->AddComponent<ScreenController>();
+  MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowWorlds(engine); });
+  // Enter plays on from where the city stands: its current level, or its first when done.
+  controller->onKeys = [&engine, world, subWorld, done, count](const Input& input) {
+    if (!input.KeyPressed(Key::Enter) && !input.KeyPressed(Key::Space)) return;
+    const bool current = Journey::CityStateOf(world, subWorld) == LevelState::Current;
+    SceneFlow::PlayLevel(engine, current && done < count ? done : 0);
+  };
 }
 
 }  // namespace Lumora

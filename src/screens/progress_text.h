@@ -1,11 +1,15 @@
 #pragma once
-// Player-facing names of positions: "Jakarta · Level 3".
+// Player-facing names of places and positions: "Jakarta · Level 3", "Asia".
 #include <string>
 
 namespace Lumora {
-// City and 1-based level number; worlds past the named ones read "Journey's end".
-std::string CityLevelText(int world, int subWorld, int level);
-// The frontier the play button leads to.
-std::string FrontierText();
+// The city as the screens show it, correctly spelled. The stored and reported sub-world name
+// stays the city table's (saved data and analytics event names depend on it).
 std::string CityName(int world, int subWorld);
+// The region a world's cities lie in.
+std::string WorldName(int world);
+// City and 1-based level number.
+std::string CityLevelText(int world, int subWorld, int level);
+// The frontier the play button leads to, or that the journey is over.
+std::string FrontierText();
 }  // namespace Lumora

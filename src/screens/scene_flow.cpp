@@ -3,11 +3,15 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "screens/cities_screen.h"
+#include "screens/first_screen.h"
 #include "screens/game_screen.h"
+#include "screens/home_screen.h"
+#include "screens/journey.h"
+#include "screens/journey_end_screen.h"
 #include "screens/levels_screen.h"
-#include "screens/progress_text.h"
-#include "screens/title_screen.h"
+#include "screens/screen_fader.h"
+#include "screens/world_map_screen.h"
+#include "storage/const.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
 
@@ -16,21 +20,25 @@ namespace Lumora::SceneFlow {
 namespace {
 // The scene the game screen was opened from.
 std::string gameOpenedFrom;
+
+bool CurrentCityExists() { return Journey::CityExists(GameState::currentWorld, GameState::currentSubWorld); }
 }  // namespace
 
-void ShowTitle(Engine& engine) { engine.LoadScene(kTitleScene, BuildTitleScreen); }
-void ShowCities(Engine& engine) { engine.LoadScene(kCitiesScene, BuildCitiesScreen); }
-void ShowLevels(Engine& engine) { engine.LoadScene(kLevelsScene, BuildLevelsScreen); }
+void ShowFirst(Engine& engine) { ScreenFader::Change(engine, kFirstScene, BuildFirstScreen); }
+void ShowHome(Engine& engine) { ScreenFader::Change(engine, kHomeScene, BuildHomeScreen); }
+void ShowWorlds(Engine& engine) { ScreenFader::Change(engine, kWorldsScene, BuildWorldMapScreen); }
+void ShowJourneyEnd(Engine& engine) { ScreenFader::Change(engine, kEndScene, BuildJourneyEndScreen); }
 
-void LeaveGame(Engine& engine) {
-  if (gameOpenedFrom == kLevelsScene) ShowLevels(engine);
-  else ShowTitle(engine);
+void ShowLevels(Engine& engine) {
+  if (!CurrentCityExists()) return ShowWorlds(engine);
+  ScreenFader::Change(engine, kLevelsScene, BuildLevelsScreen);
 }
 
 void ShowGame(Engine& engine) {
+  if (!CurrentCityExists()) return ShowJourneyEnd(engine);
   if (engine.sceneName() != kGameScene) gameOpenedFrom = engine.sceneName();
-  GameState::currentSubWorldName = CityName(GameState::currentWorld, GameState::currentSubWorld);
-  engine.LoadScene(kGameScene, BuildGameScreen);
+  GameState::currentSubWorldName = std::string(Const::SubworldName(GameState::currentWorld, GameState::currentSubWorld));
+  ScreenFader::Change(engine, kGameScene, BuildGameScreen);
 }
 
 void PlayFrontier(Engine& engine) {
@@ -38,6 +46,24 @@ void PlayFrontier(Engine& engine) {
   GameState::currentSubWorld = Prefs::UnlockedSubWorld();
   GameState::currentLevel = Prefs::UnlockedLevel();
   ShowGame(engine);
+}
+
+void OpenCity(Engine& engine, int world, int subWorld) {
+  if (!Journey::CityExists(world, subWorld)) return;
+  GameState::currentWorld = world;
+  GameState::currentSubWorld = subWorld;
+  GameState::currentSubWorldName = std::string(Const::SubworldName(world, subWorld));
+  ShowLevels(engine);
+}
+
+void PlayLevel(Engine& engine, int level) {
+  GameState::currentLevel = level;
+  ShowGame(engine);
+}
+
+void LeaveGame(Engine& engine) {
+  if (gameOpenedFrom == kLevelsScene && CurrentCityExists()) ShowLevels(engine);
+  else ShowHome(engine);
 }
 
 }  // namespace Lumora::SceneFlow

@@ -1,25 +1,35 @@
 #pragma once
-// Which screen shows: the title screen, then the game screen for the current position.
+// Which screen shows and how the player moves between them: the first screen, home, the
+// world map, a city's levels, the game and the journey's end. Every change fades.
 namespace Lumora {
 
 class Engine;
 
 namespace SceneFlow {
-inline constexpr const char* kTitleScene = "Title";
-inline constexpr const char* kGameScene = "Game";
-inline constexpr const char* kCitiesScene = "Cities";
+inline constexpr const char* kFirstScene = "First";
+inline constexpr const char* kHomeScene = "Main";
+inline constexpr const char* kWorldsScene = "Worlds";
 inline constexpr const char* kLevelsScene = "Levels";
+inline constexpr const char* kGameScene = "Game";
+inline constexpr const char* kEndScene = "End";
 
-void ShowTitle(Engine& engine);
-// Plays the current position of the game state.
-void ShowGame(Engine& engine);
-// The title's play button: the frontier becomes the current position.
-void PlayFrontier(Engine& engine);
-// Back from the game: to the city's levels when it was entered from there, else the title.
-void LeaveGame(Engine& engine);
-void ShowCities(Engine& engine);
-// The levels of the current world and sub-world.
+void ShowFirst(Engine& engine);
+void ShowHome(Engine& engine);
+void ShowWorlds(Engine& engine);
+// The levels of the current city (the world map instead when there is no such city).
 void ShowLevels(Engine& engine);
+// Plays the current position; past the last city, the journey's end instead.
+void ShowGame(Engine& engine);
+void ShowJourneyEnd(Engine& engine);
+
+// Home's play button: the frontier becomes the current position.
+void PlayFrontier(Engine& engine);
+// The world map's choice: the city becomes current and its levels show.
+void OpenCity(Engine& engine, int world, int subWorld);
+// The level screen's choice, in the current city.
+void PlayLevel(Engine& engine, int level);
+// Back from the game: to the city's levels when it was entered from there, else home.
+void LeaveGame(Engine& engine);
 }  // namespace SceneFlow
 
 }  // namespace Lumora

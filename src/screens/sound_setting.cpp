@@ -6,14 +6,21 @@
 namespace Lumora::SoundSetting {
 
 bool IsOn() { return ReadPref(PrefCatalog::SoundEnabled); }
+bool IsMusicOn() { return ReadPref(PrefCatalog::MusicEnabled); }
 
-void Apply() { Sound::SetEnabled(IsOn()); }
+void Apply() {
+  Sound::SetEnabled(IsOn());
+  Sound::SetMusicEnabled(IsMusicOn());
+}
 
-bool Toggle() {
-  const bool on = !IsOn();
+void Set(bool on) {
   WritePref(PrefCatalog::SoundEnabled, on);
-  Apply();
-  return on;
+  Sound::SetEnabled(on);
+}
+
+void SetMusic(bool on) {
+  WritePref(PrefCatalog::MusicEnabled, on);
+  Sound::SetMusicEnabled(on);
 }
 
 }  // namespace Lumora::SoundSetting

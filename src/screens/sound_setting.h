@@ -1,9 +1,11 @@
 #pragma once
-// The player's sound switch, kept with the saved data.
+// The player's sound and music switches, kept with the saved data.
 namespace Lumora::SoundSetting {
-// Applies the stored switch to the game's sound.
+// Applies the stored switches to the game's sound and music.
 void Apply();
-// Flips it, stores it and applies it; returns the new state.
-bool Toggle();
+// Stores the switch and applies it.
+void Set(bool on);
 bool IsOn();
+void SetMusic(bool on);
+bool IsMusicOn();
 }  // namespace Lumora::SoundSetting

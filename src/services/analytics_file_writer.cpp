@@ -27,14 +27,14 @@ AnalyticsFileWriter::~AnalyticsFileWriter() {
   worker_.join();
 }
 
-bool AnalyticsFileWriter::Append(std::string line, bool toOutbox) {
+bool AnalyticsFileWriter::Append(std::int64_t timeMs, std::string name, bool toOutbox) {
   {
     std::lock_guard lock(mutex_);
     if (queue_.size() >= options_.maxQueued) {
       ++dropped_;
       return false;
     }
-    queue_.push_back({std::move(line), toOutbox, 0});
+    queue_.push_back({timeMs, std::move(name), toOutbox, 0});
   }
   wake_.notify_one();
   return true;
@@ -44,7 +44,7 @@ void AnalyticsFileWriter::DropOutboxFront(size_t count) {
   if (count == 0) return;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back({{}, false, count});  // never dropped: the outbox must stay in step
+    queue_.push_back({0, {}, false, count});  // never dropped: the outbox must stay in step
   }
   wake_.notify_one();
 }
@@ -69,6 +69,7 @@ void AnalyticsFileWriter::Run() {
     busy_ = true;
     lock.unlock();
     for (const Command& command : batch) Execute(command);
+    FlushStreams();
     lock.lock();
     busy_ = false;
     idle_.notify_all();
@@ -81,8 +82,9 @@ void AnalyticsFileWriter::Execute(const Command& command) {
       TrimOutbox(command.dropCount);
       return;
     }
-    WriteLog(command.line);
-    if (command.toOutbox) AppendOutbox(command.line);
+    const std::string line = options_.format ? options_.format(command.timeMs, command.name) : command.name;
+    WriteLog(line);
+    if (command.toOutbox) AppendOutbox(line);
   } catch (const std::exception& e) {
     Debugger::Log(std::string("analytics: writing failed: ") + e.what());
   }
@@ -91,16 +93,18 @@ void AnalyticsFileWriter::Execute(const Command& command) {
 void AnalyticsFileWriter::WriteLog(const std::string& line) {
   if (options_.logFile.empty()) return;
   if (logSize_ > 0 && logSize_ + line.size() + 1 > options_.rotateBytes) {
+    log_.close();
     std::error_code ec;
     std::filesystem::rename(options_.logFile, options_.logFile.string() + ".1", ec);
     if (ec) Debugger::Log("analytics: cannot rotate " + options_.logFile.string() + ": " + ec.message());
     logSize_ = 0;
   }
-  std::ofstream out(options_.logFile, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  out.flush();
-  if (!out) {
+  if (!log_.is_open()) log_.open(options_.logFile, std::ios::app | std::ios::binary);
+  log_ << line << '\n';
+  if (!log_) {
     Debugger::Log("analytics: cannot write " + options_.logFile.string());
+    log_.close();  // tried again with the next line
+    log_.clear();
     return;
   }
   logSize_ += line.size() + 1;
@@ -108,13 +112,30 @@ void AnalyticsFileWriter::WriteLog(const std::string& line) {
 
 void AnalyticsFileWriter::AppendOutbox(const std::string& line) {
   if (options_.outboxFile.empty()) return;
-  std::ofstream out(options_.outboxFile, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  if (!out.flush()) Debugger::Log("analytics: cannot write " + options_.outboxFile.string());
+  if (!outbox_.is_open()) outbox_.open(options_.outboxFile, std::ios::app | std::ios::binary);
+  outbox_ << line << '\n';
+  if (!outbox_) {
+    Debugger::Log("analytics: cannot write " + options_.outboxFile.string());
+    outbox_.close();
+    outbox_.clear();
+  }
+}
+
+void AnalyticsFileWriter::FlushStreams() {
+  for (std::ofstream* out : {&log_, &outbox_}) {
+    if (!out->is_open()) continue;
+    if (!out->flush()) {
+      Debugger::Log("analytics: cannot write its files");
+      out->close();
+      out->clear();
+    }
+  }
 }
 
 void AnalyticsFileWriter::TrimOutbox(size_t count) {
   if (options_.outboxFile.empty()) return;
+  outbox_.close();  // written again below, then reopened by the next line
+  outbox_.clear();
   std::vector<std::string> kept;
   {
     std::ifstream in(options_.outboxFile, std::ios::binary);

@@ -4,8 +4,11 @@
 // been delivered to the endpoint, so undelivered events survive a restart.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,14 +22,16 @@ class AnalyticsFileWriter {
     std::filesystem::path outboxFile;  // empty: no outbox
     size_t rotateBytes = 1 << 20;
     size_t maxQueued = 10000;  // lines waiting beyond this are dropped (and counted)
+    // Turns an event into its line; runs on the writer's thread, off the frame.
+    std::function<std::string(std::int64_t timeMs, const std::string& name)> format;
   };
   explicit AnalyticsFileWriter(Options options);
   // Writes what is still waiting, then stops.
   ~AnalyticsFileWriter();
 
-  // Any thread. The line goes to the log, and to the outbox when asked; false when it was
-  // dropped because too much is waiting.
-  bool Append(std::string line, bool toOutbox);
+  // Any thread. The event's line goes to the log, and to the outbox when asked; false when
+  // it was dropped because too much is waiting.
+  bool Append(std::int64_t timeMs, std::string name, bool toOutbox);
   // Removes the oldest `count` lines of the outbox (they were delivered or given up).
   void DropOutboxFront(size_t count);
   // Blocks until everything queued so far is on disk (tests and shutdown).
@@ -35,7 +40,8 @@ class AnalyticsFileWriter {
 
  private:
   struct Command {
-    std::string line;
+    std::int64_t timeMs = 0;
+    std::string name;
     bool toOutbox = false;
     size_t dropCount = 0;  // non-zero: an outbox trim instead of a line
   };
@@ -44,6 +50,7 @@ class AnalyticsFileWriter {
   void WriteLog(const std::string& line);
   void AppendOutbox(const std::string& line);
   void TrimOutbox(size_t count);
+  void FlushStreams();
 
   const Options options_;
   mutable std::mutex mutex_;
@@ -52,7 +59,9 @@ class AnalyticsFileWriter {
   bool busy_ = false;
   bool stopping_ = false;
   size_t dropped_ = 0;
-  size_t logSize_ = 0;  // worker thread only
+  // Worker thread only: the files stay open between lines, flushed after each batch.
+  size_t logSize_ = 0;
+  std::ofstream log_, outbox_;
   std::thread worker_;
 };
 

@@ -43,6 +43,9 @@ LocalAnalytics::LocalAnalytics(Options options, WebClient* web, MainThreadQueue&
   files.logFile = options_.dataDir / kLogFileName;
   if (!options_.endpoint.empty()) files.outboxFile = options_.dataDir / kOutboxFileName;
   files.rotateBytes = options_.rotateBytes;
+  files.format = [version = options_.appVersion](std::int64_t timeMs, const std::string& name) {
+    return Line(version, timeMs, name);
+  };
   if (!options_.endpoint.empty()) LoadOutbox();
   writer_ = std::make_unique<AnalyticsFileWriter>(files);
 }
@@ -56,15 +59,15 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(bool available)>
   mainThread_.Post([done = std::move(done), available] { if (done) done(available); });
 }
 
-std::string LocalAnalytics::Line(std::int64_t timeMs, std::string_view name) const {
-  nlohmann::json line = {{"time", IsoTime(timeMs)}, {"event", std::string(name)}, {"version", options_.appVersion}};
+std::string LocalAnalytics::Line(const std::string& version, std::int64_t timeMs, std::string_view name) {
+  nlohmann::json line = {{"time", IsoTime(timeMs)}, {"event", std::string(name)}, {"version", version}};
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void LocalAnalytics::LogEvent(std::string_view name) {
   const std::int64_t now = options_.nowMs();
   const bool upload = !options_.endpoint.empty();
-  if (!writer_->Append(Line(now, name), upload)) return;
+  if (!writer_->Append(now, std::string(name), upload)) return;
   if (!upload) return;
   outbox_.push_back({now, std::string(name), {}});
   if (outbox_.size() > options_.maxOutbox) {
@@ -76,16 +79,43 @@ void LocalAnalytics::LogEvent(std::string_view name) {
 }
 
 void LocalAnalytics::LoadOutbox() {
-  std::ifstream in(options_.dataDir / kOutboxFileName, std::ios::binary);
+  const std::filesystem::path file = options_.dataDir / kOutboxFileName;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return;
   std::string line;
+  bool skipped = false;
   while (std::getline(in, line)) {
-    // A line torn by a crash is not sent; it goes when the outbox is next trimmed.
-    if (!nlohmann::json::accept(line)) continue;
-    outbox_.push_back({0, {}, line});
+    // A line torn by a crash is not sent.
+    if (nlohmann::json::accept(line)) outbox_.push_back({0, {}, line});
+    else skipped = true;
   }
+  in.close();
   if (outbox_.size() > options_.maxOutbox) {
     Debugger::Log("analytics: outbox over its limit; the oldest events are given up");
     outbox_.erase(outbox_.begin(), outbox_.end() - static_cast<long>(options_.maxOutbox));
+    skipped = true;
+  }
+  if (!skipped) return;
+  // The file must hold exactly what is kept here, line for line: delivered batches are later
+  // trimmed from its front by count. (At start-up, before the writer runs.)
+  const std::filesystem::path temp = file.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc | std::ios::binary);
+    for (const Pending& p : outbox_) out << p.line << '\n';
+    if (!out.flush()) {
+      Debugger::Log("analytics: cannot rewrite " + file.string() + "; undelivered events are given up");
+      outbox_.clear();
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+      return;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    Debugger::Log("analytics: cannot replace " + file.string() + "; undelivered events are given up");
+    outbox_.clear();
+    std::filesystem::remove(file, ec);
   }
 }
 
@@ -106,7 +136,7 @@ void LocalAnalytics::SendBatch(double nowSeconds) {
   std::string body = "[";
   for (size_t i = 0; i < count; ++i) {
     Pending& p = outbox_[i];
-    if (p.line.empty()) p.line = Line(p.timeMs, p.name);
+    if (p.line.empty()) p.line = Line(options_.appVersion, p.timeMs, p.name);
     if (i > 0) body += ',';
     body += p.line;
   }

@@ -57,7 +57,7 @@ class LocalAnalytics : public AnalyticsService {
     std::string name;
     std::string line;  // the JSON line once written out (events kept from an earlier run)
   };
-  std::string Line(std::int64_t timeMs, std::string_view name) const;
+  static std::string Line(const std::string& version, std::int64_t timeMs, std::string_view name);
   void LoadOutbox();
   void SendBatch(double nowSeconds);
   void OnBatchAnswered(bool delivered);

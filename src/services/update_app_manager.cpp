@@ -4,10 +4,41 @@
 #include "engine/game_object.h"
 #include "platform/external_pages.h"
 #include "storage/remote_config_values.h"
+#include "ui/dialog.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_look.h"
+#include "ui/palette.h"
 
 namespace Lumora {
 
+namespace {
+constexpr Vec2 kCard{400, 300};
+}  // namespace
+
 void UpdateAppManager::Awake() { Instance = this; }
+
+UpdateAppManager* UpdateAppManager::Create(DialogController& dialogs) {
+  auto* manager = dialogs.gameObject().AddComponent<UpdateAppManager>();
+  GameObject* root = dialogs.engine().CreateObject(kPanelName, &dialogs.gameObject());
+  root->SetActive(false);
+  auto* panel = root->AddComponent<Dialog>();
+  GameObject* card = DialogLook::MakeWindow(root, *panel, kCard, "Time to update");
+  panel->message = DialogLook::MakeParagraph(card, "Message", "A new version of Lumora is ready.", {0, 40});
+  DialogLook::MakeMessage(card, "Message2", "Please update to keep playing.", {0, 8});
+  DialogLook::MakeButton(card, kUpdateButton, "UPDATE", {0, -80}, Palette::kOrange, [manager, panel] {
+    panel->PlayButton();
+    manager->GoToPlayStore();
+  });
+  manager->UpdatePanel = root;
+  manager->UpdatePanelCloseButton = DialogLook::MakeCloseButton(card, *panel, kCard);
+  return manager;
+}
+
+void UpdateAppManager::Start() {
+  if (RemoteConfigValues::fetchAppliedThisRun &&
+      RemoteConfigValues::CurrentAppVersion != RemoteConfigValues::LatestAppVersion)
+    ShowUpdatePanel(RemoteConfigValues::UpdateAppCompulsory);
+}
 
 void UpdateAppManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
@@ -27,8 +58,16 @@ void UpdateAppManager::ConnectToRemoteConfig() {
 void UpdateAppManager::ShowUpdatePanel(bool UpdateCompulsary) {
   if (_askedOnce || !UpdateCompulsary) return;
   _askedOnce = true;
-  if (UpdatePanel) UpdatePanel->SetActive(true);
   if (UpdatePanelCloseButton) UpdatePanelCloseButton->SetActive(false);
+  if (!UpdatePanel) return;
+  // As a dialog it takes the screen's input and ignores the back key: there is no way past it.
+  Dialog* dialog = UpdatePanel->GetComponent<Dialog>();
+  if (dialog && DialogController::instance) {
+    dialog->enableEscape = false;
+    DialogController::instance->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
+  } else {
+    UpdatePanel->SetActive(true);
+  }
 }
 
 void UpdateAppManager::GoToPlayStore() { ExternalPages::OpenStorePage(); }

@@ -1,5 +1,6 @@
 #include "ui/dialog_overlay.h"
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "ui/dialog_controller.h"
@@ -12,6 +13,7 @@ void DialogOverlay::Awake() {
 }
 
 void DialogOverlay::Start() {
+  sceneLoaded_ = engine().onSceneLoaded.Subscribe([this](std::string_view) { OnSceneLoaded(); });
   controller_ = DialogController::instance;
   if (!controller_) return;
   opened_ = controller_->onDialogsOpened.Subscribe([this] { SetShown(true); });
@@ -22,6 +24,7 @@ void DialogOverlay::Start() {
 void DialogOverlay::OnSceneLoaded() { SetShown(false); }
 
 void DialogOverlay::OnDestroy() {
+  engine().onSceneLoaded.Unsubscribe(sceneLoaded_);
   // The controller may be going in the same frame; it is only reached while it is still the
   // screen's one.
   if (controller_ && controller_ == DialogController::instance) {

@@ -87,7 +87,7 @@ DialogController::Template Pause(PauseActions actions) {
     };
     row(kContinueButton, "CONTINUE", Palette::kOrange, [dialog] { dialog->OnContinueClick(); });
     row(kHowToPlayButton, "HOW TO PLAY", Palette::kGlow, [dialog] { dialog->OnHowToPlayClick(); });
-    row(kMenuButton, "CITIES", Palette::kGlow, [dialog] { dialog->OnMenuClick(); });
+    row(kMenuButton, "LEVELS", Palette::kGlow, [dialog] { dialog->OnMenuClick(); });
     row(kHomeButton, "HOME", Palette::kGlow, [dialog] { dialog->OnHomeClick(); });
     if (withSound) {
       TextLabel* label = MakeMessage(face, "SoundLabel", "Sound", {-50, y + 8}, 22);

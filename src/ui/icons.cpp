@@ -100,4 +100,60 @@ void Star(ShapePainter& painter, float x, float y, float radius) {
   for (int i = 0; i < 10; ++i) painter.FillPolygon({{x, y}, points[i], points[(i + 1) % 10]}, Palette::kOrange);
 }
 
+void Lock(ShapePainter& painter, float size, Color color) {
+  const float s = size * 0.2f;
+  painter.FillRect({-s, -s * 1.1f}, {s * 2, s * 1.5f}, color, s * 0.3f);
+  std::vector<Vec2> shackle;
+  for (int i = 0; i <= 8; ++i) {
+    const float a = std::numbers::pi_v<float> * static_cast<float>(i) / 8;
+    shackle.push_back({std::cos(a) * s * 0.62f, s * 0.4f + std::sin(a) * s * 0.62f});
+  }
+  shackle.front().y -= s * 0.2f;
+  shackle.back().y -= s * 0.2f;
+  painter.Polyline(shackle, s * 0.32f, color);
+}
+
+void Check(ShapePainter& painter, float size, Color color) {
+  const float s = size * 0.22f;
+  painter.Polyline({{-s, 0}, {-s * 0.3f, -s * 0.7f}, {s * 1.05f, s * 0.75f}}, size * 0.11f, color);
+}
+
+void Map(ShapePainter& painter, float size) {
+  const float s = size * 0.22f;
+  // Three panels folded like a paper map, the middle one a shade darker.
+  const float xs[] = {-s * 1.2f, -s * 0.4f, s * 0.4f, s * 1.2f};
+  for (int i = 0; i < 3; ++i) {
+    const float up = i % 2 == 0 ? s * 0.15f : -s * 0.15f;
+    const Color c = i == 1 ? Palette::kCream : Palette::kWhite;
+    painter.FillPolygon({{xs[i], -s + up}, {xs[i + 1], -s - up}, {xs[i + 1], s - up}, {xs[i], s + up}}, c);
+  }
+  painter.FillCircle({s * 0.05f, s * 0.25f}, s * 0.26f, Palette::kOrangeDeep);
+}
+
+void Info(ShapePainter& painter, float size) {
+  const float s = size * 0.2f;
+  painter.FillCircle({0, s * 0.85f}, s * 0.22f, Palette::kWhite);
+  painter.FillRect({-s * 0.16f, -s * 0.95f}, {s * 0.32f, s * 1.25f}, Palette::kWhite, s * 0.1f);
+}
+
+void Home(ShapePainter& painter, float size) {
+  const float s = size * 0.22f;
+  painter.FillPolygon({{-s * 1.15f, s * 0.1f}, {0, s * 1.1f}, {s * 1.15f, s * 0.1f}}, Palette::kWhite);
+  painter.FillRect({-s * 0.8f, -s * 1.0f}, {s * 1.6f, s * 1.15f}, Palette::kWhite);
+  painter.FillRect({-s * 0.25f, -s * 1.0f}, {s * 0.5f, s * 0.7f}, Palette::kOrange);
+}
+
+void Gear(ShapePainter& painter, float size) {
+  const float s = size * 0.2f;
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kTeeth;
+    const Vec2 dir{std::cos(a), std::sin(a)};
+    painter.Polyline({{dir.x * s * 0.6f, dir.y * s * 0.6f}, {dir.x * s * 1.3f, dir.y * s * 1.3f}}, s * 0.5f,
+                     Palette::kWhite);
+  }
+  painter.FillCircle({0, 0}, s * 0.95f, Palette::kWhite);
+  painter.FillCircle({0, 0}, s * 0.42f, Palette::kOrange);
+}
+
 }  // namespace Lumora::Icons

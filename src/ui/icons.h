@@ -1,5 +1,7 @@
 #pragma once
 // Button icons drawn in code, in the local units of a square button centred on its origin.
+#include "engine/math_types.h"
+
 namespace Lumora {
 class ShapePainter;
 namespace Icons {
@@ -13,5 +15,12 @@ void BulbVideo(ShapePainter& painter, float size);   // a hint, with a play mark
 void BonusWords(ShapePainter& painter, float size);  // three letter tiles under a star
 void Cross(ShapePainter& painter, float size);
 void Pause(ShapePainter& painter, float size);
+// A padlock, a tick and a folded map, in the colour given (locked tiles draw them dim).
+void Lock(ShapePainter& painter, float size, Color color);
+void Check(ShapePainter& painter, float size, Color color);
+void Map(ShapePainter& painter, float size);
+void Info(ShapePainter& painter, float size);
+void Home(ShapePainter& painter, float size);
+void Gear(ShapePainter& painter, float size);
 }  // namespace Icons
 }  // namespace Lumora

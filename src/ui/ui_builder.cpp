@@ -4,6 +4,7 @@
 #include "engine/sound.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "ui/button_feel.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 
@@ -57,9 +58,12 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const std::s
   root->localPosition = {centre.x, centre.y, 0};
   root->size = size;
   MakePanel(root, name + "Shadow", {0, -kShadowDrop}, size, Palette::kShadow, size.y / 2);
-  MakePanel(root, name + "Face", {0, 0}, size, color, size.y / 2);
-  if (!text.empty()) MakeLabel(root, name + "Label", text, {0, 2}, size, size.y * 0.45f, Palette::kWhite);
+  GameObject* face = MakePanel(root, name + "Face", {0, 0}, size, color, size.y / 2);
+  TextLabel* label = text.empty() ? nullptr : MakeLabel(root, name + "Label", text, {0, 2}, size, size.y * 0.45f, Palette::kWhite);
   auto* button = root->AddComponent<Button>();
+  auto* feel = root->AddComponent<ButtonFeel>();
+  feel->face = face;
+  feel->label = label ? &label->gameObject() : nullptr;
   button->onClick = [callback = std::move(onClick), sound] {
     if (sound == ClickSound::Play) Sound::PlayButton();
     if (callback) callback();

@@ -29,9 +29,15 @@ TEST_F(CellTest, LetterFliesFromThePreviewAndLandsExactlyBackInItsCell) {
   cell->Animate();
   EXPECT_EQ(cell->letterText->text, "O");
   EXPECT_EQ(cell->LetterTMPro->text, "O");
-  EXPECT_TRUE(cell->WoodenSprite->gameObject().activeSelf());
-  EXPECT_FALSE(cell->emptySprite->gameObject().activeSelf());
+  // The cell keeps its empty face until the letter lands; the letter flies on a disc
+  // drawn under it, so it reads over the blue background and the cream cells alike.
+  EXPECT_FALSE(cell->WoodenSprite->gameObject().activeSelf());
+  EXPECT_TRUE(cell->emptySprite->gameObject().activeSelf());
   EXPECT_EQ(label->parent(), monoUtils->textFlyTransform);
+  const auto& flying = monoUtils->textFlyTransform->children();
+  ASSERT_EQ(flying.size(), 2u);
+  EXPECT_EQ(flying.front()->name, "LetterChip");
+  EXPECT_EQ(flying.back(), label);
   EXPECT_NEAR(Vec3::Distance(label->WorldPosition(), from), 0.f, 1e-4f);
   EXPECT_EQ(label->localScale, preview->text->gameObject().localScale);
 
@@ -45,7 +51,12 @@ TEST_F(CellTest, LetterFliesFromThePreviewAndLandsExactlyBackInItsCell) {
   }
   EXPECT_LT(mostRight / d.Length(), -0.1f);
 
+  EXPECT_NEAR(Vec3::Distance(flying.front()->WorldPosition(), label->WorldPosition()), 0.f, 1e-4f);
+
   StepSeconds(0.6f);
+  EXPECT_TRUE(cell->WoodenSprite->gameObject().activeSelf());
+  EXPECT_FALSE(cell->emptySprite->gameObject().activeSelf());
+  EXPECT_TRUE(monoUtils->textFlyTransform->children().empty());  // the disc went with the landing
   EXPECT_EQ(label->parent(), &cell->gameObject());
   EXPECT_EQ(label->localPosition, home);
   EXPECT_EQ(label->localScale, restingScale);

@@ -56,7 +56,12 @@ TEST_F(CheckAnswerTest, AnswerSpelledAgainColoursExistAndRestartsTheBanner) {
   Spell("EAT");
   EXPECT_EQ(PreviewColor(), EXIST_COLOR);
   EXPECT_EQ(bannerAnimator->CurrentState(), "WordAlreadyFound");
-  StepSeconds(0.5f);
+  // The row that holds the word flashes (its letters pop one after another); the others stay.
+  EXPECT_TRUE(Row(1)->cells.front()->IsAnimating());
+  EXPECT_FALSE(Row(0)->cells.front()->IsAnimating());
+  StepSeconds(0.1f);
+  EXPECT_TRUE(Row(1)->cells.back()->IsAnimating());
+  StepSeconds(0.4f);
   const float halfway = bannerAnimator->StateTime();
   EXPECT_GT(halfway, 0.4f);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Lumora {
@@ -51,6 +52,28 @@ TEST(Action, AThrowingListenerDoesNotSilenceTheOthers) {
   event.Subscribe([&] { ++after; });
   EXPECT_NO_THROW(event.Raise());
   EXPECT_EQ(after, 1);
+}
+
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(Action, AListenerKeepsItsOwnStateWhileItUnsubscribesAndAddsManyOthers) {
+  Action<> event;
+  std::vector<std::string> heard;
+  Action<>::Token self = 0;
+  const std::string name(64, 'x');  // held by the running listener itself, not by reference
+  self = event.Subscribe([&, name] {
+    event.Unsubscribe(self);
+    for (int i = 0; i < 100; ++i) event.Subscribe([] {});  // grows the list under the running call
+    heard.push_back(name);  // its captures are still intact here
+  });
+  event.Raise();
+  event.Raise();
+  EXPECT_EQ(heard, std::vector<std::string>{name});
+  EXPECT_EQ(event.ListenerCount(), 100u);
 }
 
 }  // namespace

@@ -28,9 +28,12 @@ class RecordingAudio final : public Audio {
   }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool IsEnabled() const override { return enabled_; }
+  void SetMusicEnabled(bool enabled) override { musicEnabled_ = enabled; }
+  bool IsMusicEnabled() const override { return musicEnabled_; }
 
  private:
   bool enabled_ = true;
+  bool musicEnabled_ = true;
 };
 
 }  // namespace Lumora

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/null_renderer.h"
+#include "engine/draw_log_renderer.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 
@@ -14,30 +14,9 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-// Remembers the order things were drawn in, by the red channel each object's colour carries.
-class OrderRenderer final : public Renderer {
- public:
-  std::vector<int> order;
-  int Width() const override { return 480; }
-  int Height() const override { return 800; }
-  void Clear(Color) override { order.clear(); }
-  void FillRect(const RectF&, Color c, float, float) override { order.push_back(Id(c)); }
-  void FillCircle(Vec2, float, Color c) override { order.push_back(Id(c)); }
-  void StrokeCircle(Vec2, float, float, Color c) override { order.push_back(Id(c)); }
-  void DrawPolyline(const std::vector<Vec2>&, float, Color c) override { order.push_back(Id(c)); }
-  void FillPolygon(const std::vector<Vec2>&, Color c) override { order.push_back(Id(c)); }
-  void DrawText(std::string_view, Vec2, const TextStyle& s) override { order.push_back(Id(s.color)); }
-  Vec2 MeasureText(std::string_view t, float size, bool) override { return NullRenderer::EstimateText(t, size); }
-  void Present() override {}
-  bool SavePng(const std::filesystem::path&) override { return false; }
-
- private:
-  static int Id(Color c) { return static_cast<int>(c.r * 255.f + 0.5f); }
-};
-
 struct SortingFixture : ::testing::Test {
   Engine engine;
-  OrderRenderer renderer;
+  DrawLogRenderer renderer;
   SortingFixture() { engine.camera().SetScreenSize(480, 800); }
 
   // A visible square whose colour names it.
@@ -55,9 +34,12 @@ struct SortingFixture : ::testing::Test {
     line->layerName = std::move(layerName);
     return o;
   }
+  // The objects drawn, in order, by the red channel each one's colour carries.
   std::vector<int> Drawn() {
     SceneDrawer::Draw(engine, renderer, Color{});
-    return renderer.order;
+    std::vector<int> order;
+    for (const auto& call : renderer.calls) order.push_back(static_cast<int>(call.color.r * 255.f + 0.5f));
+    return order;
   }
 };
 

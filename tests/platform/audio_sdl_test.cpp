@@ -107,6 +107,36 @@ int ZeroCrossings(const std::vector<float>& s) {
   return crossings;
 }
 
+TEST(ClipSynthesis, TheMusicIsASoftLoopThatJoinsWithoutAClick) {
+  const int rate = SdlAudioConst::kSampleRate;
+  const std::vector<float> loop = SdlAudio::Synthesise(AudioClip::kMusic, rate);
+  ASSERT_FALSE(loop.empty());
+  EXPECT_LE(loop.size(), static_cast<size_t>(SdlAudioConst::kMusicLoopSeconds * rate));  // the backend pads it to the loop
+  float peak = 0;
+  for (float s : loop) peak = std::max(peak, std::abs(s));
+  EXPECT_GT(peak, 0.05f);
+  EXPECT_LE(peak, SdlAudioConst::kMaxPeak + 1e-4f);
+  // Both ends are near silence, so the end runs into the start.
+  EXPECT_LT(std::abs(loop.front()), 0.01f);
+  EXPECT_LT(std::abs(loop.back()), 0.01f);
+}
+
+TEST(SdlAudio, MusicHasItsOwnSwitchApartFromTheSounds) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio audio;
+  ASSERT_TRUE(audio.HasDevice());
+  EXPECT_TRUE(audio.IsMusicEnabled());
+  audio.SetEnabled(false);
+  EXPECT_TRUE(audio.IsMusicEnabled());
+  audio.SetMusicEnabled(false);
+  EXPECT_FALSE(audio.IsMusicEnabled());
+  audio.SetEnabled(true);
+  EXPECT_FALSE(audio.IsMusicEnabled());
+  audio.SetMusicEnabled(true);
+  PlayEverything(audio);  // sounds and music together
+  EXPECT_TRUE(audio.IsMusicEnabled());
+}
+
 TEST(ClipSynthesis, LetterBlipRisesASemitonePerStep) {
   const int base = ZeroCrossings(SdlAudio::Synthesise(AudioClip::kLetter, kRate, 0));
   const int octave = ZeroCrossings(SdlAudio::Synthesise(AudioClip::kLetter, kRate, 12));

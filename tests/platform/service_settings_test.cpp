@@ -47,16 +47,16 @@ TEST(ServiceSettings, BadValuesAreRefusedNamingTheSetting) {
     const char* named;
   };
   const Case cases[] = {
-      {R"({"remoteConfig": {"url": "ftp://host/rc.json"}})", "setting remoteConfig/url:"},
-      {R"({"remoteConfig": {"url": "not a url"}})", "setting remoteConfig/url:"},
-      {R"({"remoteConfig": {"url": 7}})", "setting remoteConfig/url:"},
-      {R"({"remoteConfig": "http://a.example"})", "setting remoteConfig:"},
-      {R"({"analytics": {"endpoint": "file:///tmp/out"}})", "setting analytics/endpoint:"},
-      {R"j({"reportUrl": "javascript:alert(1)"})j", "setting reportUrl:"},
-      {R"({"urls": {"store": "market://details?id=x"}})", "setting urls/store:"},
-      {R"({"urls": {"privacyPolicy": ["https://a.example"]}})", "setting urls/privacyPolicy:"},
-      {R"({"web": {"timeoutSeconds": "15"}})", "setting web/timeoutSeconds:"},
-      {R"({"web": {"connectTimeoutSeconds": 0}})", "setting web/connectTimeoutSeconds:"},
+      {R"({"remoteConfig": {"url": "ftp://host/rc.json"}})", "remoteConfig/url must be an http, https or file URL"},
+      {R"({"remoteConfig": {"url": "not a url"}})", "remoteConfig/url must be"},
+      {R"({"remoteConfig": {"url": 7}})", "remoteConfig/url must be a string"},
+      {R"({"remoteConfig": "http://a.example"})", "remoteConfig must be an object"},
+      {R"({"analytics": {"endpoint": "file:///tmp/out"}})", "analytics/endpoint must be an http or https URL"},
+      {R"j({"reportUrl": "javascript:alert(1)"})j", "reportUrl must be"},
+      {R"({"urls": {"store": "market://details?id=x"}})", "urls/store must be"},
+      {R"({"urls": {"privacyPolicy": ["https://a.example"]}})", "urls/privacyPolicy must be a string"},
+      {R"({"web": {"timeoutSeconds": "15"}})", "web/timeoutSeconds must be a number"},
+      {R"({"web": {"connectTimeoutSeconds": 0}})", "web/connectTimeoutSeconds must be a number"},
   };
   for (const Case& c : cases) {
     Settings settings;

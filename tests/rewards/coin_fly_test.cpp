@@ -10,6 +10,7 @@
 #include "rewards_fixture.h"
 #include "engine/renderer.h"
 #include "engine/scene_drawer.h"
+#include "engine/sorting_layer.h"
 #include "ui/palette.h"
 
 namespace Lumora::RewardsTest {
@@ -154,9 +155,10 @@ TEST_F(CoinFlyTest, ASecondControllerRemovesItselfAndTheFirstSurvivesSceneLoads)
   EXPECT_EQ(CurrencyController::GetBalance(), 52);
 }
 
-TEST_F(CoinFlyTest, TheRubiesDrawAboveADialogOpenedBeforeThem) {
+TEST_F(CoinFlyTest, TheRubiesDrawAboveTheDialogsAndTheOverlay) {
   constexpr Color kDialog{0.01f, 0.02f, 0.03f, 1};
-  UiBuilder::MakePanel(canvas, "Dialog", {240, 400}, {480, 800}, kDialog, 0);
+  GameObject* cover = UiBuilder::MakePanel(canvas, "Cover", {240, 400}, {480, 800}, kDialog, 0);
+  cover->sortingLayer = SortingLayer::Overlay;  // the highest layer under the rubies
   flyController->FlyRubies(reward, 1, 0);
   ColourRecorder recorder;
   SceneDrawer::Draw(engine, recorder, {0, 0, 0, 1});
@@ -198,6 +200,16 @@ TEST_F(CoinFlyTest, TheRewardPanelFliesItsRubiesHalfASecondLaterAndWobbles) {
   EXPECT_EQ(Count(WinAnimarionSounds::WOBBLE_SOUND), 1);
   StepUntilLanded();
   EXPECT_EQ(CurrencyController::GetBalance(), 53);
+}
+
+TEST_F(CoinFlyTest, APanelClosedBeforeItsRubiesLeaveStillPaysThem) {
+  auto* panel = reward->AddComponent<WinAnimationController>();
+  panel->ItemImage = reward;
+  panel->ShowRubyFly(4);
+  StepSeconds(0.2f);
+  engine.Destroy(reward);
+  StepUntilLanded();
+  EXPECT_EQ(CurrencyController::GetBalance(), 54);
 }
 
 }  // namespace

@@ -136,6 +136,24 @@ TEST_F(GameEconomyTest, ABonusClaimThroughTheDialogFliesFiveRubiesIntoTheBalance
   EXPECT_EQ(FoundRows(), 1);  // the wheel is back
 }
 
+TEST_F(GameEconomyTest, TheBackKeyClosesTheBonusDialogMidClaimAndEveryRubyArrives) {
+  Prefs::SetExtraProgress(10);
+  Prefs::SetExtraTarget(10);
+  OpenLevel(0, 0, 0);
+  Press(GameEconomy::kBonusButtonName);
+  Frames(20);
+  Press(GameEconomy::kClaimButtonName);
+  Frames(10);
+  engine.input().Push(KeyDown{Key::Escape, 0});
+  Frames(30);
+  EXPECT_EQ(Named(GameEconomy::kBonusDialogName), nullptr);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kGameScene);  // the key went to the dialog only
+  Frames(60);
+  EXPECT_EQ(CurrencyController::GetBalance(), 60);
+  EXPECT_EQ(BalanceText(), "60");
+  EXPECT_EQ(PromisedRubies::Pending(), 0);
+}
+
 TEST_F(GameEconomyTest, LeavingTheGameMidClaimKeepsEveryRuby) {
   Prefs::SetExtraProgress(10);
   Prefs::SetExtraTarget(10);
@@ -145,8 +163,8 @@ TEST_F(GameEconomyTest, LeavingTheGameMidClaimKeepsEveryRuby) {
   Press(GameEconomy::kClaimButtonName);
   Frames(12);
   ASSERT_GT(RubiesInTheAir(), 0);
-  SceneFlow::ShowTitle(engine);
-  Frames(40);  // past the fade
+  SceneFlow::ShowHome(engine);
+  Settle();
   EXPECT_NE(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(CurrencyController::GetBalance(), 60);
   EXPECT_EQ(PromisedRubies::Pending(), 0);

@@ -5,6 +5,7 @@
 #include "board/text_preview.h"
 #include "engine/widgets.h"
 #include "screens/win_dialog.h"
+#include "storage/pref_access.h"
 #include "storage/prefs.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
@@ -36,18 +37,18 @@ TEST_F(GameScreenFixture, TheBackKeyPausesAndASecondOneGoesBackToTheBoard) {
   EXPECT_EQ(FoundRows(), 1);
 }
 
-TEST_F(GameScreenFixture, ThePauseMenuLeadsHomeAndToTheCities) {
+TEST_F(GameScreenFixture, ThePauseMenuLeadsHomeAndToTheCitysLevels) {
   struct Case {
     const char* button;
     const char* scene;
   };
-  for (const Case& c : {Case{DialogTemplates::kHomeButton, SceneFlow::kTitleScene},
-                        Case{DialogTemplates::kMenuButton, SceneFlow::kCitiesScene}}) {
+  for (const Case& c : {Case{DialogTemplates::kHomeButton, SceneFlow::kHomeScene},
+                        Case{DialogTemplates::kMenuButton, SceneFlow::kLevelsScene}}) {
     OpenLevel(0, 0, 0);
     engine.input().Push(KeyDown{Key::Escape, 0});
     Frames(30);
     Click(*Part(DialogController::instance->current, c.button));
-    Frames(2);
+    Settle();
     EXPECT_EQ(engine.sceneName(), c.scene) << c.button;
   }
 }
@@ -72,7 +73,7 @@ TEST_F(GameScreenFixture, TheWinCardComesAsADialogAndNothingIsSpelledWhileItWait
   auto* win = dynamic_cast<WinDialog*>(DialogController::instance->current);
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(win->title->text, WinDialog::kTitleText);
-  EXPECT_FALSE(win->detail->text.empty());
+  EXPECT_EQ(win->detail->text, "Jakarta  \xC2\xB7  Level 7 of 12");
 }
 
 TEST_F(GameScreenFixture, BonusWordsCountForTheLevelTheBoardWasLoadedWith) {
@@ -91,7 +92,8 @@ TEST_F(GameScreenFixture, TheBackKeyOnTheWinCardGoesOnToTheNextLevel) {
   Frames(90);
   ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Win));
   engine.input().Push(KeyDown{Key::Escape, 0});
-  Frames(20);
+  Frames(15);
+  Settle();
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(engine.sceneName(), SceneFlow::kGameScene);
   EXPECT_EQ(Pan::instance->level, 1);
@@ -102,20 +104,38 @@ TEST_F(GameScreenFixture, TheBackKeyOnTheWinCardGoesOnToTheNextLevel) {
 
 namespace Lumora {
 namespace {
-TEST_F(GameScreenFixture, ClosingHowToPlayTheFirstTimeShowsTheWheelsTutorialHand) {
-  OpenLevel(0, 0, 0);
+TEST_F(GameScreenFixture, ANewPlayerSeesHowToPlayOnceAndItsFirstCloseShowsTheWheelsTutorialHand) {
+  WritePref(PrefCatalog::TutorialShown, 0);
+  GameState::currentWorld = GameState::currentSubWorld = GameState::currentLevel = 0;
+  SceneFlow::ShowGame(engine);
+  while (!Controller() || !Controller()->LevelLoaded()) Frames(1);
   GameObject* hand = engine.CreateObject("TutorialHand");
   hand->SetActive(false);
   Pan::instance->TutorialHandObject = hand;
-  DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Frames(static_cast<int>(GameScreenController::kHowtoPlayDelay * 60) - 3);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing()) << "not before half a second";
+  Frames(5);
+  ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::HowtoPlay));
   Frames(30);
   Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
   EXPECT_TRUE(hand->activeSelf());
+  EXPECT_EQ(ReadPref(PrefCatalog::TutorialShown), 1);
+  Frames(30);
+
+  // From the pause menu it can be read again; closing it then changes nothing else.
   hand->SetActive(false);
   DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   Frames(30);
   Click(*Part(DialogController::instance->current, DialogTemplates::kGotItButton));
   EXPECT_FALSE(hand->activeSelf()) << "only the first time";
+
+  // A second visit to the first level does not bring it again.
+  Settle();
+  SceneFlow::ShowHome(engine);
+  Settle();
+  OpenLevel(0, 0, 0);
+  Frames(60);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing());
 }
 }  // namespace
 }  // namespace Lumora

@@ -17,7 +17,9 @@
 #include "platform/settings.h"
 #include "screens/game_screen_controller.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
 #include "storage/game_state.h"
+#include "storage/pref_access.h"
 
 namespace Lumora {
 
@@ -30,11 +32,18 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
     Settings::Current().contentDir = content ? content : LUMORA_SOURCE_CONTENT_DIR;
     GameState::Reset();
     engine.camera().SetScreenSize(480, 800);
+    // A player who has seen how to play: the card would otherwise come over the first level.
+    // The tests of a new player's journey clear this.
+    WritePref(PrefCatalog::TutorialShown, 1);
   }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(kFrame);
   }
+
+  // Long enough for a change of screen: the old one fades out, the new one is built and fades in.
+  static constexpr int kScreenChangeFrames = 40;
+  void Settle() { Frames(kScreenChangeFrames); }
 
   // Opens the game screen on a level and lets the wheel place its letters.
   void OpenLevel(int world, int subWorld, int level) {
@@ -42,7 +51,12 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
     GameState::currentSubWorld = subWorld;
     GameState::currentLevel = level;
     SceneFlow::ShowGame(engine);
-    Frames(3);
+    // Until the level is on the board and the screen has faded in, and no longer: tests time
+    // what comes after the screen opens.
+    for (int frame = 0; frame < kScreenChangeFrames * 2; ++frame) {
+      if (Controller() && Controller()->LevelLoaded() && !ScreenFader::IsFading(engine)) break;
+      Frames(1);
+    }
     ASSERT_NE(Controller(), nullptr);
     ASSERT_TRUE(Controller()->LevelLoaded());
   }
@@ -75,22 +89,17 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
     return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(slot)]);
   }
 
+  // Queues recorded input from the next frame on and steps until all of it has been taken in.
+  void Play(const std::vector<RecordedInput>& inputs) {
+    engine.inputScript().Add(inputs);
+    while (!engine.inputScript().Empty()) Frames(1);
+  }
+
   // Press on the first letter, glide to each next one over a few frames, release.
   void Drag(const std::vector<int>& slots, int framesPerMove = 4) {
-    const Vec2 start = SlotOnScreen(slots.front());
-    engine.input().Push(PointerDown{start.x, start.y});
-    Frames(1);
-    for (size_t i = 1; i < slots.size(); ++i) {
-      const Vec2 from = SlotOnScreen(slots[i - 1]), to = SlotOnScreen(slots[i]);
-      for (int f = 1; f <= framesPerMove; ++f) {
-        const Vec2 p = from + (to - from) * (static_cast<float>(f) / framesPerMove);
-        engine.input().Push(PointerMove{p.x, p.y});
-        Frames(1);
-      }
-    }
-    const Vec2 end = SlotOnScreen(slots.back());
-    engine.input().Push(PointerUp{end.x, end.y});
-    Frames(1);
+    std::vector<Vec2> points;
+    for (int slot : slots) points.push_back(SlotOnScreen(slot));
+    Play(RecordedDrag(points, engine.nextFrame(), framesPerMove));
   }
 
   void Type(const std::string& word) {
@@ -103,11 +112,7 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
   }
 
   void Click(const GameObject& object) {
-    const Vec2 at = engine.camera().WorldToScreen(object.WorldPosition());
-    engine.input().Push(PointerDown{at.x, at.y});
-    Frames(1);
-    engine.input().Push(PointerUp{at.x, at.y});
-    Frames(1);
+    Play(RecordedDrag({engine.camera().WorldToScreen(object.WorldPosition())}, engine.nextFrame(), 1));
   }
 
   int FoundRows() const {

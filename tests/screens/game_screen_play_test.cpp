@@ -28,7 +28,8 @@ TEST_F(GameScreenFixture, FinishingTheFirstLevelByDraggingAdvancesTheFrontier) {
   EXPECT_TRUE(Prefs::GetLevelProgress().empty());  // a finished level keeps no progress
 
   Click(*next);
-  Frames(20);  // the card closes, then the next level opens
+  Frames(15);  // the card closes, then the next level opens
+  Settle();
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 1);
   EXPECT_EQ(FoundRows(), 0);
@@ -44,7 +45,8 @@ TEST_F(GameScreenFixture, FinishingTheFirstLevelWithTheKeyboardAlone) {
   Frames(90);
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
   engine.input().Push(KeyDown{Key::Enter, 0});  // Next, without the mouse
-  Frames(20);
+  Frames(15);  // the card closes, then the next level opens
+  Settle();
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 1);
 }
@@ -63,8 +65,8 @@ TEST_F(GameScreenFixture, ProgressOnTheFrontierLevelSurvivesLeavingAndComingBack
   const std::string first = WordRegion::instance->answers.front();
   Drag(SlotsFor(first));
   Frames(30);
-  SceneFlow::ShowTitle(engine);
-  Frames(2);
+  SceneFlow::ShowHome(engine);
+  Settle();
   OpenLevel(0, 0, 0);
   EXPECT_EQ(FoundRows(), 1);
   EXPECT_TRUE(WordRegion::instance->lines.front()->isShown);
@@ -81,7 +83,7 @@ TEST_F(GameScreenFixture, LeavingRightAfterTheLastWordKeepsTheWin) {
   ASSERT_TRUE(Controller()->IsComplete());
   engine.input().Push(KeyDown{Key::Escape, 0});  // before the card has shown
   Frames(120);
-  EXPECT_EQ(engine.sceneName(), SceneFlow::kTitleScene);
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
 }
 }  // namespace
@@ -103,7 +105,7 @@ TEST_F(GameScreenFixture, ABonusWordFliesIntoTheBonusButtonAndARepeatIsToldApart
   EXPECT_EQ(Prefs::ExtraProgress(), 1);
   GameObject* word = engine.Find("FlyingWord");
   ASSERT_NE(word, nullptr);
-  EXPECT_EQ(word->GetComponent<TextLabel>()->text, Upper(bonus));
+  EXPECT_EQ(word->GetComponentInChildren<TextLabel>()->text, Upper(bonus));
   Frames(20);  // 0.3 s of flight
   EXPECT_LT(Vec3::Distance(word->WorldPosition(), button->WorldPosition()), 1e-3f);
   EXPECT_EQ(engine.Find("BonusCount")->GetComponent<TextLabel>()->text, "1/5");

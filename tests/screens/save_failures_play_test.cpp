@@ -23,6 +23,7 @@ struct SaveFailuresTest : GameScreenFixture {
     dir = mkdtemp(pattern);
     store = std::make_shared<SqlitePrefsStore>(dir);
     context.prefs = store.get();
+    WritePref(PrefCatalog::TutorialShown, 1);  // this store is new too: no how-to-play card
   }
   ~SaveFailuresTest() override {
     context.prefs = FakeServices::store.get();
@@ -87,6 +88,7 @@ TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereIt
     EXPECT_EQ(Prefs::UnlockedLevel(), 11);
     EXPECT_EQ(Prefs::GetLevelProgress().size(), answers.size());  // the level is not lost either
     context.prefs = store.get();
+    WritePref(PrefCatalog::TutorialShown, 1);  // this store is new too: no how-to-play card
   }
   store->beforeRowWrittenForTest = nullptr;
   store->Save();

@@ -3,47 +3,65 @@
 
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "screens/home_screen.h"
+#include "screens/settings_dialog.h"
 #include "screens/sound_setting.h"
+#include "ui/toast.h"
 #include "storage/prefs.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_templates.h"
 
 namespace Lumora {
 namespace {
 
-bool Clickable(Engine& engine, const std::string& name) {
-  GameObject* object = engine.Find(name);
-  return object && object->GetComponent<Button>();
+std::string NoticeText(Engine& engine) {
+  const Toast* toast = engine.FindFirst<Toast>();
+  return toast && toast->IsShowing() ? toast->Text() : "";
 }
 
-TEST_F(GameScreenFixture, CitiesAndLevelsOpenOnlyWhatTheFrontierHasReached) {
+TEST_F(GameScreenFixture, TheMapAndACitysLevelsOpenOnlyWhatTheFrontierHasReached) {
   Prefs::SetUnlockedWorld(0);
   Prefs::SetUnlockedSubWorld(1);
   Prefs::SetUnlockedLevel(3);
-  SceneFlow::ShowCities(engine);
-  Frames(2);
-  EXPECT_TRUE(Clickable(engine, "City0"));
-  EXPECT_TRUE(Clickable(engine, "City1"));
-  EXPECT_FALSE(Clickable(engine, "City2"));
+  SceneFlow::ShowWorlds(engine);
+  Settle();
+  // A locked city answers a tap with why, and stays shut.
+  Click(*engine.Find("City2"));
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kWorldsScene);
+  EXPECT_EQ(NoticeText(engine), "Finish Manila to open Mumbai");
 
   Click(*engine.Find("City1"));
-  Frames(1);
+  Settle();
   EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);
   EXPECT_EQ(GameState::currentSubWorld, 1);
-  for (int level = 0; level <= 3; ++level) EXPECT_TRUE(Clickable(engine, "Level" + std::to_string(level)));
-  EXPECT_FALSE(Clickable(engine, "Level4"));
+  EXPECT_EQ(GameState::currentSubWorldName, "Manila");
   EXPECT_NE(engine.Find("Level17"), nullptr);  // 18 levels in every city after the first
+  EXPECT_EQ(engine.Find("Level18"), nullptr);
+  Click(*engine.Find("Level4"));
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);
+  EXPECT_EQ(NoticeText(engine), "Finish level 4 to open level 5");
 
-  Click(*engine.Find("Level2"));
-  Frames(3);
+  Click(*engine.Find("Level2"));  // done: replayed
+  Settle();
   EXPECT_EQ(engine.sceneName(), SceneFlow::kGameScene);
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 2);
 
-  Click(*engine.Find("BackButton"));
-  Frames(2);
-  EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);  // back where the level was chosen
+  // Back pauses; the pause menu's levels button goes back where the level was chosen.
   engine.input().Push(KeyDown{Key::Escape, 0});
-  Frames(2);
-  EXPECT_EQ(engine.sceneName(), SceneFlow::kCitiesScene);
+  Frames(30);
+  ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+  Click(*engine.Find(DialogTemplates::kMenuButton));
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kLevelsScene);
+  engine.input().Push(KeyDown{Key::Escape, 0});
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kWorldsScene);
+  engine.input().Push(KeyDown{Key::Escape, 0});
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
 }
 
 TEST_F(GameScreenFixture, ReplayingAnOldLevelLeavesTheFrontierAndSavesNothing) {
@@ -68,18 +86,34 @@ TEST_F(GameScreenFixture, ReplayingAnOldLevelLeavesTheFrontierAndSavesNothing) {
 
 namespace Lumora {
 namespace {
-TEST_F(GameScreenFixture, TheTitlesSoundButtonSwitchesSoundAndRemembersIt) {
-  SceneFlow::ShowTitle(engine);
-  Frames(2);
+TEST_F(GameScreenFixture, HomesSettingsSwitchSoundAndRememberIt) {
+  SceneFlow::ShowHome(engine);
+  Settle();
   ASSERT_TRUE(Sound::IsEnabled());
-  Click(*engine.Find("SoundButton"));
+  Click(*engine.Find(HomeScreen::kSettingsButton));
+  Frames(30);
+  ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Settings));
+  Click(*engine.Find(SettingsDialog::kSoundToggle));
   EXPECT_FALSE(Sound::IsEnabled());
   EXPECT_FALSE(SoundSetting::IsOn());
   Sound::SetEnabled(true);  // as after a restart: the stored switch wins
   SoundSetting::Apply();
   EXPECT_FALSE(Sound::IsEnabled());
-  Click(*engine.Find("SoundButton"));
+  Click(*engine.Find(SettingsDialog::kSoundToggle));
   EXPECT_TRUE(Sound::IsEnabled());
+  // Music has a switch of its own, stored apart, and leaves the sounds alone.
+  ASSERT_TRUE(Sound::IsMusicEnabled());
+  Click(*engine.Find(SettingsDialog::kMusicToggle));
+  EXPECT_FALSE(Sound::IsMusicEnabled());
+  EXPECT_FALSE(SoundSetting::IsMusicOn());
+  EXPECT_TRUE(Sound::IsEnabled());
+  Sound::SetMusicEnabled(true);
+  SoundSetting::Apply();
+  EXPECT_FALSE(Sound::IsMusicEnabled());
+  engine.input().Push(KeyDown{Key::Escape, 0});  // the back key closes the card, not the game
+  Frames(30);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+  EXPECT_FALSE(engine.quitRequested());
 }
 }  // namespace
 }  // namespace Lumora
@@ -102,20 +136,15 @@ TEST_F(GameScreenFixture, ScreensFlushSavedDataWhenTheyStartAndWhenTheAppIsPause
 
 namespace Lumora {
 namespace {
-TEST_F(GameScreenFixture, PastTheLastCityTheGameSaysSoAndOffersTheCities) {
+TEST_F(GameScreenFixture, PastTheLastCityTheJourneysEndShowsAndOffersTheMap) {
   GameState::currentWorld = 6;
   SceneFlow::ShowGame(engine);
-  Frames(3);
-  ASSERT_NE(Controller(), nullptr);
-  EXPECT_FALSE(Controller()->LevelLoaded());
-  GameObject* notice = engine.Find("MissingLevel");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->children().front()->GetComponent<TextLabel>()->text, "You have travelled the whole world!");
-  EXPECT_EQ(engine.Find("WheelCentre"), nullptr);  // hidden: nothing to spell
-  EXPECT_EQ(engine.Find("ShuffleButton"), nullptr);
-  Click(*engine.Find("CitiesButton"));
-  Frames(1);
-  EXPECT_EQ(engine.sceneName(), SceneFlow::kCitiesScene);
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kEndScene);
+  EXPECT_EQ(Controller(), nullptr);  // no game screen for a world that does not exist
+  Click(*engine.Find("MapButton"));
+  Settle();
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kWorldsScene);
 }
 }  // namespace
 }  // namespace Lumora

@@ -172,6 +172,29 @@ TEST_F(LocalAnalyticsTest, TheOutboxIsBounded) {
   EXPECT_EQ(nlohmann::json::parse(kept.front())["event"], "e3");
 }
 
+// A torn line (a crash mid-write) is dropped from the outbox file too, so that trimming the
+// delivered batch from the file's front removes exactly what was delivered.
+TEST_F(LocalAnalyticsTest, ATornOutboxLineIsDroppedAndTheRestStaysInStep) {
+  {
+    std::ofstream out(Outbox());
+    out << R"({"event":"e0","time":"t","version":"v"})" << "\n"
+        << R"({"event":"e1","ti)" << "\n"
+        << R"({"event":"e2","time":"t","version":"v"})" << "\n";
+  }
+  web.autoAnswer = [](const WebRequest&) { return LumoraTest::FakeWebClient::Ok(""); };
+  LocalAnalytics::Options options = Options("https://stats.lumora.example/batch");
+  options.maxBatch = 1;
+  LocalAnalytics service(options, &web, queue);
+  EXPECT_EQ(service.PendingUploadCount(), 2u);
+  service.Tick(0);
+  queue.RunPending();
+  service.FlushFiles();
+  const auto left = Lines(Outbox());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(left[0])["event"], "e2");
+  EXPECT_EQ(nlohmann::json::parse(web.requests[0].body)[0]["event"], "e0");
+}
+
 // The real client against a loopback endpoint that is down at first, then comes up.
 TEST_F(LocalAnalyticsTest, BatchesReachARealEndpointAfterItWasDown) {
   std::vector<std::string> delivered;

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh memory store, a service context of fakes, a main-thread queue standing in for the
+// The fake services (a fresh memory store) with fakes of the online services added, a main-thread queue standing in for the
 // frame loop, captured log lines and a temporary data dir, for every test.
 #include <gtest/gtest.h>
 
@@ -13,26 +13,23 @@
 
 #include "engine/debugger.h"
 #include "engine/main_thread_queue.h"
-#include "engine/memory_prefs_store.h"
+#include "engine/fake_services.h"
 #include "engine/service_context.h"
 #include "platform/service_settings.h"
 #include "storage/csecure_prefs.h"
-#include "support/fake_services.h"
-#include "support/fake_web_client.h"
+#include "engine/fake_online_services.h"
+#include "engine/fake_web_client.h"
 
 namespace Lumora {
 
-class ServicesFixture : public ::testing::Test {
+class ServicesFixture : public ::testing::Test, protected FakeServices {
  protected:
   void SetUp() override {
-    store = std::make_shared<MemoryPrefsStore>();
     CSecurePrefs::ResetForTest();
     savedSettings_ = ServiceSettings::Current();
-    context.prefs = store.get();
     context.web = &web;
     context.analytics = &analytics;
     context.urlOpener = &opener;
-    previousContext_ = ServiceContext::Install(&context);
     Debugger::SetCapture([this](const std::string& line) { logs.push_back(line); });
     dataDir = std::filesystem::temp_directory_path() /
               ("lumora_services_" + std::to_string(::getpid()) + "_" +
@@ -43,7 +40,6 @@ class ServicesFixture : public ::testing::Test {
   void TearDown() override {
     std::filesystem::remove_all(dataDir);
     Debugger::SetCapture({});
-    ServiceContext::Install(previousContext_);
     ServiceSettings::Current() = savedSettings_;
     CSecurePrefs::ResetForTest();
   }
@@ -57,17 +53,14 @@ class ServicesFixture : public ::testing::Test {
     return lines;
   }
 
-  std::shared_ptr<MemoryPrefsStore> store;
   MainThreadQueue queue;
   LumoraTest::FakeWebClient web{queue};
   LumoraTest::FakeAnalytics analytics;
   LumoraTest::FakeUrlOpener opener;
-  ServiceContext context;
   std::vector<std::string> logs;
   std::filesystem::path dataDir;
 
  private:
-  ServiceContext* previousContext_ = nullptr;
   ServiceSettings savedSettings_;
 };
 

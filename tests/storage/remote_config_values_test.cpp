@@ -4,7 +4,7 @@
 #include "storage/pref_access.h"
 #include "storage/remote_config_values.h"
 #include "storage_fixture.h"
-#include "support/fake_services.h"
+#include "engine/fake_online_services.h"
 
 namespace Lumora {
 namespace {

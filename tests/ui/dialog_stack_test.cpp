@@ -23,7 +23,7 @@ TEST_F(DialogFixture, StackThenClosingTheTopShowsTheSameDialogAgainWithTheOverla
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   Settle();
   Dialog* b = Show(DialogType::YesNo, DialogShow::STACK);
-  const GameObject* const bObject = &b->gameObject();  // the dialog is freed with it
+  GameObject* bObject = &b->gameObject();  // b itself is freed with it
   EXPECT_FALSE(a->gameObject().activeSelf());
   EXPECT_FALSE(a->isShowing);
   EXPECT_EQ(dialogs->dialogs, (std::vector<Dialog*>{a, b}));
@@ -44,7 +44,7 @@ TEST_F(DialogFixture, StackThenClosingTheTopShowsTheSameDialogAgainWithTheOverla
 
 TEST_F(DialogFixture, ReplaceCurrentClosesAndPopsTheDialogOnScreen) {
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
-  const GameObject* const aObject = &a->gameObject();  // the dialog is freed with it
+  GameObject* aObject = &a->gameObject();  // a itself is freed with it
   Settle();
   Dialog* b = Show(DialogType::YesNo, DialogShow::REPLACE_CURRENT);
   EXPECT_FALSE(a->isShowing);
@@ -75,7 +75,7 @@ TEST_F(DialogFixture, OverCurrentKeepsBothUpAndClosingTheTopGivesTheLowerOneBack
 
 TEST_F(DialogFixture, ADialogClosedOutsideIdleIsDestroyedAtOnceAndAnIdleOneAfterItsHideClip) {
   Dialog* early = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
-  const GameObject* const earlyObject = &early->gameObject();  // the dialog is freed with it
+  GameObject* earlyObject = &early->gameObject();  // early itself is freed with it
   Frames(2);  // still in its "show" clip
   ASSERT_FALSE(early->IsIdle());
   early->Close();
@@ -83,7 +83,8 @@ TEST_F(DialogFixture, ADialogClosedOutsideIdleIsDestroyedAtOnceAndAnIdleOneAfter
   EXPECT_FALSE(Alive(earlyObject));
 
   Dialog* settled = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
-  const GameObject* const settledObject = &settled->gameObject();  // the dialog is freed with it
+
+  GameObject* settledObject = &settled->gameObject();  // settled itself is freed with it
   Settle();
   settled->Close();
   EXPECT_EQ(settled->anim->CurrentState(), DialogLook::kHideState);
@@ -96,7 +97,7 @@ TEST_F(DialogFixture, ADialogClosedOutsideIdleIsDestroyedAtOnceAndAnIdleOneAfter
 
 TEST_F(DialogFixture, AStackRequestDuringTheShowClipLeavesADialogThatStillClosesNormally) {
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
-  const GameObject* const aObject = &a->gameObject();  // the dialog is freed with it
+  GameObject* aObject = &a->gameObject();  // a itself is freed with it
   Frames(3);  // mid "show"
   Dialog* b = Show(DialogType::YesNo, DialogShow::STACK);
   Settle();
@@ -291,5 +292,24 @@ TEST_F(DialogFixture, ALongMessageGrowsItsCardAndKeepsTheButtonsClearOfIt) {
   EXPECT_LT(ok->localPosition.y + ok->size.y / 2, messageBottom);
   EXPECT_GT(ok->localPosition.y - ok->size.y / 2, -card->size.y / 2) << "still on the card";
 }
+}  // namespace
+}  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(DialogFixture, AnOverlayKeptAcrossScreensHidesWhenTheNextScreenHasLoaded) {
+  GameObject* kept = engine.CreateObject("KeptOverlay");
+  auto* image = kept->AddComponent<Image>();
+  kept->AddComponent<DialogOverlay>();
+  engine.DontDestroyOnLoad(kept);
+  Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Settle();
+  ASSERT_TRUE(image->enabled()) << "on while the old screen's dialog is up";
+  engine.LoadScene("Next", [](Engine&) {});
+  Frames(1);
+  EXPECT_FALSE(image->enabled());
+}
+
 }  // namespace
 }  // namespace Lumora

@@ -1,0 +1,74 @@
+#include "screens/motion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/timer.h"
+#include "engine/tween.h"
+
+namespace Lumora::Motion {
+namespace {
+constexpr float kShakeSeconds = 0.36f, kShakeAmplitude = 9, kShakeWaves = 3;
+constexpr float kPopSeconds = 0.32f;
+constexpr float kBreaths = 4;  // then it rests at full size
+
+class Breathing : public Component {
+ public:
+  float amount = 0, period = 1;
+
+ protected:
+  void Update() override {
+    if (phase_ >= kBreaths) return;  // at rest, so a still screen costs no frames
+    phase_ = std::min(phase_ + engine().clock().deltaTime() / period, kBreaths);
+    const float s = 1 + amount * std::sin(phase_ * 2 * std::numbers::pi_v<float>);
+    gameObject().localScale = {s, s, 1};
+  }
+
+ private:
+  float phase_ = 0;
+};
+
+// Carries delayed pop-ins, so they belong to the object that pops.
+class PopHost : public Component {};
+
+// Where a shaken object rests, so a shake that interrupts another ends in the same place.
+class ShakeRest : public Component {
+ public:
+  float x = 0;
+};
+}  // namespace
+
+void Breathe(GameObject& object, float amount, float period) {
+  auto* breathing = object.AddComponent<Breathing>();
+  breathing->amount = amount;
+  breathing->period = period;
+}
+
+void Shake(GameObject& object) {
+  ShakeRest* rest = object.GetComponent<ShakeRest>();
+  if (!rest) {
+    rest = object.AddComponent<ShakeRest>();
+    rest->x = object.localPosition.x;
+  }
+  Tweens::Cancel(object);
+  const float x = rest->x;
+  Tweens::Value(object, 0, 1, kShakeSeconds, [&object, x](float t) {
+    const float fade = 1 - t;
+    object.localPosition.x = x + kShakeAmplitude * fade * std::sin(t * kShakeWaves * 2 * std::numbers::pi_v<float>);
+  });
+}
+
+void PopIn(GameObject& object, float delay, float fromScale) {
+  object.localScale = {fromScale, fromScale, 1};
+  auto start = [&object] { Tweens::Scale(object, {1, 1, 1}, kPopSeconds).SetEase(Ease::OutBack); };
+  if (delay <= 0) return start();
+  PopHost* host = object.GetComponent<PopHost>();
+  if (!host) host = object.AddComponent<PopHost>();
+  Timer::Schedule(host, delay, start);
+}
+
+}  // namespace Lumora::Motion

@@ -1,0 +1,17 @@
+#pragma once
+// Home's settings card: the sound and music switches, stored with the saved data. (The game's
+// information, with its links, has a panel of its own.)
+namespace Lumora {
+
+class Dialog;
+class GameObject;
+
+namespace SettingsDialog {
+inline constexpr const char* kObjectName = "SettingsDialog";
+inline constexpr const char* kSoundToggle = "SoundToggle";
+inline constexpr const char* kMusicToggle = "MusicToggle";
+// The template of the Settings slot.
+Dialog* Make(GameObject* parent);
+}  // namespace SettingsDialog
+
+}  // namespace Lumora

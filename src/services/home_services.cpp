@@ -1,0 +1,42 @@
+#include "services/home_services.h"
+
+#include "engine/engine.h"
+#include "engine/widgets.h"
+#include "services/information_and_rate_us.h"
+#include "services/show_rate_dialog.h"
+#include "services/update_app_manager.h"
+#include "ui/dialog_controller.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/ui_builder.h"
+
+namespace Lumora::HomeServices {
+namespace {
+
+using namespace UiBuilder;
+
+void StarIcon(ShapePainter& painter, float size) { Icons::Star(painter, 0, 0, size * 0.34f); }
+
+}  // namespace
+
+GameObject* AddInformationButton(GameObject* parent, Vec2 centre, DialogController& dialogs) {
+  return MakeButton(parent, kInfoButton, "i", centre, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow, [&dialogs] {
+    dialogs.ShowDialog(InformationAndRateUs::Make(dialogs), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  });
+}
+
+GameObject* AddRateButton(GameObject* parent, Vec2 centre) {
+  auto* rate = parent->AddComponent<ShowRateDialog>();
+  GameObject* button = MakeButton(parent, kRateButton, "", centre, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow,
+                                  [rate] { rate->Show(); });
+  SetIcon(button, kRoundButtonSize, StarIcon);
+  return button;
+}
+
+void Add(GameObject* canvas, DialogController& dialogs) {
+  AddInformationButton(canvas, kHeaderBackButton, dialogs);
+  AddRateButton(canvas, {kScreenWidth - kHeaderBackButton.x - kRoundButtonSize - 14, kHeaderBackButton.y});
+  UpdateAppManager::Create(dialogs);
+}
+
+}  // namespace Lumora::HomeServices

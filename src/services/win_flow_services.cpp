@@ -1,0 +1,17 @@
+#include "services/win_flow_services.h"
+
+#include "services/analytics_events.h"
+#include "services/in_app_review_manager.h"
+
+namespace Lumora::WinFlowServices {
+
+void LeftWinDialog(const CompletedLevel& completed) {
+  AnalyticsEvents::LevelCompleted(completed.world, completed.subWorld, completed.subWorldName, completed.level);
+  if (!completed.newlyCompleted) return;
+  if (InAppReviewManager* review = InAppReviewManager::GetInstance()) {
+    bool askingReview = false;
+    review->CheckForReview(askingReview);
+  }
+}
+
+}  // namespace Lumora::WinFlowServices

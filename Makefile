@@ -1,5 +1,6 @@
 # make play — install what is missing, build the game alone, start it.
 # make test — install what is missing, build, run the whole test suite.
+# make web — the browser build (build-web/); make web-serve plays it on localhost; make web-test tests it.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -30,4 +31,23 @@ bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_SITE) $(WEB_WORK)
+
+# The browser build: a static site in build-web/ (intermediate files in build-web.work/).
+WEB_SITE ?= build-web
+WEB_WORK ?= build-web.work
+WEB_PORT ?= 8018
+.PHONY: web web-deps web-serve web-test
+
+web-deps:
+	@bash scripts/web/install-deps.sh $(WEB_WORK)
+
+web: web-deps
+	@bash scripts/web/build.sh $(WEB_SITE) $(WEB_WORK) $(JOBS)
+
+web-serve: web
+	node web/serve.mjs $(WEB_SITE) $(WEB_PORT)
+
+# The web layers' own tests under node, then the game in headless chromium.
+web-test: web
+	@bash scripts/web/test.sh $(WEB_SITE) $(WEB_WORK)

@@ -252,6 +252,20 @@ std::optional<PendingWrite> PrepareSet(const PrefKeyInfo& info, const std::strin
 
 }  // namespace
 
+std::optional<std::string> ReadPrefText(const std::string& key, std::string& error) {
+  const std::optional<PrefKeyInfo> info = FindPrefKey(key);
+  if (!info) {
+    error = "unknown key '" + key + "' (see 'lumora prefs keys')";
+    return std::nullopt;
+  }
+  try {
+    return ReadableValue(*info, key);
+  } catch (const SecurePrefsError& e) {
+    error = "cannot read " + key + ": " + e.what();
+    return std::nullopt;
+  }
+}
+
 int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings) {
   if (args.empty()) {
     std::fputs(PrefsUsage(), stderr);

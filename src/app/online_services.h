@@ -16,7 +16,7 @@ class CurlWebClient;
 class XdgUrlOpener;
 class LocalAnalytics;
 class WebRemoteConfig;
-class InAppReviewService;
+class ReviewSheet;
 
 class OnlineServices {
  public:
@@ -37,7 +37,7 @@ class OnlineServices {
   std::unique_ptr<XdgUrlOpener> urlOpener_;
   std::unique_ptr<LocalAnalytics> analytics_;
   std::unique_ptr<WebRemoteConfig> remoteConfig_;
-  std::unique_ptr<InAppReviewService> review_;
+  std::unique_ptr<ReviewSheet> review_;
 };
 
 }  // namespace Lumora

@@ -14,10 +14,6 @@ using CtxHandle = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string("OpenSSL: ") + what + " failed"); }
 
-bool IsBase64Char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
 CtxHandle MakeContext(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, int encrypt) {
   CtxHandle ctx(EVP_CIPHER_CTX_new());
   if (!ctx) Fail("EVP_CIPHER_CTX_new");
@@ -59,30 +55,6 @@ Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const std::uint8_t> sa
                              static_cast<int>(salt.size()), iterations, static_cast<int>(length), out.data()) != 1) {
     Fail("PBKDF2");
   }
-  return out;
-}
-
-std::string Base64Encode(std::span<const std::uint8_t> data) {
-  std::string text(4 * ((data.size() + 2) / 3) + 1, '\0');  // EVP_EncodeBlock adds a NUL
-  const int size = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data.data(),
-                                   static_cast<int>(data.size()));
-  text.resize(static_cast<std::size_t>(size));
-  return text;
-}
-
-std::optional<Bytes> Base64Decode(std::string_view text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  std::size_t padding = 0;
-  if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-  for (std::size_t i = 0; i < text.size() - padding; ++i) {
-    if (!IsBase64Char(text[i])) return std::nullopt;
-  }
-  // EVP_DecodeBlock itself tolerates blanks and counts padding as zero bytes, hence the checks above.
-  Bytes out(text.size() / 4 * 3);
-  const int size = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                   static_cast<int>(text.size()));
-  if (size < 0) return std::nullopt;
-  out.resize(static_cast<std::size_t>(size) - padding);
   return out;
 }
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The browser build's tests: the web layers' own tests under node, then the game in headless
+# chromium (tests/web/browser_test.mjs), then the sizes of what a player downloads.
+# Usage: test.sh SITE WORK
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+site="$(cd "$1" && pwd)"; work="$(cd "$2" && pwd)"
+status=0
+if [ -f "$work/obj/lumora_web_tests.js" ]; then
+  echo "== web layers' tests under node"
+  # The generated runtime brings its own fetch; node's would stand in its way.
+  (cd "$work/obj" && timeout 600 node --no-experimental-fetch lumora_web_tests.js) || status=1
+fi
+echo "== the game in headless chromium"
+timeout 300 node "$root/tests/web/browser_test.mjs" "$site" "$root/content" || status=1
+echo "== download sizes"
+for f in lumora.wasm lumora.js lumora.data; do
+  printf '%-12s %8d bytes raw, %8d gzipped\n' "$f" "$(stat -c %s "$site/$f")" "$(gzip -9 -c "$site/$f" | wc -c)"
+done
+exit $status

@@ -1,0 +1,174 @@
+// main() of the browser build: the page's query string stands for the command line, the
+// game runs over the web backends, and the frame loop is the browser's (one call per display
+// refresh) with the desktop's rule for idle frames: logic steps every frame, a frame is drawn
+// only when its picture, input or the page asks.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/command_line.h"
+#include "app/frame_gate.h"
+#include "engine/audio.h"
+#include "engine/debugger.h"
+#include "engine/engine.h"
+#include "engine/prefs_store.h"
+#include "engine/scene_drawer.h"
+#include "engine/service_context.h"
+#include "platform/game_prefs_store.h"
+#include "platform/service_settings.h"
+#include "platform/settings.h"
+#include "platform/web/browser_url_opener.h"
+#include "platform/web/test_hook.h"
+#include "board/pan.h"
+#include "engine/camera.h"
+#include "platform/web/web_input.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_renderer.h"
+#include "screens/game_start.h"
+#include "storage/key_prederivation.h"
+#include "storage/salt_check.h"
+#include "tools/prefs_tool.h"
+#include "ui/palette.h"
+
+namespace Lumora {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // a tab in the background is not a time jump
+constexpr const char* kContentDir = "/content";
+constexpr const char* kDataDir = "/data";
+constexpr const char* kCanvas = "#canvas";
+
+// Everything the running game holds; it lives as long as the page.
+struct WebGame {
+  std::unique_ptr<PrefsStore> store;
+  std::unique_ptr<Audio> audio;
+  BrowserUrlOpener urlOpener;
+  ServiceContext services;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<WebRenderer> renderer;
+  std::unique_ptr<WebInput> input;
+  std::unique_ptr<FrameGate> gate;
+  std::vector<InputEvent> events;
+  double lastMs = 0;
+  bool started = false;
+  // Drawn frames' cost (draw and present), for the page's frameStats hook.
+  std::int64_t drawnFrames = 0;
+  double drawMs = 0, presentMs = 0, worstMs = 0;
+
+  void Frame();
+};
+
+WebGame game;  // the browser calls the frames after main has returned
+
+void WebGame::Frame() {
+  events.clear();
+  input->PollEvents(events);
+  for (const InputEvent& e : events) engine->input().Push(e);
+  const double now = WebPage::NowMs();
+  const float delta = std::min(static_cast<float>((now - lastMs) / 1000.0), kLongestFrame);
+  lastMs = now;
+  engine->Step(delta);
+  bool repaint = input->TakeRepaintRequest();
+  const float scale = input->DeviceScale();
+  if (std::abs(scale - renderer->Scale()) > 0.01f) {
+    const float before = renderer->Scale();
+    renderer->SetScale(scale);
+    repaint = repaint || renderer->Scale() != before;
+  }
+  if (gate->ShouldDraw(*engine, Palette::kBackground, !events.empty(), repaint)) {
+    const double drawStart = WebPage::NowMs();
+    SceneDrawer::Draw(*engine, *renderer, Palette::kBackground);
+    const double drawEnd = WebPage::NowMs();
+    renderer->Present();
+    const double presentEnd = WebPage::NowMs();
+    ++drawnFrames;
+    drawMs += drawEnd - drawStart;
+    presentMs += presentEnd - drawEnd;
+    worstMs = std::max(worstMs, presentEnd - drawStart);
+    if (!started) {
+      started = true;
+      WebPage::MarkStarted();
+    }
+  }
+}
+
+// The wheel on screen now: its letters by slot and where each sits in logical pixels, so a
+// test can spell by touch where a player would.
+std::string WheelJson() {
+  nlohmann::json wheel = {{"word", ""}, {"slots", nlohmann::json::array()}};
+  Pan* pan = Pan::instance;
+  if (!pan || !game.engine) return wheel.dump();
+  wheel["word"] = pan->panWord;
+  for (const Vec3& slot : *pan->letterPositions) {
+    const Vec2 p = game.engine->camera().WorldToScreen(slot);
+    wheel["slots"].push_back({p.x, p.y});
+  }
+  return wheel.dump();
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "lumora: %s\n", message.c_str());
+  WebPage::ShowMessage(message);
+  return 1;
+}
+
+int RunWebGame() {
+  ParseResult parsed = ParseCommandLine(WebPage::QueryArguments());
+  if (parsed.error) return Fail(*parsed.error);
+  const CommandLine& cl = parsed.commandLine;
+  Settings& settings = Settings::Current();
+  settings.verbose = cl.verbose;
+  Debugger::SetVerbose(cl.verbose);
+  settings.dataDir = kDataDir;
+  settings.contentDir = kContentDir;
+  if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return Fail(*error);
+
+  if (auto error = OpenGameStore(settings, game.store)) return Fail(*error);
+  game.audio = std::make_unique<NullAudio>();
+  game.services.prefs = game.store.get();
+  game.services.audio = game.audio.get();
+  game.services.urlOpener = &game.urlOpener;
+  ServiceContext::Install(&game.services);
+  PrederiveFixedKeys();
+  if (auto error = CheckSaltsReadSavedData()) return Fail(*error);
+  WebPage::SetHook("prefsGet", [](const std::string& key) {
+    std::string error;
+    if (std::optional<std::string> text = ReadPrefText(key, error)) return *text;
+    return "error: " + error;
+  });
+  WebPage::SetHook("wheel", [](const std::string&) { return WheelJson(); });
+  WebPage::SetHook("frameStats", [](const std::string&) {
+    const double n = static_cast<double>(std::max<std::int64_t>(1, game.drawnFrames));
+    return nlohmann::json{{"drawn", game.drawnFrames},
+                          {"skipped", game.gate ? game.gate->skipped() : 0},
+                          {"drawMs", game.drawMs / n},
+                          {"presentMs", game.presentMs / n},
+                          {"worstMs", game.worstMs},
+                          {"scale", game.renderer ? game.renderer->Scale() : 1.f}}
+        .dump();
+  });
+
+  game.engine = std::make_unique<Engine>();
+  game.engine->camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+  game.renderer = std::make_unique<WebRenderer>(LogicalScreen::kWidth, LogicalScreen::kHeight,
+                                                settings.contentDir / "fonts");
+  game.engine->SetRenderer(game.renderer.get());
+  game.input = std::make_unique<WebInput>(kCanvas, LogicalScreen::kWidth, LogicalScreen::kHeight);
+  game.gate = std::make_unique<FrameGate>(settings.Get<bool>(FrameGateConst::kSetting, true));
+  const GameStart start = StartGame(*game.engine, {cl.level, cl.autoplay});
+  if (!start.ok) return Fail("the game could not start (see the console)");
+  WebPage::OnPageHide([] { game.store->Save(); });
+  game.lastMs = WebPage::NowMs();
+  WebPage::RunFrames([] { game.Frame(); });
+}
+
+}  // namespace
+}  // namespace Lumora
+
+int main() { return Lumora::RunWebGame(); }

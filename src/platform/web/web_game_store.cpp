@@ -1,0 +1,17 @@
+// The browser's game store: the preferences in localStorage. The one-tab lock is taken by
+// the page before the program starts (a second tab never gets this far).
+#include <memory>
+
+#include "platform/game_prefs_store.h"
+#include "platform/web/string_storage.h"
+#include "platform/web/web_prefs_store.h"
+
+namespace Lumora {
+
+std::optional<std::string> OpenGameStore(const Settings&, std::unique_ptr<PrefsStore>& store) {
+  static LocalStorage storage;
+  store = std::make_unique<WebPrefsStore>(storage);
+  return std::nullopt;
+}
+
+}  // namespace Lumora

@@ -1,0 +1,161 @@
+// The browser build played in Debian's chromium, headless, from a localhost server this test
+// starts: level 0 won on the keyboard, progress kept across a reload, a second tab turned
+// away, level 1 spelled by touch drags at a phone's viewport, and the game reloaded offline
+// from the service worker. Prints the speed figures it sees. Bounded: every wait has a
+// limit and the whole run stops itself.
+// Usage: node browser_test.mjs SITE_DIR [CONTENT_DIR]
+import { test, after, before } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+import { startServer } from "../../web/serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.argv[2] || join(here, "../../build-web");
+const content = process.argv[3] || join(here, "../../content");
+const chromium = process.env.LUMORA_CHROMIUM || "/usr/bin/chromium";
+const STEP_MS = 30000;
+const WHOLE_RUN_MS = 240000;
+
+const stopper = setTimeout(() => {
+  console.error("browser test: took longer than " + WHOLE_RUN_MS / 1000 + " s; stopping");
+  process.exit(1);
+}, WHOLE_RUN_MS);
+stopper.unref();
+
+let server, browser, profile, url, page;
+const figures = {};
+
+function answers(world, subWorld, level) {
+  const file = join(content, "levels", `World_${world}`, `SubWorld_${subWorld}`, `Level_${level}.json`);
+  return JSON.parse(readFileSync(file, "utf8")).answers.split("|");
+}
+
+async function openGame(query, viewport) {
+  const tab = await browser.newPage();
+  tab.on("pageerror", (e) => console.error("page error: " + e.message));
+  tab.on("console", (m) => { if (m.type() === "error") console.error("console: " + m.text()); });
+  await tab.setViewport(viewport);
+  await tab.goto(url + query, { timeout: STEP_MS });
+  await waitForGame(tab);
+  return tab;
+}
+
+async function waitForGame(tab) {
+  await tab.waitForFunction(() => window.lumora && window.lumora.page.firstFrameMs !== null, { timeout: STEP_MS });
+}
+
+async function waitForWheel(tab, level) {
+  // The wheel of the level asked for (its word is one of the level's letters' anagrams).
+  await tab.waitForFunction(() => { const w = window.lumora.wheel(); return w && w.word.length > 0 && w.slots.length === w.word.length; },
+                            { timeout: STEP_MS });
+  return tab.evaluate(() => window.lumora.wheel());
+}
+
+async function prefsBecomes(tab, key, value) {
+  await tab.waitForFunction((k, v) => window.lumora.prefsGet(k) === v, { timeout: STEP_MS, polling: 100 }, key, value)
+    .catch(() => {});
+  return tab.evaluate((k) => window.lumora.prefsGet(k), key);
+}
+
+before(async () => {
+  server = await startServer(site, 0);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  profile = mkdtempSync(join(tmpdir(), "lumora-chromium-"));
+  browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    // Root in CI runs without the sandbox; no GPU on the machines this runs on.
+    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run"],
+    protocolTimeout: STEP_MS,
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close().catch(() => {});
+  if (server) server.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+  console.log("figures: " + JSON.stringify(figures));
+  clearTimeout(stopper);
+});
+
+test("level 0 typed on the keyboard is won", async () => {
+  const started = Date.now();
+  page = await openGame("?level=0/0/0", { width: 480, height: 800 });
+  figures.firstFrameColdMs = Math.round(await page.evaluate(() => window.lumora.page.firstFrameMs));
+  figures.firstFrameWallMs = Date.now() - started;
+  await waitForWheel(page);
+  assert.equal(await page.evaluate(() => window.lumora.prefsGet("unlocked_level")), "0");
+  for (const word of answers(0, 0, 0)) {
+    await page.keyboard.type(word, { delay: 30 });
+    await page.keyboard.press("Enter");
+  }
+  assert.equal(await prefsBecomes(page, "unlocked_level", "1"), "1");
+  const stats = await page.evaluate(() => window.lumora.frameStats());
+  figures.frame480x800 = stats;
+});
+
+test("a reload keeps the progress", async () => {
+  await page.reload({ timeout: STEP_MS });
+  await waitForGame(page);
+  assert.equal(await page.evaluate(() => window.lumora.prefsGet("unlocked_level")), "1");
+});
+
+test("a second tab says the game is open elsewhere", async () => {
+  const second = await browser.newPage();
+  await second.goto(url, { timeout: STEP_MS });
+  await second.waitForFunction(() => document.getElementById("message").style.display === "block", { timeout: STEP_MS });
+  const text = await second.$eval("#message", (e) => e.textContent);
+  assert.match(text, /already open in another tab/);
+  await second.close();
+});
+
+test("level 1 is spelled by touch drags at a phone's viewport", async () => {
+  await page.close();
+  page = await openGame("?level=0/0/1", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const wheel = await waitForWheel(page);
+  const rect = await page.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+  const toPage = ([x, y]) => ({ x: rect.x + (x * rect.w) / 480, y: rect.y + (y * rect.h) / 800 });
+  const cdp = await page.createCDPSession();
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  for (const word of answers(0, 0, 1)) {
+    const used = new Set();
+    const path = [...word.toUpperCase()].map((letter) => {
+      const slot = [...wheel.word.toUpperCase()].findIndex((l, i) => l === letter && !used.has(i));
+      assert.ok(slot >= 0, `letter ${letter} of ${word} is on the wheel ${wheel.word}`);
+      used.add(slot);
+      return toPage(wheel.slots[slot]);
+    });
+    await touch("touchStart", [{ ...path[0], id: 1 }]);
+    for (let i = 1; i < path.length; ++i) {
+      // Through the space between letters, as a finger slides.
+      for (let step = 1; step <= 6; ++step) {
+        const t = step / 6;
+        const p = { x: path[i - 1].x + (path[i].x - path[i - 1].x) * t, y: path[i - 1].y + (path[i].y - path[i - 1].y) * t };
+        await touch("touchMove", [{ ...p, id: 1 }]);
+        await new Promise((r) => setTimeout(r, 16));
+      }
+    }
+    await touch("touchEnd", []);
+    await new Promise((r) => setTimeout(r, 300));
+  }
+  assert.equal(await prefsBecomes(page, "unlocked_level", "2"), "2");
+  figures.phone = await page.evaluate(() => ({ ...window.lumora.frameStats(), dpr: devicePixelRatio }));
+  if (process.env.LUMORA_SCREENSHOT) await page.screenshot({ path: process.env.LUMORA_SCREENSHOT });
+});
+
+test("offline, the game reloads from the service worker", async () => {
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, { timeout: STEP_MS });
+  // Offline for real: the server is gone as well as the network.
+  await new Promise((done) => { server.close(done); server.closeAllConnections(); });
+  server = null;
+  await page.setOfflineMode(true);
+  await page.reload({ timeout: STEP_MS });
+  await waitForGame(page);
+  assert.equal(await page.evaluate(() => window.lumora.prefsGet("unlocked_level")), "2");
+  assert.ok(await page.evaluate(() => window.lumora.wheel().word.length > 0), "the level is on screen");
+});

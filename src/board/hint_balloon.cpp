@@ -27,7 +27,7 @@ void PaintBalloon(ShapePainter& painter) {
   painter.FillRect({-kWidth / 2 - 2, -kTall / 2 - 2}, {kWidth + 4, kTall + 4}, Palette::kRubyDeep, kWidth / 2 + 2);
   painter.FillRect({-kWidth / 2, -kTall / 2}, {kWidth, kTall}, Palette::kRuby, kWidth / 2);
   painter.FillRect({-kWidth / 2 + 10, 6}, {12, 22}, Palette::kRubyLight, 6);
-  Icons::Bulb(painter, 44);
+  Icons::Bulb(painter, 54);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct ScriptedAds final : RewardedAds {
   Component* host = nullptr;
   RewardCallbackData outcome = RewardCallbackData::Earned;
   int asked = 0;
+  bool HasRewardAdLoaded() override { return true; }
   void PlayRewardAd(std::string_view, RewardCallback callback) override {
     ++asked;
     Timer::Schedule(host, 0, [callback, result = outcome] { callback(result); });

@@ -9,7 +9,6 @@
 #include "engine/timer.h"
 #include "engine/widgets.h"
 #include "rewards/coin_fly_controller.h"
-#include "rewards/currency_controller.h"
 #include "rewards/gift_config.h"
 #include "storage/cutils_prefs.h"
 #include "ui/dialog_controller.h"
@@ -87,9 +86,7 @@ void RiddleQuiz::Choose(int index) {
   }
   paid = GiftConfig::Config.riddleRubies;
   verdict->text = "Correct! +" + std::to_string(paid) + " rubies";
-  GameObject* from = choiceButtons[static_cast<size_t>(index)];
-  if (CoinFlyController* fly = CoinFlyController::GetInstance()) fly->FlyRubies(from, paid, 0);
-  else CurrencyController::CreditBalance(paid);
+  CoinFlyController::Pay(choiceButtons[static_cast<size_t>(index)], paid);
 }
 
 }  // namespace Lumora

@@ -178,7 +178,7 @@ void LuckyWheel::SpinForVideo() {
   if (spinning_ || waitingForVideo_ || !SecondSpinAvailable()) return;
   PlayButton();
   RewardedAds* ads = ServiceContext::Current().rewardedAds;
-  if (!ads) {
+  if (!ads || !ads->HasRewardAdLoaded()) {
     if (result) result->text = "No video right now. Try again later.";
     return;
   }
@@ -236,10 +236,7 @@ void LuckyWheel::Pay() {
   const int rubies = Config().wheelSegments[static_cast<size_t>(prize_)].rubies;
   lastPaid_ = rubies;
   if (result) result->text = "You won " + std::to_string(rubies) + " rubies!";
-  if (CoinFlyController* fly = CoinFlyController::GetInstance(); fly && disc && !gameObject().IsDestroyed())
-    fly->FlyRubies(disc, rubies, 0);
-  else
-    CurrencyController::CreditBalance(rubies);
+  CoinFlyController::Pay(disc, rubies);
 }
 
 void LuckyWheel::OnDestroy() {

@@ -6,7 +6,6 @@
 #include "engine/sound.h"
 #include "engine/widgets.h"
 #include "rewards/coin_fly_controller.h"
-#include "rewards/currency_controller.h"
 #include "rewards/gift_config.h"
 #include "storage/cutils_prefs.h"
 #include "ui/clock_text.h"
@@ -56,8 +55,7 @@ bool TimedGift::Claim() {
   if (!Ready()) return false;
   CUtils::SetActionTime(kAction);
   const int rubies = GiftConfig::Config.giftRubies;
-  if (CoinFlyController* fly = CoinFlyController::GetInstance()) fly->FlyRubies(button, rubies, 0);
-  else CurrencyController::CreditBalance(rubies);
+  CoinFlyController::Pay(button, rubies);
   StartCountdown();  // the next gift starts counting at once
   return true;
 }

@@ -35,7 +35,8 @@ void PaintBalloon(ShapePainter& painter) {
 HintBalloon* HintBalloon::Create(GameObject* canvas) {
   Engine& engine = canvas->engine();
   GameObject* root = engine.CreateObject(kName, canvas);
-  root->size = {kWidth + 16, kTall + 16};  // a little easier to catch than it looks
+  // A little easier to catch than it looks; tall enough to hold its string.
+  root->size = {kWidth + 16, kTall + 84};
   root->localPosition = {-kMargin, kHeight, 0};
   auto* image = root->AddComponent<Image>();
   image->color = Color{0, 0, 0, 0};

@@ -2,7 +2,9 @@
 // the free spin pays exactly the segment it stops on, once; it comes once a day; a second
 // spin needs a watched video.
 #include "board/fake_rewarded_ads.h"
+#include "engine/fake_online_services.h"
 #include "engine/input_event.h"
+#include "engine/seeded_random.h"
 #include "rewards/gift_config.h"
 #include "rewards/lucky_wheel.h"
 #include "rewards_fixture.h"
@@ -18,8 +20,10 @@ constexpr double kMorning = 1'700'000'000.0;
 struct LuckyWheelTest : RewardsFixture {
   LuckyWheelTest() {
     GiftConfig::Config = GiftConfig{};
+    SeededRandom::ReplaceClockWith(20261230);  // the same prizes on every run
     clock.now = kMorning;
     context.clock = &clock;
+    context.analytics = &analytics;
     dialogs = DialogLayer::Create(canvas, {});
     ads = std::make_unique<FakeRewardedAds>(engine);
     engine.Step(FRAME);
@@ -49,10 +53,11 @@ struct LuckyWheelTest : RewardsFixture {
     EXPECT_TRUE(wheel.Spinning());
     StepSeconds(GiftConfig::Config.wheelSpinSeconds + 0.1f);
     EXPECT_FALSE(wheel.Spinning());
-    StepUntilLanded();
+    StepUntilLanded(15);
     return CurrencyController::GetBalance() - before;
   }
 
+  LumoraTest::FakeAnalytics analytics;
   DialogController* dialogs = nullptr;
   std::unique_ptr<FakeRewardedAds> ads;
 };
@@ -74,7 +79,7 @@ TEST_F(LuckyWheelTest, TheFreeSpinSlowsIntoTheDrawnSegmentAndPaysExactlyItOnce) 
   ASSERT_FALSE(wheel->Spinning());
   EXPECT_EQ(wheel->SegmentUnderPointer(), wheel->PrizeSegment());
   EXPECT_EQ(wheel->result->text, "You won " + std::to_string(Prize(*wheel)) + " rubies!");
-  StepUntilLanded();
+  StepUntilLanded(15);  // a hundred rubies take a while to fly
   EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY + Prize(*wheel));
   StepSeconds(5);
   EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY + Prize(*wheel)) << "paid once";
@@ -115,11 +120,13 @@ TEST_F(LuckyWheelTest, ASecondSpinNeedsAWatchedVideoAndComesOncePerFreeSpin) {
   Click(*wheel->videoSpinButton);
   StepSeconds(0.2f);
   EXPECT_FALSE(wheel->Spinning()) << "a skipped video gives nothing";
+  EXPECT_TRUE(analytics.events.empty());
   EXPECT_TRUE(wheel->videoSpinButton->ActiveInHierarchy());
 
   ads->outcome = RewardCallbackData::Earned;
   const int paid = SpinAndLand(*wheel, *wheel->videoSpinButton);
   EXPECT_EQ(paid, Prize(*wheel));
+  EXPECT_EQ(analytics.events, std::vector<std::string>{"ad_viewed_spinner_double"});
   EXPECT_EQ(ads->placements, (std::vector<std::string>{LuckyWheel::kAdPlacement, LuckyWheel::kAdPlacement}));
   EXPECT_FALSE(wheel->videoSpinButton->ActiveInHierarchy()) << "one second spin per free spin";
   EXPECT_FALSE(LuckyWheel::SecondSpinAvailable());
@@ -133,6 +140,19 @@ TEST_F(LuckyWheelTest, APrizeDrawnIsPaidOnceWhenTheScreenGoesMidSpin) {
   engine.Destroy(canvas);
   StepSeconds(1);
   EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY + prize);
+}
+
+TEST_F(LuckyWheelTest, EachDaysSpinPaysWhatTheWheelShows) {
+  for (int day = 0; day < 30; ++day) {
+    LuckyWheel* wheel = OpenWheel();
+    const int paid = SpinAndLand(*wheel, *wheel->spinButton);
+    EXPECT_EQ(wheel->SegmentUnderPointer(), wheel->PrizeSegment());
+    EXPECT_EQ(paid, Prize(*wheel)) << "day " << day;
+    EXPECT_EQ(wheel->result->text, "You won " + std::to_string(paid) + " rubies!");
+    dialogs->CloseCurrentDialog();
+    StepSeconds(0.5f);
+    clock.now += 24 * 3600.0;
+  }
 }
 
 TEST_F(LuckyWheelTest, EverySegmentCanBeWonAndTheBigOneIsRare) {

@@ -116,7 +116,7 @@ TEST_F(HomeGiftsTest, TheWheelButtonOpensTheWheelAndLosesItsFreeMarkOnceTheSpinI
   ASSERT_NE(wheel, nullptr);
   const int before = CurrencyController::GetBalance();
   Tap(*wheel->spinButton);
-  Frames(static_cast<int>(GiftConfig::Config.wheelSpinSeconds * 60) + 180);
+  Frames(static_cast<int>(GiftConfig::Config.wheelSpinSeconds * 60) + 15 * 60);  // up to a hundred rubies fly
   EXPECT_EQ(CurrencyController::GetBalance(), before + wheel->LastPaid());
   EXPECT_GT(wheel->LastPaid(), 0);
   DialogController::instance->CloseCurrentDialog();

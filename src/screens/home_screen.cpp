@@ -1,3 +1,4 @@
+#include "screens/home_daily_rewards.h"
 #include "screens/home_screen.h"
 
 #include <string>
@@ -125,6 +126,7 @@ void BuildHomeScreen(Engine& engine) {
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Settings)] = SettingsDialog::Make;
   // The information panel (version, privacy policy, rate us), the rate button and updates.
   HomeServices::Add(canvas, *dialogs);
+  HomeDailyRewards::Add(canvas, play);
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);

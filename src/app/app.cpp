@@ -10,6 +10,7 @@
 #include "app/notify_tool.h"
 #include "app/started_wall_clock.h"
 #include "engine/debugger.h"
+#include "platform/ad_settings.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "tools/levels_tool.h"
@@ -56,6 +57,10 @@ int RunApp(int argc, char** argv) {
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) {
     std::fprintf(stderr, "lumora: %s: %s\n", configFile.c_str(), error->c_str());
+    return 2;
+  }
+  if (auto error = AdSettings::Read(settings, AdSettings::Current())) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;
   }
   if (!cl.positional.empty()) {

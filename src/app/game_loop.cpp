@@ -20,7 +20,9 @@
 #include "app/online_services.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
+#include "platform/ad_settings.h"
 #include "platform/service_settings.h"
+#include "services/house_ads.h"
 #include "platform/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
@@ -207,6 +209,7 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     // and they stop (dropping what is pending) before the engine goes.
     OnlineServices online(ServiceSettings::Current(), settings, engine, services);
     online.Start(engine);
+    HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
     code = options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
   }
   if (tape.recording && !tape.recording->Ok()) {

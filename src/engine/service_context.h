@@ -15,6 +15,8 @@ class AnalyticsService;
 class RemoteConfigService;
 class InAppReviewService;
 class RewardedAds;
+class AdMediationSdk;
+class VideoAdNetwork;
 class LocalNotifications;
 
 struct ServiceContext {
@@ -27,6 +29,10 @@ struct ServiceContext {
   RemoteConfigService* remoteConfig = nullptr;
   InAppReviewService* review = nullptr;
   RewardedAds* rewardedAds = nullptr;  // engine/rewarded_ads.h; null: no videos this run
+  // The two ad services behind it (services/); only the ad controller and the video-ads
+  // manager talk to them. Null: that service is absent this run.
+  AdMediationSdk* adMediation = nullptr;
+  VideoAdNetwork* videoAdNetwork = nullptr;
   LocalNotifications* notifications = nullptr;  // engine/local_notifications.h; null: none sent
   // Each service of the game adds its interface here as it is built.
 

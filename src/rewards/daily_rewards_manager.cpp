@@ -132,7 +132,7 @@ void DailyRewardsManager::ClaimX2Pressed() {
     if (!Claimx2Button->interactable) return;
     Claimx2Button->interactable = false;
   }
-  if (RewardedAds* ads = ServiceContext::Current().rewardedAds) {
+  if (RewardedAds* ads = ServiceContext::Current().rewardedAds; ads && ads->HasRewardAdLoaded()) {
     ads->PlayRewardAd(PLACEMENT, [this, alive = alive_](RewardCallbackData data) {
       if (*alive) AdViewForDouble(data);
     });

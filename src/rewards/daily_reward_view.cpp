@@ -8,6 +8,7 @@
 #include "rewards/reward_components.h"
 #include "rewards/ruby_templates.h"
 #include "rewards/win_animation_controller.h"
+#include "ui/dialog.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -71,9 +72,9 @@ void Build(GameObject* canvas, DailyRewardsManager& manager) {
   Engine& engine = canvas->engine();
   GameObject* root = engine.CreateObject("DailyRewards", canvas);
   root->sortingLayer = SortingLayer::Dialogs;
-  // A veil over the screen, taking the taps meant for what lies under the table.
-  GameObject* veil = UiBuilder::MakePanel(root, "Veil", {240, 400}, {480, 800}, Palette::kShadow.WithAlpha(0.6f), 0);
-  veil->AddComponent<Button>();
+  root->size = {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight};
+  // Shown as a dialog of the screen's stack: dimmed behind, alone under the pointer.
+  root->AddComponent<Dialog>();
   GameObject* table = UiBuilder::MakePanel(root, "DailyRewardTable", kTableCentre, kTableSize, Palette::kCream, 28);
   UiBuilder::MakeLabel(table, "Title", "Daily Rewards", {0, kTableSize.y / 2 - 40}, {kTableSize.x, 44}, 32,
                        Palette::kInk);

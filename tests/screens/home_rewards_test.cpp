@@ -17,6 +17,7 @@
 #include "screens/notification_rewards.h"
 #include "screens/scene_flow.h"
 #include "storage/pref_access.h"
+#include "ui/dialog_controller.h"
 #include "ui/toast.h"
 
 namespace Lumora {
@@ -52,10 +53,21 @@ TEST_F(HomeRewardsTest, ANewDayShowsTheTableAfterLoadingAndTodaysCellPays) {
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->DailyRewardTable->activeSelf());
   ASSERT_NE(manager->_todaysReward, nullptr);
+  // The table is modal: Play under it takes no click.
+  Click(*engine.Find("PlayButton"));
+  Settle();
+  ASSERT_EQ(DailyRewardsManager::GetInstance(), manager);
+  EXPECT_TRUE(DialogController::instance->IsDialogShowing());
   Click(manager->_todaysReward->gameObject());
   Frames(180);
   EXPECT_TRUE(manager->WinObject->activeSelf());
   EXPECT_EQ(CurrencyController::GetBalance(), 105);
+  // The back key closes it, and home is itself again.
+  engine.input().Push(KeyDown{Key::Escape, 0});
+  Frames(30);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+  EXPECT_EQ(manager->DailyRewardTable, nullptr);
+  EXPECT_FALSE(engine.quitRequested());
 }
 
 TEST_F(HomeRewardsTest, APauseLeavesAndTheResumeAfterFourDaysPaysTheFirstGift) {

@@ -15,9 +15,9 @@ class AnalyticsService;
 class RemoteConfigService;
 class InAppReviewService;
 class RewardedAds;
-class LocalNotifications;
 class AdMediationSdk;
 class VideoAdNetwork;
+class LocalNotifications;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
@@ -29,11 +29,11 @@ struct ServiceContext {
   RemoteConfigService* remoteConfig = nullptr;
   InAppReviewService* review = nullptr;
   RewardedAds* rewardedAds = nullptr;  // engine/rewarded_ads.h; null: no videos this run
-  LocalNotifications* notifications = nullptr;  // engine/local_notifications.h; null: none sent
   // The two ad services behind it (services/); only the ad controller and the video-ads
   // manager talk to them. Null: that service is absent this run.
   AdMediationSdk* adMediation = nullptr;
   VideoAdNetwork* videoAdNetwork = nullptr;
+  LocalNotifications* notifications = nullptr;  // engine/local_notifications.h; null: none sent
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

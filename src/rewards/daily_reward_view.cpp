@@ -8,6 +8,7 @@
 #include "rewards/reward_components.h"
 #include "rewards/ruby_templates.h"
 #include "rewards/win_animation_controller.h"
+#include "ui/dialog.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -15,22 +16,22 @@ namespace Lumora::DailyRewardView {
 namespace {
 
 constexpr Vec2 kTableCentre{240, 420};
-constexpr Vec2 kTableSize{450, 470};
+constexpr Vec2 kTableSize{450, 500};
 constexpr Vec2 kCellSize{128, 164};
 constexpr float kCellGap = 14;
 constexpr Vec2 kPanelSize{360, 330};
 
 constexpr Color kClaimed = Color::Rgb(0xC9, 0xE4, 0xC5);
 constexpr Color kToday = Color::Rgb(0xFF, 0xD9, 0x7A);
-constexpr Color kLocked = Color::Rgb(0xD8, 0xD2, 0xC4);
+constexpr Color kLocked = Color::Rgb(0xCF, 0xC8, 0xBA);
 constexpr Color kGlowBorder = Color::Rgb(0xFF, 0xB3, 0x1A);
-constexpr Color kStrip = Color::Rgb(0x2C, 0x6A, 0x8E);
+constexpr Color kStrip = Palette::kCream;
 
 // Where day k's cell sits on the table (three to a row).
 Vec2 CellCentre(int k) {
   const int column = (k - 1) % 3;
   const int row = (k - 1) / 3;
-  return {(column - 1) * (kCellSize.x + kCellGap), 52 - row * (kCellSize.y + kCellGap)};
+  return {(column - 1) * (kCellSize.x + kCellGap), 64 - row * (kCellSize.y + kCellGap)};
 }
 
 // A disc with a gem on it: a day's picture, and the panel's.
@@ -53,14 +54,14 @@ RewardComponents* MakeCell(GameObject* row, int& made) {
       UiBuilder::MakePanel(cell, "TodaysRewardGlowBorder", {0, 0}, kCellSize + Vec2{12, 12}, kGlowBorder, 24);
   GameObject* face = UiBuilder::MakePanel(cell, "Face", {0, 0}, kCellSize, kLocked, 18);
   parts->RewardBGImage = face->GetComponent<Image>();
-  GameObject* glow = UiBuilder::MakePanel(cell, "GlowRotate", {0, 6}, {92, 92}, Palette::kWhite.WithAlpha(0.5f), 14);
+  GameObject* glow = UiBuilder::MakePanel(cell, "GlowRotate", {0, 6}, {92, 92}, Palette::kWhite.WithAlpha(0.35f), 14);
   parts->GlowRotate = glow->AddComponent<GlowSpinner>();
   parts->DayNumber = UiBuilder::MakeLabel(cell, "DayNumber", "", {0, 60}, {kCellSize.x, 30}, 22, Palette::kInk);
   parts->RewardImage = MakeRewardImage(cell, {0, 6}, 34);
   GameObject* strip = UiBuilder::MakePanel(cell, "ButtomBG", {0, -58}, {kCellSize.x - 16, 36}, kStrip, 14);
   parts->ButtomBG = strip->GetComponent<Image>();
   parts->RewardText = UiBuilder::MakeLabel(strip, "RewardText", "", {0, 0}, {kCellSize.x - 16, 36}, 22,
-                                           Palette::kWhite);
+                                           Palette::kRubyDeep);
   parts->ShakeAnimator = cell->AddComponent<CellShaker>();
   return parts;
 }
@@ -71,16 +72,16 @@ void Build(GameObject* canvas, DailyRewardsManager& manager) {
   Engine& engine = canvas->engine();
   GameObject* root = engine.CreateObject("DailyRewards", canvas);
   root->sortingLayer = SortingLayer::Dialogs;
-  // A veil over the screen, taking the taps meant for what lies under the table.
-  GameObject* veil = UiBuilder::MakePanel(root, "Veil", {240, 400}, {480, 800}, Palette::kShadow.WithAlpha(0.6f), 0);
-  veil->AddComponent<Button>();
+  root->size = {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight};
+  // Shown as a dialog of the screen's stack: dimmed behind, alone under the pointer.
+  root->AddComponent<Dialog>();
   GameObject* table = UiBuilder::MakePanel(root, "DailyRewardTable", kTableCentre, kTableSize, Palette::kCream, 28);
   UiBuilder::MakeLabel(table, "Title", "Daily Rewards", {0, kTableSize.y / 2 - 40}, {kTableSize.x, 44}, 32,
                        Palette::kInk);
   UiBuilder::MakeLabel(table, "Subtitle", "Come back every day for more rubies", {0, kTableSize.y / 2 - 76},
                        {kTableSize.x, 26}, 17, Palette::kInkVeil, false);
   GameObject* cells = engine.CreateObject("Cells", table);
-  UiBuilder::MakeLabel(table, "TapHint", "Tap today's reward to claim it", {0, -kTableSize.y / 2 + 30},
+  UiBuilder::MakeLabel(table, "TapHint", "Tap today's reward to claim it", {0, -kTableSize.y / 2 + 26},
                        {kTableSize.x, 26}, 17, Palette::kInkVeil, false);
 
   GameObject* panelRoot = UiBuilder::MakePanel(table, "WinObject", {0, 0}, {kTableSize.x, kTableSize.y},

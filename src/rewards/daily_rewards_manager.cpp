@@ -13,6 +13,8 @@
 #include "rewards/reward_components.h"
 #include "rewards/win_animation_controller.h"
 #include "services/analytics_events.h"
+#include "ui/dialog.h"
+#include "ui/dialog_controller.h"
 
 namespace Lumora {
 namespace {
@@ -106,7 +108,32 @@ void DailyRewardsManager::CreateRewardTable() {
     }
     if (cell->RewardText && k <= static_cast<int>(RewardValues.size())) cell->RewardText->text = RewardValues[k - 1];
   }
-  SetActive(DailyRewardTable, true);
+  ShowTable();
+}
+
+// Through the screen's dialog stack when there is one, so that nothing under the table takes
+// the pointer and the back key closes it.
+void DailyRewardsManager::ShowTable() {
+  Dialog* dialog = DailyRewardTable ? DailyRewardTable->GetComponent<Dialog>() : nullptr;
+  DialogController* dialogs = DialogController::instance;
+  if (!dialog || !dialogs) {
+    SetActive(DailyRewardTable, true);
+    return;
+  }
+  dialog->onDialogClosed.Subscribe([this, alive = alive_](Dialog*) {
+    if (*alive) ForgetTable();
+  });
+  dialogs->ShowDialog(dialog, DialogShow::STACK);
+}
+
+// The closed dialog takes the table and the panel with it.
+void DailyRewardsManager::ForgetTable() {
+  DailyRewardTable = nullptr;
+  WinObject = nullptr;
+  AdNotAvailableText = nullptr;
+  Claimx2Button = nullptr;
+  _todaysReward = nullptr;
+  AllRewards.clear();
 }
 
 WinAnimationController* DailyRewardsManager::Panel() const {
@@ -132,7 +159,7 @@ void DailyRewardsManager::ClaimX2Pressed() {
     if (!Claimx2Button->interactable) return;
     Claimx2Button->interactable = false;
   }
-  if (RewardedAds* ads = ServiceContext::Current().rewardedAds) {
+  if (RewardedAds* ads = ServiceContext::Current().rewardedAds; ads && ads->HasRewardAdLoaded()) {
     ads->PlayRewardAd(PLACEMENT, [this, alive = alive_](RewardCallbackData data) {
       if (*alive) AdViewForDouble(data);
     });
@@ -158,6 +185,11 @@ void DailyRewardsManager::AdViewForDouble(RewardCallbackData data) {
 }
 
 void DailyRewardsManager::CloseRewards() {
+  if (Dialog* dialog = DailyRewardTable ? DailyRewardTable->GetComponent<Dialog>() : nullptr;
+      dialog && dialog->IsShowing()) {
+    dialog->Close();
+    return;
+  }
   SetActive(WinObject, false);
   SetActive(DailyRewardTable, false);
 }

@@ -71,6 +71,8 @@ class DailyRewardsManager : public Component {
 
  private:
   void StartShowSequence(const std::string& nowText);
+  void ShowTable();
+  void ForgetTable();
   WinAnimationController* Panel() const;
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -6,6 +6,8 @@
 #include "engine/timer.h"
 #include "engine/widgets.h"
 #include "ui/dialog_controller.h"
+#include "ui/dialog_look.h"
+#include "ui/text_block.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -30,7 +32,8 @@ PushNotificationRewardsClaimPanel* PushNotificationRewardsClaimPanel::Create(Gam
   auto* panel = root->AddComponent<PushNotificationRewardsClaimPanel>();
   GameObject* card = UiBuilder::MakePanel(root, "InformationPanel", kPanelCentre, kPanelSize, Palette::kCream, 28);
   panel->InformationPanel = card;
-  panel->InformationText = UiBuilder::MakeLabel(card, "InformationText", "", {0, 40}, {370, 80}, 19, Palette::kInk);
+  UiBuilder::MakeLabel(card, "Title", "A reward is waiting", {0, 72}, {kPanelSize.x, 36}, 26, Palette::kInk);
+  panel->InformationText = DialogLook::MakeParagraph(card, "InformationText", "", {0, 18}, 19);
   GameObject* button = UiBuilder::MakeButton(card, "ClaimButton", "Spin", {0, -55}, {170, 60}, Palette::kOrange,
                                              [panel] { panel->ClaimButtonPressed(); });
   panel->ButtonText = button->GetComponentInChildren<TextLabel>();
@@ -40,7 +43,7 @@ PushNotificationRewardsClaimPanel* PushNotificationRewardsClaimPanel::Create(Gam
 
 void PushNotificationRewardsClaimPanel::Offer(const std::string& text, const std::string& button) {
   PushNotificationRewardReady = true;
-  if (InformationText) InformationText->text = text;
+  if (InformationText) InformationText->SetText(text);
   if (ButtonText) ButtonText->text = button;
   Timer::Schedule(this, SHOW_DELAY, [this] {
     if (InformationPanel) InformationPanel->SetActive(true);

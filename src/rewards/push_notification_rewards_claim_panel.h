@@ -9,6 +9,7 @@
 namespace Lumora {
 
 class GameObject;
+class TextBlock;
 class TextLabel;
 
 class PushNotificationRewardsClaimPanel : public Component {
@@ -27,7 +28,7 @@ class PushNotificationRewardsClaimPanel : public Component {
 
   bool _isShowingQuiz = false;
   bool _isShowingSpinner = false;
-  TextLabel* InformationText = nullptr;
+  TextBlock* InformationText = nullptr;
   TextLabel* ButtonText = nullptr;
   GameObject* InformationPanel = nullptr;
 

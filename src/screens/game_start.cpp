@@ -9,6 +9,7 @@
 #include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
 #include "screens/home_gifts.h"
+#include "screens/notification_rewards.h"
 #include "services/privacy_policy_manager.h"
 #include "screens/save_notice.h"
 #include "screens/scene_flow.h"
@@ -40,6 +41,7 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
   // A notice's Spin and Start open the lucky wheel and the riddle quiz.
   RewardEntryPoints::Install(HomeGifts::OpenRiddleQuiz);
+  NotificationRewards::Attach(engine);
   if (options.level) {
     std::string error;
     const auto position = ParsePlayableLevel(*options.level, error);

@@ -20,7 +20,8 @@ struct ScriptedAds final : RewardedAds {
   Component* host = nullptr;
   RewardCallbackData outcome = RewardCallbackData::Earned;
   int asked = 0;
-  bool HasRewardAdLoaded() override { return true; }
+  bool loaded = true;
+  bool HasRewardAdLoaded() override { return loaded; }
   void PlayRewardAd(std::string_view, RewardCallback callback) override {
     ++asked;
     Timer::Schedule(host, 0, [callback, result = outcome] { callback(result); });
@@ -213,6 +214,8 @@ TEST_F(DailyClaimTest, ASkippedVideoPaysNothingMoreThanTheClaim) {
 }
 
 TEST_F(DailyClaimTest, WithoutAVideoTheNoticeShowsAndTheTableCloses) {
+  context.rewardedAds = &ads;
+  ads.loaded = false;
   ClaimDayThree();
   manager->ClaimX2Pressed();
   EXPECT_TRUE(manager->AdNotAvailableText->activeSelf());
@@ -221,6 +224,7 @@ TEST_F(DailyClaimTest, WithoutAVideoTheNoticeShowsAndTheTableCloses) {
   StepSeconds(0.2f);
   EXPECT_FALSE(TableShown());
   EXPECT_EQ(CurrencyController::GetBalance(), 15);
+  EXPECT_EQ(ads.asked, 0);
 }
 
 }  // namespace

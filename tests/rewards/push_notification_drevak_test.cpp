@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets.h"
+#include "ui/text_block.h"
 #include "rewards/notification_fixture.h"
 #include "storage/pref_access.h"
 
@@ -46,7 +47,7 @@ TEST_F(PushNotificationDrevakTest, AReturnAfterTheWaitOffersTheSpinnerAndSpinOpe
   EXPECT_FALSE(panel->InformationPanel->activeSelf());
   StepSeconds(2.1f);
   ASSERT_TRUE(panel->InformationPanel->activeSelf());
-  EXPECT_EQ(panel->InformationText->text, "Spinner is ready. Spin and get rewards.");
+  EXPECT_EQ(panel->InformationText->text(), "Spinner is ready. Spin and get rewards.");
   EXPECT_EQ(panel->ButtonText->text, "Spin");
   EXPECT_TRUE(notifier.sent.empty());
   panel->ClaimButtonPressed();
@@ -75,7 +76,7 @@ TEST_F(PushNotificationDrevakTest, QuizAndBalloonOffersAndNoOfferBeforeTheWait) 
     StartRun();
     EXPECT_EQ(PushNotificationRewardsClaimPanel::PushNotificationRewardReady, c.offered) << c.storedItem;
     if (c.offered) {
-      EXPECT_EQ(panel->InformationText->text, c.text);
+      EXPECT_EQ(panel->InformationText->text(), c.text);
       EXPECT_EQ(panel->ButtonText->text, "Start");
     }
     // Item 2 is the balloon: no panel, the board's balloon is told.

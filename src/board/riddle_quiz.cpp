@@ -30,7 +30,7 @@ Image* Face(GameObject* button) {
 }  // namespace
 
 bool RiddleQuiz::AvailableToday() {
-  return CUtils::IsActionAvailable(kAction, GiftConfig::Config.freeSpinPeriodSeconds, true);
+  return CUtils::IsActionAvailable(kAction, GiftConfig::Config.riddlePeriodSeconds, true);
 }
 
 RiddleQuiz* RiddleQuiz::Open(DialogController& dialogs) {

@@ -20,6 +20,7 @@ struct GiftConfig {
 
   int riddleRubies = 15;       // a correct answer
   int riddleChoices = 4;
+  int riddlePeriodSeconds = 24 * 3600;  // home offers one riddle a day
 
   int giftRubies = 10;                  // the three-hour gift
   int giftPeriodSeconds = 3 * 3600;

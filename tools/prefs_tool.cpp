@@ -261,7 +261,7 @@ std::optional<std::string> CheckFrontierWrite(const std::string& key, const std:
   const std::string_view names[] = {PrefCatalog::UnlockedWorld.prefix, PrefCatalog::UnlockedSubWorld.prefix,
                                     PrefCatalog::UnlockedLevel.prefix};
   const auto which = std::find(std::begin(names), std::end(names), key) - std::begin(names);
-  if (which == std::size(names)) return std::nullopt;
+  if (which == static_cast<std::ptrdiff_t>(std::size(names))) return std::nullopt;
   int parts[] = {Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel()};
   parts[which] = *ParseNumber<int>(text);  // PrepareSet has checked it is an int
   const LevelPosition frontier{parts[0], parts[1], parts[2]};

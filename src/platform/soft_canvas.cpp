@@ -189,6 +189,7 @@ void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
 template <class CoverageAt>
 void SoftCanvas::PaintBox(float left, float top, float right, float bottom, PixelColour colour, CoverageAt coverageAt) {
   const Span rows = ClipRows(top, bottom), columns = ClipColumns(left, right);
+  SettleClear(rows);
   for (int y = rows.begin; y < rows.end; ++y) {
     for (int x = columns.begin; x < columns.end; ++x) {
       const float coverage = coverageAt(PixelCentre(x, y));
@@ -209,6 +210,9 @@ void SoftCanvas::FillRect(const RectF& rect, PixelColour colour, float cornerRad
                        std::min(target_.width, FirstCentreAtOrAfter(centre.x + halfW, target_.width))};
     const Span rows{std::max(0, FirstCentreAtOrAfter(centre.y - halfH, target_.height)),
                     std::min(target_.height, FirstCentreAtOrAfter(centre.y + halfH, target_.height))};
+    // Whole opaque rows take the place of a clear still owed them.
+    if (colour.a == kOpaque && columns.begin == 0 && columns.end == target_.width) ForgetClear(rows);
+    else SettleClear(rows);
     for (int y = rows.begin; y < rows.end; ++y) FillRow(y, columns, colour);
     return;
   }
@@ -287,6 +291,7 @@ void SoftCanvas::PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float half
 }
 
 void SoftCanvas::Paint(const ShapeRows& shape, PixelColour colour) {
+  if (!shape.rows.empty()) SettleClear({shape.rows.front().y, shape.rows.back().y + 1});
   const std::uint32_t src = Pack(colour);
   for (const ShapeRows::Row& row : shape.rows) {
     const std::uint8_t* alpha = shape.alphas.data() + row.firstAlpha;
@@ -297,6 +302,33 @@ void SoftCanvas::Paint(const ShapeRows& shape, PixelColour colour) {
 }
 
 void SoftCanvas::EndFrame() { shapes_.EndFrame(); }
+
+void SoftCanvas::Clear(std::uint32_t pixel) {
+  clearPixel_ = pixel;
+  clearOwed_.assign(static_cast<std::size_t>(std::max(target_.height, 0)), true);
+  rowsOwed_ = std::max(target_.height, 0);
+}
+
+void SoftCanvas::SettleClear() { SettleClear({0, target_.height}); }
+
+void SoftCanvas::SettleClear(Span rows) {
+  if (rowsOwed_ == 0) return;
+  for (int y = std::max(rows.begin, 0); y < std::min(rows.end, target_.height); ++y) {
+    if (!clearOwed_[static_cast<std::size_t>(y)]) continue;
+    clearOwed_[static_cast<std::size_t>(y)] = false;
+    --rowsOwed_;
+    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    std::fill(row, row + target_.width, clearPixel_);
+  }
+}
+
+void SoftCanvas::ForgetClear(Span rows) {
+  if (rowsOwed_ == 0) return;
+  for (int y = std::max(rows.begin, 0); y < std::min(rows.end, target_.height); ++y) {
+    if (clearOwed_[static_cast<std::size_t>(y)]) --rowsOwed_;
+    clearOwed_[static_cast<std::size_t>(y)] = false;
+  }
+}
 
 void SoftCanvas::StrokeCircle(Vec2 centre, float radius, float width, PixelColour colour) {
   if (colour.a == 0 || !(radius > 0) || !(width > 0) || !Finite(centre) || !std::isfinite(radius + width)) return;
@@ -381,6 +413,7 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   }
   const Span rows = ClipRows(low.y - reach, high.y + reach), columns = ClipColumns(low.x - reach, high.x + reach);
   if (rows.begin >= rows.end || columns.begin >= columns.end) return;
+  SettleClear(rows);
   const int stride = columns.end - columns.begin;
   // The layer holds, per pixel, the squared distance to the nearest segment: the nearest one
   // gives the largest coverage, so one square root per pixel serves all the segments over it.
@@ -437,6 +470,7 @@ void SoftCanvas::BlitCoverage(const CoverageImage& image, int left, int top, Pix
   if (colour.a == 0 || !image.coverage) return;
   const int x0 = std::max(0, left), x1 = std::min(target_.width, left + image.width);
   const int y0 = std::max(0, top), y1 = std::min(target_.height, top + image.height);
+  SettleClear({y0, y1});
   const std::uint32_t src = Pack(colour);
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* cover = image.coverage + static_cast<std::ptrdiff_t>(y - top) * image.width - left;

@@ -1,6 +1,7 @@
 // The whole game screen during a 7-letter drag: one frame of logic (input, selection,
 // smoothing, preview, board, animations) without drawing; drawing that frame with the
-// software renderer at 480×800; and, measured in the same run, a bare SDL clear-and-present.
+// software renderer at 480×800, again and again and with the finger moving between frames;
+// and, measured in the same run, a bare SDL clear-and-present.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,27 @@ void BM_GameScreenDragFrameDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GameScreenDragFrameDraw)->Unit(benchmark::kMillisecond);
+
+// As the finger moves: a frame of logic (not timed) between draws, so the swipe line and what
+// follows the finger are new each frame and only what stays put is drawn from what was kept.
+void BM_GameScreenDragFrameDrawFingerMoving(benchmark::State& state) {
+  DraggingGameScreen screen;
+  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
+                                               Settings::Current().contentDir / "fonts");
+  if (!renderer) {
+    state.SkipWithError("no off-screen renderer");
+    return;
+  }
+  screen.engine.SetRenderer(renderer.get());
+  for (auto _ : state) {
+    state.PauseTiming();
+    screen.WiggleFrame();
+    state.ResumeTiming();
+    SceneDrawer::Draw(screen.engine, *renderer, Palette::kBackground);
+    renderer->Present();
+  }
+}
+BENCHMARK(BM_GameScreenDragFrameDrawFingerMoving)->Unit(benchmark::kMillisecond);
 
 // The same frame as a GPU window draws it, as meshes straight onto the target (here SDL's
 // software renderer stands in for the GPU, so only the draw-call counter means anything):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -78,6 +79,45 @@ void BlendRun(std::uint32_t* row, int count, std::uint32_t src, unsigned alpha) 
 #endif
   const ConstantBlend blend(src, alpha);
   for (; x < count; ++x) row[x] = blend.Over(row[x]);
+}
+// src over a run of pixels, each at its own alpha out of 255 (none leaves the pixel alone),
+// as Mix would one by one. With SSE2, four pixels at once, one 16-bit lane per channel.
+void BlendAlphas(std::uint32_t* row, const std::uint8_t* alphas, int count, std::uint32_t src) {
+  int x = 0;
+#if defined(__SSE2__)
+  constexpr int kPixelsPerVector = 4;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi16(static_cast<short>(kOpaque));
+  const __m128i half = _mm_set1_epi16(static_cast<short>((kOpaque + 1) / 2));
+  const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src & kRgbMask)), zero);
+  const auto over = [&](__m128i dst, __m128i alpha) {
+    const __m128i v = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(opaque, alpha)), _mm_mullo_epi16(source, alpha)), half);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, kByteBits)), kByteBits);
+  };
+  for (; x + kPixelsPerVector <= count; x += kPixelsPerVector) {
+    std::uint32_t four;
+    std::memcpy(&four, alphas + x, sizeof four);
+    if (four == 0) continue;
+    // Each pixel's alpha in all four of its bytes.
+    __m128i alpha = _mm_cvtsi32_si128(static_cast<int>(four));
+    alpha = _mm_unpacklo_epi8(alpha, alpha);
+    alpha = _mm_unpacklo_epi16(alpha, alpha);
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i dst = _mm_loadu_si128(at);
+    const __m128i blended = _mm_and_si128(
+        _mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(alpha, zero)),
+                         over(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(alpha, zero))),
+        rgb);
+    const __m128i untouched = _mm_cmpeq_epi32(alpha, zero);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(untouched, dst), _mm_andnot_si128(untouched, blended)));
+  }
+#endif
+  for (; x < count; ++x) {
+    if (alphas[x] == 0) continue;
+    row[x] = alphas[x] >= kOpaque ? src : ConstantBlend(src, alphas[x]).Over(row[x]);
+  }
 }
 // src over dst with alpha out of 255, straight alpha, as SDL_BLENDMODE_BLEND does.
 std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) { return ConstantBlend(src, alpha).Over(dst); }
@@ -295,9 +335,10 @@ void SoftCanvas::Paint(const ShapeRows& shape, PixelColour colour) {
   const std::uint32_t src = Pack(colour);
   for (const ShapeRows::Row& row : shape.rows) {
     const std::uint8_t* alpha = shape.alphas.data() + row.firstAlpha;
-    for (int x = row.begin; x < row.middleBegin; ++x) BlendAlpha(x, row.y, src, *alpha++);
+    std::uint32_t* pixels = target_.pixels + static_cast<std::ptrdiff_t>(row.y) * target_.pitch;
+    BlendAlphas(pixels + row.begin, alpha, row.middleBegin - row.begin, src);
     if (shape.fillsMiddle) FillRow(row.y, {row.middleBegin, row.middleEnd}, colour);
-    for (int x = row.middleEnd; x < row.end; ++x) BlendAlpha(x, row.y, src, *alpha++);
+    BlendAlphas(pixels + row.middleEnd, alpha + (row.middleBegin - row.begin), row.end - row.middleEnd, src);
   }
 }
 
@@ -404,6 +445,18 @@ void SoftCanvas::FillPolygon(const std::vector<Vec2>& convexPoints, PixelColour 
 
 void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, PixelColour colour) {
   if (colour.a == 0 || !(width > 0) || !std::isfinite(width) || points.empty()) return;
+  ShapeKey key{ShapeKey::Kind::Polyline, colour.a, points[0].x, points[0].y, width,
+               static_cast<float>(points.size()), 0};
+  key.pointsHash = ShapeKeyHash::Of(points);
+  const auto [shape, known] = shapes_.Find(key);
+  if (!known || shape->points != points) PlanPolyline(*shape, points, width, colour);
+  Paint(*shape, colour);
+}
+
+void SoftCanvas::PlanPolyline(ShapeRows& shape, const std::vector<Vec2>& points, float width, PixelColour colour) {
+  shape = ShapeRows{};
+  shape.fillsMiddle = false;
+  shape.points = points;
   const float half = width / 2, reach = half + kHalfPixel;
   Vec2 low = points[0], high = points[0];
   for (const Vec2 p : points) {
@@ -413,7 +466,6 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   }
   const Span rows = ClipRows(low.y - reach, high.y + reach), columns = ClipColumns(low.x - reach, high.x + reach);
   if (rows.begin >= rows.end || columns.begin >= columns.end) return;
-  SettleClear(rows);
   const int stride = columns.end - columns.begin;
   // The layer holds, per pixel, the squared distance to the nearest segment: the nearest one
   // gives the largest coverage, so one square root per pixel serves all the segments over it.
@@ -450,18 +502,18 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   std::sort(layerRuns_.begin(), layerRuns_.end(), [](const LayerRun& p, const LayerRun& q) {
     return p.y != q.y ? p.y < q.y : p.columns.begin < q.columns.begin;
   });
-  const std::uint32_t src = Pack(colour);
   for (std::size_t k = 0; k < layerRuns_.size();) {
     const int y = layerRuns_[k].y;
     Span run = layerRuns_[k].columns;
     for (++k; k < layerRuns_.size() && layerRuns_[k].y == y && layerRuns_[k].columns.begin <= run.end; ++k)
       run.end = std::max(run.end, layerRuns_[k].columns.end);
     float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride);
+    const int end = columns.begin + run.end;
+    shape.rows.push_back({y, columns.begin + run.begin, end, end, end, static_cast<std::uint32_t>(shape.alphas.size())});
     for (int i = run.begin; i < run.end; ++i) {
-      if (row[i] != kFar) {
-        BlendAlpha(columns.begin + i, y, src, AlphaAt(colour, BandCoverage(std::sqrt(row[i]), half)));
-        row[i] = kFar;
-      }
+      shape.alphas.push_back(
+          row[i] == kFar ? 0 : static_cast<std::uint8_t>(AlphaAt(colour, BandCoverage(std::sqrt(row[i]), half))));
+      row[i] = kFar;
     }
   }
 }

@@ -79,6 +79,7 @@ class SoftCanvas {
   void PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float halfW, float halfH, float radius,
                              PixelColour colour) const;
   void PlanRing(ShapeRows& shape, Vec2 centre, float radius, float width, PixelColour colour) const;
+  void PlanPolyline(ShapeRows& shape, const std::vector<Vec2>& points, float width, PixelColour colour);
   void Paint(const ShapeRows& shape, PixelColour colour);
   void SettleClear(Span rows);
   void ForgetClear(Span rows);

@@ -67,7 +67,9 @@ void BM_GameScreenDragFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenDragFrameLogic)->Unit(benchmark::kMicrosecond);
 
-void BM_GameScreenDragFrameDraw(benchmark::State& state) {
+// Draws the dragging screen on the off-screen software renderer, once per iteration; with
+// fingerMoving, a frame of logic (not timed) runs between draws.
+void DrawDraggingScreen(benchmark::State& state, bool fingerMoving) {
   DraggingGameScreen screen;
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                Settings::Current().contentDir / "fonts");
@@ -78,31 +80,22 @@ void BM_GameScreenDragFrameDraw(benchmark::State& state) {
   screen.engine.SetRenderer(renderer.get());
   screen.WiggleFrame();
   for (auto _ : state) {
+    if (fingerMoving) {
+      state.PauseTiming();
+      screen.WiggleFrame();
+      state.ResumeTiming();
+    }
     SceneDrawer::Draw(screen.engine, *renderer, Palette::kBackground);
     renderer->Present();
   }
 }
+
+void BM_GameScreenDragFrameDraw(benchmark::State& state) { DrawDraggingScreen(state, false); }
 BENCHMARK(BM_GameScreenDragFrameDraw)->Unit(benchmark::kMillisecond);
 
-// As the finger moves: a frame of logic (not timed) between draws, so the swipe line and what
-// follows the finger are new each frame and only what stays put is drawn from what was kept.
-void BM_GameScreenDragFrameDrawFingerMoving(benchmark::State& state) {
-  DraggingGameScreen screen;
-  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
-                                               Settings::Current().contentDir / "fonts");
-  if (!renderer) {
-    state.SkipWithError("no off-screen renderer");
-    return;
-  }
-  screen.engine.SetRenderer(renderer.get());
-  for (auto _ : state) {
-    state.PauseTiming();
-    screen.WiggleFrame();
-    state.ResumeTiming();
-    SceneDrawer::Draw(screen.engine, *renderer, Palette::kBackground);
-    renderer->Present();
-  }
-}
+// As the finger moves the swipe line and what follows the finger are new each frame, and only
+// what stays put is drawn from the rows the canvas kept.
+void BM_GameScreenDragFrameDrawFingerMoving(benchmark::State& state) { DrawDraggingScreen(state, true); }
 BENCHMARK(BM_GameScreenDragFrameDrawFingerMoving)->Unit(benchmark::kMillisecond);
 
 // The same frame as a GPU window draws it, as meshes straight onto the target (here SDL's

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #if defined(__SSE2__)
+constexpr std::uint32_t kRgbMask = 0x00ffffff;
 #include <emmintrin.h>
 #endif
 
@@ -27,7 +28,6 @@ constexpr int kByteBits = 8;
 // The red and blue bytes of a pixel, each in its own 16-bit lane so one multiply serves both.
 constexpr std::uint32_t kLaneMask = 0x00ff00ff;
 constexpr std::uint32_t kLaneHalf = 0x00800080;
-constexpr std::uint32_t kRgbMask = 0x00ffffff;
 
 std::uint32_t Pack(PixelColour c) {
   return (std::uint32_t{c.r} << kRedShift) | (std::uint32_t{c.g} << kGreenShift) | std::uint32_t{c.b};

@@ -1,6 +1,7 @@
 // The whole game screen during a 7-letter drag: one frame of logic (input, selection,
 // smoothing, preview, board, animations) without drawing; drawing that frame with the
-// software renderer at 480×800; and, measured in the same run, a bare SDL clear-and-present.
+// software renderer at 480×800, again and again and with the finger moving between frames;
+// and, measured in the same run, a bare SDL clear-and-present.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,9 @@ void BM_GameScreenDragFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenDragFrameLogic)->Unit(benchmark::kMicrosecond);
 
-void BM_GameScreenDragFrameDraw(benchmark::State& state) {
+// Draws the dragging screen on the off-screen software renderer, once per iteration; with
+// fingerMoving, a frame of logic (not timed) runs between draws.
+void DrawDraggingScreen(benchmark::State& state, bool fingerMoving) {
   DraggingGameScreen screen;
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                Settings::Current().contentDir / "fonts");
@@ -77,11 +80,23 @@ void BM_GameScreenDragFrameDraw(benchmark::State& state) {
   screen.engine.SetRenderer(renderer.get());
   screen.WiggleFrame();
   for (auto _ : state) {
+    if (fingerMoving) {
+      state.PauseTiming();
+      screen.WiggleFrame();
+      state.ResumeTiming();
+    }
     SceneDrawer::Draw(screen.engine, *renderer, Palette::kBackground);
     renderer->Present();
   }
 }
+
+void BM_GameScreenDragFrameDraw(benchmark::State& state) { DrawDraggingScreen(state, false); }
 BENCHMARK(BM_GameScreenDragFrameDraw)->Unit(benchmark::kMillisecond);
+
+// As the finger moves the swipe line and what follows the finger are new each frame, and only
+// what stays put is drawn from the rows the canvas kept.
+void BM_GameScreenDragFrameDrawFingerMoving(benchmark::State& state) { DrawDraggingScreen(state, true); }
+BENCHMARK(BM_GameScreenDragFrameDrawFingerMoving)->Unit(benchmark::kMillisecond);
 
 // The same frame as a GPU window draws it, as meshes straight onto the target (here SDL's
 // software renderer stands in for the GPU, so only the draw-call counter means anything):

@@ -197,7 +197,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
 
 SoftCanvas* SdlRenderer::DirectCanvas() {
   if (!canvas_ || SDL_GetRenderTarget(renderer_)) return nullptr;
-  FlushBatch();
+  FlushMeshes();
   SDL_RenderFlush(renderer_);
   return canvas_.get();
 }
@@ -280,6 +280,12 @@ void SdlRenderer::Submit(bool opaque) {
 }
 
 void SdlRenderer::FlushBatch() {
+  // SDL is about to draw on or read the canvas's pixels: the clear it still owes goes first.
+  if (canvas_) canvas_->SettleClear();
+  FlushMeshes();
+}
+
+void SdlRenderer::FlushMeshes() {
   if (!batchIndices_.empty()) {
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), batchIndices_.data(),
                        static_cast<int>(batchIndices_.size()));
@@ -298,9 +304,10 @@ void SdlRenderer::SetBatching(bool batching) {
 void SdlRenderer::Clear(Color color) {
   FlushBatch();
   const SDL_Color c = ToSdl(color);
+  clearColour_ = {c.r, c.g, c.b};
+  if (SoftCanvas* canvas = DirectCanvas()) return canvas->Clear(SDL_MapRGB(target_->format, c.r, c.g, c.b));
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
-  clearColour_ = {c.r, c.g, c.b};
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, float rotationDeg) {

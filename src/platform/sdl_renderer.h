@@ -89,6 +89,8 @@ class SdlRenderer final : public Renderer {
   // blending) and empties the scratch mesh.
   void Submit(bool opaque);
   void FlushBatch();
+  // FlushBatch without settling the canvas: for the canvas's own drawing.
+  void FlushMeshes();
   void AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour);
   bool EnsureScratch();
   // The canvas on the off-screen surface, with SDL's queued drawing flushed so the two keep

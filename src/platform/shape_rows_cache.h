@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math_types.h"
+
 namespace Lumora {
 
 struct ShapeRows {
@@ -17,32 +19,41 @@ struct ShapeRows {
     std::uint32_t firstAlpha;                // into alphas, left rim then right rim
   };
   bool fillsMiddle = true;  // a disc or box fills between its rims; a ring leaves its hole
+  std::vector<Vec2> points;  // a polyline's own, to tell it from another of the same hash
   std::vector<Row> rows;
   std::vector<std::uint8_t> alphas;
 };
 
 // The exact numbers that decide a shape's rows; equal keys give byte-equal rows.
 struct ShapeKey {
-  enum class Kind : std::uint8_t { RoundedBox, Ring };
+  enum class Kind : std::uint8_t { RoundedBox, Ring, Polyline };
   Kind kind;
   std::uint8_t alpha;
-  float x, y, a, b, c;  // centre, then the kind's own sizes
+  float x, y, a, b, c;  // centre (a polyline's first point), then the kind's own sizes
+  std::uint64_t pointsHash = 0;  // a polyline's points
   bool operator==(const ShapeKey& other) const {
-    return kind == other.kind && alpha == other.alpha && Same(x, other.x) && Same(y, other.y) &&
+    return kind == other.kind && alpha == other.alpha && pointsHash == other.pointsHash && Same(x, other.x) &&
+           Same(y, other.y) &&
            Same(a, other.a) && Same(b, other.b) && Same(c, other.c);
   }
   static bool Same(float p, float q) { return std::memcmp(&p, &q, sizeof p) == 0; }
 };
 
 struct ShapeKeyHash {
-  std::size_t operator()(const ShapeKey& key) const {
-    std::size_t hash = static_cast<std::size_t>(key.kind) * 31 + key.alpha;
-    for (const float f : {key.x, key.y, key.a, key.b, key.c}) {
-      std::uint32_t bits;
-      std::memcpy(&bits, &f, sizeof bits);
-      hash = hash * 0x9E3779B97F4A7C15ull + bits;
-    }
+  static std::uint64_t Of(const std::vector<Vec2>& points) {
+    std::uint64_t hash = points.size();
+    for (const Vec2 p : points) hash = Mixed(Mixed(hash, p.x), p.y);
     return hash;
+  }
+  static std::uint64_t Mixed(std::uint64_t hash, float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return hash * 0x9E3779B97F4A7C15ull + bits;
+  }
+  std::size_t operator()(const ShapeKey& key) const {
+    std::uint64_t hash = (static_cast<std::uint64_t>(key.kind) * 31 + key.alpha) ^ key.pointsHash;
+    for (const float f : {key.x, key.y, key.a, key.b, key.c}) hash = Mixed(hash, f);
+    return static_cast<std::size_t>(hash);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -78,6 +79,45 @@ void BlendRun(std::uint32_t* row, int count, std::uint32_t src, unsigned alpha) 
 #endif
   const ConstantBlend blend(src, alpha);
   for (; x < count; ++x) row[x] = blend.Over(row[x]);
+}
+// src over a run of pixels, each at its own alpha out of 255 (none leaves the pixel alone),
+// as Mix would one by one. With SSE2, four pixels at once, one 16-bit lane per channel.
+void BlendAlphas(std::uint32_t* row, const std::uint8_t* alphas, int count, std::uint32_t src) {
+  int x = 0;
+#if defined(__SSE2__)
+  constexpr int kPixelsPerVector = 4;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi16(static_cast<short>(kOpaque));
+  const __m128i half = _mm_set1_epi16(static_cast<short>((kOpaque + 1) / 2));
+  const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src & kRgbMask)), zero);
+  const auto over = [&](__m128i dst, __m128i alpha) {
+    const __m128i v = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(opaque, alpha)), _mm_mullo_epi16(source, alpha)), half);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, kByteBits)), kByteBits);
+  };
+  for (; x + kPixelsPerVector <= count; x += kPixelsPerVector) {
+    std::uint32_t four;
+    std::memcpy(&four, alphas + x, sizeof four);
+    if (four == 0) continue;
+    // Each pixel's alpha in all four of its bytes.
+    __m128i alpha = _mm_cvtsi32_si128(static_cast<int>(four));
+    alpha = _mm_unpacklo_epi8(alpha, alpha);
+    alpha = _mm_unpacklo_epi16(alpha, alpha);
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i dst = _mm_loadu_si128(at);
+    const __m128i blended = _mm_and_si128(
+        _mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(alpha, zero)),
+                         over(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(alpha, zero))),
+        rgb);
+    const __m128i untouched = _mm_cmpeq_epi32(alpha, zero);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(untouched, dst), _mm_andnot_si128(untouched, blended)));
+  }
+#endif
+  for (; x < count; ++x) {
+    if (alphas[x] == 0) continue;
+    row[x] = alphas[x] >= kOpaque ? src : ConstantBlend(src, alphas[x]).Over(row[x]);
+  }
 }
 // src over dst with alpha out of 255, straight alpha, as SDL_BLENDMODE_BLEND does.
 std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) { return ConstantBlend(src, alpha).Over(dst); }
@@ -189,6 +229,7 @@ void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
 template <class CoverageAt>
 void SoftCanvas::PaintBox(float left, float top, float right, float bottom, PixelColour colour, CoverageAt coverageAt) {
   const Span rows = ClipRows(top, bottom), columns = ClipColumns(left, right);
+  SettleClear(rows);
   for (int y = rows.begin; y < rows.end; ++y) {
     for (int x = columns.begin; x < columns.end; ++x) {
       const float coverage = coverageAt(PixelCentre(x, y));
@@ -209,6 +250,9 @@ void SoftCanvas::FillRect(const RectF& rect, PixelColour colour, float cornerRad
                        std::min(target_.width, FirstCentreAtOrAfter(centre.x + halfW, target_.width))};
     const Span rows{std::max(0, FirstCentreAtOrAfter(centre.y - halfH, target_.height)),
                     std::min(target_.height, FirstCentreAtOrAfter(centre.y + halfH, target_.height))};
+    // Whole opaque rows take the place of a clear still owed them.
+    if (colour.a == kOpaque && columns.begin == 0 && columns.end == target_.width) ForgetClear(rows);
+    else SettleClear(rows);
     for (int y = rows.begin; y < rows.end; ++y) FillRow(y, columns, colour);
     return;
   }
@@ -287,16 +331,45 @@ void SoftCanvas::PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float half
 }
 
 void SoftCanvas::Paint(const ShapeRows& shape, PixelColour colour) {
+  if (!shape.rows.empty()) SettleClear({shape.rows.front().y, shape.rows.back().y + 1});
   const std::uint32_t src = Pack(colour);
   for (const ShapeRows::Row& row : shape.rows) {
     const std::uint8_t* alpha = shape.alphas.data() + row.firstAlpha;
-    for (int x = row.begin; x < row.middleBegin; ++x) BlendAlpha(x, row.y, src, *alpha++);
+    std::uint32_t* pixels = target_.pixels + static_cast<std::ptrdiff_t>(row.y) * target_.pitch;
+    BlendAlphas(pixels + row.begin, alpha, row.middleBegin - row.begin, src);
     if (shape.fillsMiddle) FillRow(row.y, {row.middleBegin, row.middleEnd}, colour);
-    for (int x = row.middleEnd; x < row.end; ++x) BlendAlpha(x, row.y, src, *alpha++);
+    BlendAlphas(pixels + row.middleEnd, alpha + (row.middleBegin - row.begin), row.end - row.middleEnd, src);
   }
 }
 
 void SoftCanvas::EndFrame() { shapes_.EndFrame(); }
+
+void SoftCanvas::Clear(std::uint32_t pixel) {
+  clearPixel_ = pixel;
+  clearOwed_.assign(static_cast<std::size_t>(std::max(target_.height, 0)), true);
+  rowsOwed_ = std::max(target_.height, 0);
+}
+
+void SoftCanvas::SettleClear() { SettleClear({0, target_.height}); }
+
+void SoftCanvas::SettleClear(Span rows) {
+  if (rowsOwed_ == 0) return;
+  for (int y = std::max(rows.begin, 0); y < std::min(rows.end, target_.height); ++y) {
+    if (!clearOwed_[static_cast<std::size_t>(y)]) continue;
+    clearOwed_[static_cast<std::size_t>(y)] = false;
+    --rowsOwed_;
+    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    std::fill(row, row + target_.width, clearPixel_);
+  }
+}
+
+void SoftCanvas::ForgetClear(Span rows) {
+  if (rowsOwed_ == 0) return;
+  for (int y = std::max(rows.begin, 0); y < std::min(rows.end, target_.height); ++y) {
+    if (clearOwed_[static_cast<std::size_t>(y)]) --rowsOwed_;
+    clearOwed_[static_cast<std::size_t>(y)] = false;
+  }
+}
 
 void SoftCanvas::StrokeCircle(Vec2 centre, float radius, float width, PixelColour colour) {
   if (colour.a == 0 || !(radius > 0) || !(width > 0) || !Finite(centre) || !std::isfinite(radius + width)) return;
@@ -372,6 +445,18 @@ void SoftCanvas::FillPolygon(const std::vector<Vec2>& convexPoints, PixelColour 
 
 void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, PixelColour colour) {
   if (colour.a == 0 || !(width > 0) || !std::isfinite(width) || points.empty()) return;
+  ShapeKey key{ShapeKey::Kind::Polyline, colour.a, points[0].x, points[0].y, width,
+               static_cast<float>(points.size()), 0};
+  key.pointsHash = ShapeKeyHash::Of(points);
+  const auto [shape, known] = shapes_.Find(key);
+  if (!known || shape->points != points) PlanPolyline(*shape, points, width, colour);
+  Paint(*shape, colour);
+}
+
+void SoftCanvas::PlanPolyline(ShapeRows& shape, const std::vector<Vec2>& points, float width, PixelColour colour) {
+  shape = ShapeRows{};
+  shape.fillsMiddle = false;
+  shape.points = points;
   const float half = width / 2, reach = half + kHalfPixel;
   Vec2 low = points[0], high = points[0];
   for (const Vec2 p : points) {
@@ -417,18 +502,18 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   std::sort(layerRuns_.begin(), layerRuns_.end(), [](const LayerRun& p, const LayerRun& q) {
     return p.y != q.y ? p.y < q.y : p.columns.begin < q.columns.begin;
   });
-  const std::uint32_t src = Pack(colour);
   for (std::size_t k = 0; k < layerRuns_.size();) {
     const int y = layerRuns_[k].y;
     Span run = layerRuns_[k].columns;
     for (++k; k < layerRuns_.size() && layerRuns_[k].y == y && layerRuns_[k].columns.begin <= run.end; ++k)
       run.end = std::max(run.end, layerRuns_[k].columns.end);
     float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride);
+    const int end = columns.begin + run.end;
+    shape.rows.push_back({y, columns.begin + run.begin, end, end, end, static_cast<std::uint32_t>(shape.alphas.size())});
     for (int i = run.begin; i < run.end; ++i) {
-      if (row[i] != kFar) {
-        BlendAlpha(columns.begin + i, y, src, AlphaAt(colour, BandCoverage(std::sqrt(row[i]), half)));
-        row[i] = kFar;
-      }
+      shape.alphas.push_back(
+          row[i] == kFar ? 0 : static_cast<std::uint8_t>(AlphaAt(colour, BandCoverage(std::sqrt(row[i]), half))));
+      row[i] = kFar;
     }
   }
 }
@@ -437,6 +522,7 @@ void SoftCanvas::BlitCoverage(const CoverageImage& image, int left, int top, Pix
   if (colour.a == 0 || !image.coverage) return;
   const int x0 = std::max(0, left), x1 = std::min(target_.width, left + image.width);
   const int y0 = std::max(0, top), y1 = std::min(target_.height, top + image.height);
+  SettleClear({y0, y1});
   const std::uint32_t src = Pack(colour);
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* cover = image.coverage + static_cast<std::ptrdiff_t>(y - top) * image.width - left;

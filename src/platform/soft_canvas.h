@@ -52,6 +52,11 @@ class SoftCanvas {
   void BlitCoverage(const CoverageImage& image, int left, int top, PixelColour colour);
   // A frame is done: what was worked out for shapes not drawn in it is let go.
   void EndFrame();
+  // Every pixel becomes this one, row by row as drawing first reaches each row; rows an opaque
+  // full-width rectangle covers first are never written twice. Anything reading or drawing on
+  // the buffer other than this canvas calls SettleClear() first.
+  void Clear(std::uint32_t pixel);
+  void SettleClear();
 
  private:
   struct Span {
@@ -74,7 +79,10 @@ class SoftCanvas {
   void PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float halfW, float halfH, float radius,
                              PixelColour colour) const;
   void PlanRing(ShapeRows& shape, Vec2 centre, float radius, float width, PixelColour colour) const;
+  void PlanPolyline(ShapeRows& shape, const std::vector<Vec2>& points, float width, PixelColour colour);
   void Paint(const ShapeRows& shape, PixelColour colour);
+  void SettleClear(Span rows);
+  void ForgetClear(Span rows);
   // Calls coverageAt(pixel centre) for every pixel of the box and blends what it returns.
   template <class CoverageAt>
   void PaintBox(float left, float top, float right, float bottom, PixelColour colour, CoverageAt coverageAt);
@@ -90,6 +98,9 @@ class SoftCanvas {
   std::vector<LayerRun> layerRuns_;
   std::vector<Vec2> outline_;
   ShapeRowsCache shapes_;
+  std::uint32_t clearPixel_ = 0;
+  std::vector<bool> clearOwed_;  // per row: still to be cleared
+  int rowsOwed_ = 0;
   std::vector<HalfPlane> edges_;
 };
 

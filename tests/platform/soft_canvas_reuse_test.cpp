@@ -1,4 +1,4 @@
-// Round shapes drawn again where they were keep the rows worked out the first time; the
+// Round shapes and lines drawn again where they were keep the rows worked out the first time; the
 // pixels must come out exactly as a canvas that never saw the shape before draws them,
 // whatever the colour, over whatever lies beneath, in the same frame or the next.
 #include <gtest/gtest.h>
@@ -42,6 +42,9 @@ const ShapeCase kShapes[] = {
     {"tiny disc", [](SoftCanvas& c, PixelColour p) { c.FillCircle({5.5f, 5.2f}, 0.4f, p); }},
     {"ring", [](SoftCanvas& c, PixelColour p) { c.StrokeCircle({70.2f, 58.9f}, 40.4f, 4.16f, p); }},
     {"thin ring", [](SoftCanvas& c, PixelColour p) { c.StrokeCircle({150.f, 10.f}, 30.f, 0.6f, p); }},
+    {"polyline crossing rows twice",
+     [](SoftCanvas& c, PixelColour p) { c.DrawPolyline({{10, 10}, {80, 100}, {150, 12.5f}, {120.3f, 90}}, 6.4f, p); }},
+    {"dot", [](SoftCanvas& c, PixelColour p) { c.DrawPolyline({{40.2f, 40.7f}}, 5.f, p); }},
 };
 
 std::vector<std::uint32_t> DrawnFresh(const Draw& draw, PixelColour colour, unsigned seed) {
@@ -70,6 +73,17 @@ TEST(SoftCanvasReuse, AShapeDrawnAgainInPlaceGivesTheSamePixelsAsAFreshCanvas) {
       }
     }
   }
+}
+
+TEST(SoftCanvasReuse, ALineMovedByOnePointIsWorkedOutAfresh) {
+  const PixelColour colour{250, 200, 10, 255};
+  std::vector<std::uint32_t> pixels = Noise(3);
+  SoftCanvas canvas(PixelBuffer{pixels.data(), kWidth, kWidth, kHeight});
+  canvas.DrawPolyline({{10, 10}, {80, 100}, {150, 20}}, 4.f, colour);
+  Refill(pixels, 3);
+  const Draw moved = [](SoftCanvas& c, PixelColour p) { c.DrawPolyline({{10, 10}, {80, 100}, {150, 60}}, 4.f, p); };
+  moved(canvas, colour);
+  EXPECT_EQ(pixels, DrawnFresh(moved, colour, 3));
 }
 
 TEST(SoftCanvasReuse, AShapeLeftOutOfAFrameIsWorkedOutAgainTheSame) {

@@ -16,7 +16,8 @@ for harness in "$build"/fuzz_*; do
   seeds="$root/fuzz/corpus/$name"
   args=("$work")
   [ -d "$seeds" ] && args+=("$seeds")
-  if "$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$build/$name-" "${args[@]}" \
+  # A fixed seed keeps CI's short runs repeatable; long runs by hand can drop it.
+  if "$harness" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$build/$name-" "${args[@]}" \
       >"$build/$name.log" 2>&1; then
     echo "fuzz $name: $(grep -Eo 'Done [0-9]+ runs' "$build/$name.log" | tail -n 1) in ${seconds}s, clean"
   else

@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/frame_gate.h"
+#include "app/online_services.h"
 #include "engine/audio.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
@@ -24,9 +25,11 @@
 #include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "platform/web/browser_url_opener.h"
+#include "platform/web/fetch_web_client.h"
 #include "platform/web/test_hook.h"
 #include "board/pan.h"
 #include "engine/camera.h"
+#include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
@@ -48,9 +51,9 @@ constexpr const char* kCanvas = "#canvas";
 struct WebGame {
   std::unique_ptr<PrefsStore> store;
   std::unique_ptr<Audio> audio;
-  BrowserUrlOpener urlOpener;
   ServiceContext services;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<OnlineServices> online;
   std::unique_ptr<WebRenderer> renderer;
   std::unique_ptr<WebInput> input;
   std::unique_ptr<FrameGate> gate;
@@ -130,10 +133,9 @@ int RunWebGame() {
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return Fail(*error);
 
   if (auto error = OpenGameStore(settings, game.store)) return Fail(*error);
-  game.audio = std::make_unique<NullAudio>();
+  game.audio = std::make_unique<WebAudio>();
   game.services.prefs = game.store.get();
   game.services.audio = game.audio.get();
-  game.services.urlOpener = &game.urlOpener;
   ServiceContext::Install(&game.services);
   PrederiveFixedKeys();
   if (auto error = CheckSaltsReadSavedData()) return Fail(*error);
@@ -156,6 +158,11 @@ int RunWebGame() {
 
   game.engine = std::make_unique<Engine>();
   game.engine->camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+  // Web, analytics, remote settings and review, as on the desktop, over fetch and new tabs.
+  game.online = std::make_unique<OnlineServices>(ServiceSettings::Current(), settings, *game.engine, game.services,
+                                                 std::make_unique<FetchWebClient>(),
+                                                 std::make_unique<BrowserUrlOpener>());
+  game.online->Start(*game.engine);
   game.renderer = std::make_unique<WebRenderer>(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                 settings.contentDir / "fonts");
   game.engine->SetRenderer(game.renderer.get());

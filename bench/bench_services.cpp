@@ -21,6 +21,7 @@
 #include "platform/sdl_renderer.h"
 #include "platform/settings.h"
 #include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
 #include "services/local_analytics.h"
 #include "services/web_remote_config.h"
 #include "storage/game_state.h"
@@ -102,7 +103,9 @@ void BM_FramesDuringSlowRemoteFetch(benchmark::State& state) {
     GameState::currentSubWorld = 0;
     GameState::currentLevel = 10;
     SceneFlow::ShowGame(engine);
-    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    // The screen fades in; the wheel places its letters once the level is loaded.
+    while (!Pan::instance || ScreenFader::IsFading(engine)) engine.Step(kFrame);
+    engine.Step(kFrame);
     auto slot = [&](int k) {
       return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(k)]);
     };

@@ -2,12 +2,12 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/in_app_review_service.h"
 #include "engine/service_context.h"
 #include "engine/url_opener.h"
 #include "engine/web_client.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
+#include "screens/screen_fader.h"
 #include "services/analytics_initializer.h"
 #include "services/analytics_uploader.h"
 #include "services/in_app_review_manager.h"
@@ -32,6 +32,8 @@ OnlineServices::OnlineServices(const ServiceSettings& settings, const Settings& 
                                                     gameSettings.dataDir / WebRemoteConfig::kCacheFileName,
                                                     web_.get(), engine.mainThread());
   review_ = std::make_unique<ReviewSheet>(engine.mainThread());
+  // The sheet waits out a change of screen rather than show on the screen that is going.
+  review_->screenChanging = [&engine] { return ScreenFader::IsFading(engine); };
   context_.web = web_.get();
   context_.urlOpener = urlOpener_.get();
   context_.analytics = analytics_.get();

@@ -16,7 +16,7 @@ class WebClient;
 class UrlOpener;
 class LocalAnalytics;
 class WebRemoteConfig;
-class InAppReviewService;
+class ReviewSheet;
 
 class OnlineServices {
  public:
@@ -40,7 +40,7 @@ class OnlineServices {
   std::unique_ptr<UrlOpener> urlOpener_;
   std::unique_ptr<LocalAnalytics> analytics_;
   std::unique_ptr<WebRemoteConfig> remoteConfig_;
-  std::unique_ptr<InAppReviewService> review_;
+  std::unique_ptr<ReviewSheet> review_;
 };
 
 }  // namespace Lumora

@@ -18,8 +18,6 @@
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/screen_fader.h"
-#include "screens/win_dialog.h"
-#include "ui/dialog_controller.h"
 #include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "screens/win_dialog.h"
@@ -194,6 +192,21 @@ void Autoplayer::EndLevel() {
   ++levelsPlayed;
 }
 
+// A prompt the player did not ask for (the review sheet, say) is put away with the back key,
+// as a player would, and the level's words are tried again from the start: some may have gone
+// to the prompt's screen instead of the wheel.
+bool Autoplayer::DismissedAPrompt() {
+  if (phase_ != Phase::WaitForLevel && phase_ != Phase::Spell) return false;  // its own dialogs are up then
+  DialogController* dialogs = DialogController::instance;
+  if (!dialogs || !dialogs->current || !dialogs->current->IsIdle() || !dialogs->current->enableEscape) return false;
+  const DialogType type = dialogs->current->dialogType;
+  if (type == DialogType::Win || type == DialogType::HowtoPlay || type == DialogType::ExtraWord) return false;
+  engine().input().Push(KeyDown{Key::Escape, 0});
+  wait_ = kFramesBetweenWords;
+  if (phase_ == Phase::Spell) nextWord_ = 0;
+  return true;
+}
+
 void Autoplayer::Update() {
   if (phase_ == Phase::Done) return;
   ++levelFrames_;
@@ -203,6 +216,7 @@ void Autoplayer::Update() {
     --wait_;
     return;
   }
+  if (DismissedAPrompt()) return;
   switch (phase_) {
     case Phase::WaitForLevel:
       if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen

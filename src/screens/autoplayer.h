@@ -44,6 +44,7 @@ class Autoplayer : public Component {
   bool ClickNamed(const char* name);
   void PlanLevel();
   bool SpellNext();
+  bool DismissedAPrompt();
   void QueueDrag(const std::vector<int>& slots);
   void QueueClick(Vec2 screen);
   // Queues a drag through the points (a tap for one) as recorded input from the next frame on.

@@ -69,6 +69,7 @@ void AnalyticsFileWriter::Run() {
     busy_ = true;
     lock.unlock();
     for (const Command& command : batch) Execute(command);
+    FlushStreams();
     lock.lock();
     busy_ = false;
     idle_.notify_all();
@@ -92,16 +93,18 @@ void AnalyticsFileWriter::Execute(const Command& command) {
 void AnalyticsFileWriter::WriteLog(const std::string& line) {
   if (options_.logFile.empty()) return;
   if (logSize_ > 0 && logSize_ + line.size() + 1 > options_.rotateBytes) {
+    log_.close();
     std::error_code ec;
     std::filesystem::rename(options_.logFile, options_.logFile.string() + ".1", ec);
     if (ec) Debugger::Log("analytics: cannot rotate " + options_.logFile.string() + ": " + ec.message());
     logSize_ = 0;
   }
-  std::ofstream out(options_.logFile, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  out.flush();
-  if (!out) {
+  if (!log_.is_open()) log_.open(options_.logFile, std::ios::app | std::ios::binary);
+  log_ << line << '\n';
+  if (!log_) {
     Debugger::Log("analytics: cannot write " + options_.logFile.string());
+    log_.close();  // tried again with the next line
+    log_.clear();
     return;
   }
   logSize_ += line.size() + 1;
@@ -109,13 +112,30 @@ void AnalyticsFileWriter::WriteLog(const std::string& line) {
 
 void AnalyticsFileWriter::AppendOutbox(const std::string& line) {
   if (options_.outboxFile.empty()) return;
-  std::ofstream out(options_.outboxFile, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  if (!out.flush()) Debugger::Log("analytics: cannot write " + options_.outboxFile.string());
+  if (!outbox_.is_open()) outbox_.open(options_.outboxFile, std::ios::app | std::ios::binary);
+  outbox_ << line << '\n';
+  if (!outbox_) {
+    Debugger::Log("analytics: cannot write " + options_.outboxFile.string());
+    outbox_.close();
+    outbox_.clear();
+  }
+}
+
+void AnalyticsFileWriter::FlushStreams() {
+  for (std::ofstream* out : {&log_, &outbox_}) {
+    if (!out->is_open()) continue;
+    if (!out->flush()) {
+      Debugger::Log("analytics: cannot write its files");
+      out->close();
+      out->clear();
+    }
+  }
 }
 
 void AnalyticsFileWriter::TrimOutbox(size_t count) {
   if (options_.outboxFile.empty()) return;
+  outbox_.close();  // written again below, then reopened by the next line
+  outbox_.clear();
   std::vector<std::string> kept;
   {
     std::ifstream in(options_.outboxFile, std::ios::binary);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -49,6 +50,7 @@ class AnalyticsFileWriter {
   void WriteLog(const std::string& line);
   void AppendOutbox(const std::string& line);
   void TrimOutbox(size_t count);
+  void FlushStreams();
 
   const Options options_;
   mutable std::mutex mutex_;
@@ -57,7 +59,9 @@ class AnalyticsFileWriter {
   bool busy_ = false;
   bool stopping_ = false;
   size_t dropped_ = 0;
-  size_t logSize_ = 0;  // worker thread only
+  // Worker thread only: the files stay open between lines, flushed after each batch.
+  size_t logSize_ = 0;
+  std::ofstream log_, outbox_;
   std::thread worker_;
 };
 

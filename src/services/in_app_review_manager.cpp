@@ -3,6 +3,7 @@
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/in_app_review_service.h"
+#include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
@@ -77,6 +78,7 @@ void InAppReviewManager::StartReviewFlow() {
         return;
       }
       _hasAskedReview = true;
+      const PrefsBatch batch;
       WritePref(PrefCatalog::HasIarShownBefore, 1);
       WritePref(PrefCatalog::IarAskedSuccessfully, 1);
     });

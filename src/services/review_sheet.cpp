@@ -1,11 +1,12 @@
 #include "services/review_sheet.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/main_thread_queue.h"
 #include "engine/widgets.h"
 #include "platform/external_pages.h"
 #include "ui/dialog_controller.h"
-#include "ui/text_block.h"
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
@@ -35,22 +36,59 @@ void ReviewSheet::RequestReviewFlow(std::function<void(ReviewError, ReviewInfo)>
 }
 
 void ReviewSheet::LaunchReviewFlow(ReviewInfo info, std::function<void(ReviewError)> done) {
-  DialogController* controller = DialogController::instance;
   ReviewError error = 0;
   if (info.id == 0 || info.id != lastGranted_) error = kUnknownRequest;
-  else if (!controller) error = kNoScreen;
+  else if (pending_) error = kBusy;
   if (error != 0) {
     mainThread_.Post([done = std::move(done), error] { done(error); });
     return;
   }
-  ReviewSheetDialog* sheet = ReviewSheetDialog::Make(*controller);
+  pending_ = std::move(done);
+  WaitForScreen();
+}
+
+void ReviewSheet::WaitForScreen() {
+  framesLeft_ = kMaxWaitFrames;
+  if (waiting_) return;
+  waiting_ = true;
   std::weak_ptr<bool> alive = alive_;
-  sheet->onFinished = [this, alive, done = std::move(done)](bool closed) {
+  mainThread_.Post([this, alive] { if (!alive.expired()) TryToShow(); });
+}
+
+// Once a frame until a settled screen is there (work posted from the queue runs next frame).
+void ReviewSheet::TryToShow() {
+  waiting_ = false;
+  if (!pending_ || showing_) return;
+  DialogController* controller = DialogController::instance;
+  const bool changing = screenChanging && screenChanging();
+  if (controller && !changing && !controller->IsDialogShowing()) {
+    ShowOn(*controller);
+    return;
+  }
+  if (--framesLeft_ <= 0) {
+    std::exchange(pending_, nullptr)(kNoScreen);
+    return;
+  }
+  waiting_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  mainThread_.Post([this, alive] { if (!alive.expired()) TryToShow(); });
+}
+
+void ReviewSheet::ShowOn(DialogController& controller) {
+  ReviewSheetDialog* sheet = ReviewSheetDialog::Make(controller);
+  showing_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  sheet->onFinished = [this, alive](bool closed) {
     if (alive.expired()) return;
-    // Heard inside the dialog's own close or destruction; the answer waits for the loop.
-    mainThread_.Post([done, closed] { done(closed ? 0 : kDismissed); });
+    showing_ = false;
+    if (!closed) {  // its screen went first: it comes back on the next one
+      WaitForScreen();
+      return;
+    }
+    // Heard inside the dialog's own close; the answer waits for the loop.
+    mainThread_.Post([done = std::exchange(pending_, nullptr)] { if (done) done(0); });
   };
-  controller->ShowDialog(sheet, DialogShow::REPLACE_CURRENT);
+  controller.ShowDialog(sheet, DialogShow::REPLACE_CURRENT);
 }
 
 std::string ReviewSheetDialog::StarButtonName(int stars) { return "StarButton" + std::to_string(stars); }

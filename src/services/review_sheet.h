@@ -1,10 +1,13 @@
 #pragma once
 // The desktop's in-app review: the game's own sheet over the screen, one to five stars. Four
-// or five stars open the game's store page; fewer thank the player. A flow succeeds once the
-// sheet was shown and closed; it fails when it cannot be shown (no store page configured,
-// or no screen to show it on) or when the screen goes before the sheet was closed.
+// or five stars open the game's store page; fewer thank the player. The sheet waits for a
+// screen that is settled (not changing, no other dialog up): a review asked for as the win
+// card leads on to the next level shows on that next level, and a sheet whose screen goes
+// before it was closed comes back on the next one. A flow succeeds once the sheet was shown
+// and closed; it fails when no store page is configured, or no settled screen comes in time.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/in_app_review_service.h"
 #include "ui/dialog.h"
@@ -16,17 +19,29 @@ class MainThreadQueue;
 
 class ReviewSheet : public InAppReviewService {
  public:
-  enum Error : ReviewError { kNoStorePage = 1, kNoScreen = 2, kUnknownRequest = 3, kDismissed = 4 };
+  enum Error : ReviewError { kNoStorePage = 1, kNoScreen = 2, kUnknownRequest = 3, kBusy = 4 };
+  static constexpr int kMaxWaitFrames = 600;
 
   explicit ReviewSheet(MainThreadQueue& mainThread);
   ~ReviewSheet() override;
+
+  // Tells whether the screen is changing now (the app installs the screen fader's answer).
+  std::function<bool()> screenChanging;
 
   void RequestReviewFlow(std::function<void(ReviewError, ReviewInfo)> done) override;
   void LaunchReviewFlow(ReviewInfo info, std::function<void(ReviewError)> done) override;
 
  private:
+  void WaitForScreen();
+  void TryToShow();
+  void ShowOn(DialogController& controller);
+
   MainThreadQueue& mainThread_;
   int lastGranted_ = 0;
+  std::function<void(ReviewError)> pending_;  // the launch waiting for its sheet to close
+  bool waiting_ = false;                      // a TryToShow is queued
+  bool showing_ = false;
+  int framesLeft_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -34,6 +34,12 @@ UpdateAppManager* UpdateAppManager::Create(DialogController& dialogs) {
   return manager;
 }
 
+void UpdateAppManager::Start() {
+  if (RemoteConfigValues::fetchAppliedThisRun &&
+      RemoteConfigValues::CurrentAppVersion != RemoteConfigValues::LatestAppVersion)
+    ShowUpdatePanel(RemoteConfigValues::UpdateAppCompulsory);
+}
+
 void UpdateAppManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The compulsory-update panel: shown at most once per run, when the remote configuration
 // names another version and marks the update compulsory. It has no close button then; its
-// one button opens the game's store page.
+// one button opens the game's store page. A fetch that completed before any screen had a
+// manager (a fast answer lands while the first screen shows) is acted on when the next
+// manager starts, so a compulsory update is never missed for being quick.
 #include "engine/component.h"
 
 namespace Lumora {
@@ -34,6 +36,7 @@ class UpdateAppManager : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 };
 

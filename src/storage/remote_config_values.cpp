@@ -1,5 +1,6 @@
 #include "storage/remote_config_values.h"
 
+#include "engine/prefs_store.h"
 #include "engine/remote_config_service.h"
 #include "storage/pref_access.h"
 
@@ -32,14 +33,19 @@ void RemoteConfigValues::SetConfigVariables(const RemoteConfigService& service) 
   DisplayTimerPanelAfterSeconds = service.GetInt("TimerPanelTimeGap", 600);
   ShowOurGamesAd = service.GetBool("ShowOurGamesAd", false);
 
-  WritePref(PrefCatalog::CheckInternetAfterLevel, CheckInternetAfterLevel);
-  WritePref(PrefCatalog::AskReviewAtLevel, AskForReviewAtLevel);
-  WritePref(PrefCatalog::UpdateCompulsary, UpdateAppCompulsory ? 1 : 0);
-  WritePref(PrefCatalog::ShowBannerAd, ToShowBannerAd ? 1 : 0);
-  WritePref(PrefCatalog::InterstitialAdTimeGap, ShowInterstitialAfterSeconds);
-  WritePref(PrefCatalog::TimerPanelTimeGap, DisplayTimerPanelAfterSeconds);
-  WritePref(PrefCatalog::ShowOurGamesAd, ShowOurGamesAd ? 1 : 0);
+  {
+    // One commit for the lot: this runs in a frame, and the values belong together.
+    const PrefsBatch batch;
+    WritePref(PrefCatalog::CheckInternetAfterLevel, CheckInternetAfterLevel);
+    WritePref(PrefCatalog::AskReviewAtLevel, AskForReviewAtLevel);
+    WritePref(PrefCatalog::UpdateCompulsary, UpdateAppCompulsory ? 1 : 0);
+    WritePref(PrefCatalog::ShowBannerAd, ToShowBannerAd ? 1 : 0);
+    WritePref(PrefCatalog::InterstitialAdTimeGap, ShowInterstitialAfterSeconds);
+    WritePref(PrefCatalog::TimerPanelTimeGap, DisplayTimerPanelAfterSeconds);
+    WritePref(PrefCatalog::ShowOurGamesAd, ShowOurGamesAd ? 1 : 0);
+  }
 
+  fetchAppliedThisRun = true;
   if (CurrentAppVersion != LatestAppVersion && onOtherVersion) onOtherVersion(UpdateAppCompulsory);
 }
 
@@ -58,6 +64,7 @@ void RemoteConfigValues::ResetForTest() {
   ShowInterstitialAfterSeconds = 60;
   DisplayTimerPanelAfterSeconds = 600;
   _askedOnce = false;
+  fetchAppliedThisRun = false;
   CurrentAppVersion.clear();
   LatestAppVersion.clear();
   onOtherVersion = nullptr;

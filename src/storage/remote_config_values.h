@@ -24,6 +24,8 @@ class RemoteConfigValues {
   static inline bool _askedOnce = false;  // the settings were loaded in this run
   static inline std::string CurrentAppVersion;
   static inline std::string LatestAppVersion;
+  // A fetch has completed in this run (its values are the ones above).
+  static inline bool fetchAppliedThisRun = false;
 
   // The update manager installs this: called with UpdateAppCompulsory when a fetch reports a
   // version other than ours (the update panel lives in a higher layer).

@@ -13,7 +13,12 @@ pref() { "$LUMORA" --data-dir "$DATA" prefs get "$1" 2>&1; }
 
 echo '{"AskReviewAtLevel": 3, "TimerPanelTimeGap": 45, "ShowBannerAd": "yes"}' > "$WORK/rc.json"
 echo "{\"remoteConfig\": {\"url\": \"file://$WORK/rc.json\"}}" > "$WORK/online.json"
-"$LUMORA" --headless --frames 20 --data-dir "$DATA" --config "$WORK/online.json" || fail "first run exited $?"
+# Headless frames run unpaced while the fetch runs on its own thread: give it more frames
+# until it has landed (a few runs at most).
+for frames in 200 2000 20000 200000; do
+  "$LUMORA" --headless --frames "$frames" --data-dir "$DATA" --config "$WORK/online.json" || fail "first run exited $?"
+  [[ -f "$DATA/remote-config.json" ]] && break
+done
 [[ "$(pref AskReviewAtLevel)" == 3 ]] || fail "AskReviewAtLevel is $(pref AskReviewAtLevel), not 3"
 [[ "$(pref TimerPanelTimeGap)" == 45 ]] || fail "TimerPanelTimeGap is $(pref TimerPanelTimeGap), not 45"
 [[ "$(pref ShowBannerAd)" == 0 ]] || fail "a wrong type should give the default, got $(pref ShowBannerAd)"
@@ -23,8 +28,15 @@ echo "{\"remoteConfig\": {\"url\": \"file://$WORK/rc.json\"}}" > "$WORK/online.j
 echo '{}' > "$WORK/offline.json"
 "$LUMORA" --headless --frames 20 --data-dir "$DATA" --config "$WORK/offline.json" || fail "second run exited $?"
 [[ "$(pref AskReviewAtLevel)" == 3 ]] || fail "the kept value was lost offline: $(pref AskReviewAtLevel)"
-grep -q '"event":"returned_1_times"' "$DATA/analytics.jsonl" 2>/dev/null || fail "no returned_1_times line in analytics.jsonl"
+grep -Eq '"event":"returned_[0-9]+_times"' "$DATA/analytics.jsonl" 2>/dev/null || fail "no returned_N_times line in analytics.jsonl"
 [[ ! -e "$DATA/analytics-outbox.jsonl" ]] || fail "an outbox was kept with no endpoint configured"
+
+# With a store page the review sheet comes up after the seventh level; autoplay puts it away
+# (as a player closing it) and plays on, and the flow counts as having succeeded.
+echo '{"urls": {"store": "https://lumora.example/get"}}' > "$WORK/store.json"
+REVIEW="$WORK/review"
+"$LUMORA" --headless --autoplay 8 --data-dir "$REVIEW" --config "$WORK/store.json" >/dev/null || fail "autoplay past the review sheet exited $?"
+[[ "$("$LUMORA" --data-dir "$REVIEW" prefs get IarAskedSuccessfully 2>&1)" == 1 ]] || fail "the review sheet was not shown and closed"
 
 # Bad addresses: one line naming the setting, exit 2.
 for bad in '{"remoteConfig": {"url": "gopher://x"}}' '{"analytics": {"endpoint": "file:///tmp/x"}}' \

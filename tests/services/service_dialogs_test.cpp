@@ -73,12 +73,48 @@ TEST_F(ReviewSheetTest, ItCannotBeShownWithoutAStorePageOrAScreen) {
   EXPECT_EQ(result, ReviewSheet::kUnknownRequest);
 }
 
-TEST_F(ReviewSheetTest, TheScreenGoingFirstIsAnError) {
+TEST_F(ReviewSheetTest, ASheetWhoseScreenGoesComesBackOnTheNextScreen) {
   Launch();
   ASSERT_TRUE(dialogs->current);
-  engine.LoadScene("Elsewhere", [](Engine&) {});
+  DialogController* next = nullptr;
+  engine.LoadScene("Next", [&next](Engine& e) { next = DialogLayer::Create(UiBuilder::MakeCanvas(e), nullptr); });
   Frames(3);
-  EXPECT_EQ(result, ReviewSheet::kDismissed);
+  EXPECT_FALSE(result.has_value());
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(next->current, nullptr);
+  EXPECT_NE(dynamic_cast<ReviewSheetDialog*>(next->current), nullptr);
+  dialogs = next;
+  Settle();
+  ClickTop(ReviewSheetDialog::kNotNowButton);
+  Settle();
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(ReviewSheetTest, ItWaitsForAChangingScreenAndForAnotherDialogToClose) {
+  bool changing = true;
+  sheet.screenChanging = [&changing] { return changing; };
+  Launch();
+  EXPECT_EQ(dialogs->current, nullptr);
+  changing = false;
+  dialogs->ShowOkDialog("Hello", "", nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Settle();
+  EXPECT_EQ(dynamic_cast<ReviewSheetDialog*>(dialogs->current), nullptr);
+  ClickTop(DialogTemplates::kOkButton);
+  Settle();
+  EXPECT_NE(dynamic_cast<ReviewSheetDialog*>(dialogs->current), nullptr);
+}
+
+TEST_F(ReviewSheetTest, NoSettledScreenInTimeIsAnError) {
+  ReviewInfo granted;
+  sheet.RequestReviewFlow([&granted](ReviewError, ReviewInfo info) { granted = info; });
+  Frames(1);
+  engine.LoadScene("Elsewhere", [](Engine&) {});  // a screen with no dialogs
+  Frames(2);
+  sheet.LaunchReviewFlow(granted, [this](ReviewError e) { result = e; });
+  Frames(ReviewSheet::kMaxWaitFrames - 10);
+  EXPECT_FALSE(result.has_value());
+  Frames(20);
+  EXPECT_EQ(result, ReviewSheet::kNoScreen);
 }
 
 // ---- the rate dialog and when it shows ----

@@ -73,6 +73,25 @@ TEST_F(UpdateAppManagerTest, NoManagerOnTheScreenMeansNoPanel) {
   EXPECT_EQ(UpdateAppManager::GetInstance(), manager);
 }
 
+TEST_F(UpdateAppManagerTest, AFetchThatCameBeforeAnyManagerIsActedOnByTheNextOne) {
+  Fetched("0.0.9", true);  // no screen has a manager yet
+  EXPECT_FALSE(UpdateAppManager::_askedOnce);
+  UpdateAppManager* manager = MakeManager();
+  engine.Step(1.f / 60);
+  EXPECT_TRUE(manager->UpdatePanel->activeSelf());
+  EXPECT_FALSE(manager->UpdatePanelCloseButton->activeSelf());
+}
+
+TEST_F(UpdateAppManagerTest, ALaterManagerShowsNothingWithoutAFetchOrACompulsoryFlag) {
+  UpdateAppManager* first = MakeManager();
+  engine.Step(1.f / 60);  // nothing fetched yet
+  EXPECT_FALSE(first->UpdatePanel->activeSelf());
+  Fetched("0.0.9", false);
+  UpdateAppManager* second = MakeManager();
+  engine.Step(1.f / 60);
+  EXPECT_FALSE(second->UpdatePanel->activeSelf());
+}
+
 TEST_F(UpdateAppManagerTest, TheButtonOpensTheStorePage) {
   UpdateAppManager* manager = MakeManager();
   ServiceSettings::Current().storeUrl = "https://lumora.example/get";

@@ -168,6 +168,10 @@ int RunWebGame() {
   game.engine->SetRenderer(game.renderer.get());
   game.input = std::make_unique<WebInput>(kCanvas, LogicalScreen::kWidth, LogicalScreen::kHeight);
   game.gate = std::make_unique<FrameGate>(settings.Get<bool>(FrameGateConst::kSetting, true));
+  if (cl.level) {
+    std::string error;
+    if (!ParsePlayableLevel(*cl.level, error)) return Fail("?level=" + *cl.level + ": " + error);
+  }
   const GameStart start = StartGame(*game.engine, {cl.level, cl.autoplay});
   if (!start.ok) return Fail("the game could not start (see the console)");
   WebPage::OnPageHide([] { game.store->Save(); });

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/game_loop.h"
 #include "engine/debugger.h"
+#include "platform/ad_settings.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "tools/levels_tool.h"
@@ -54,6 +55,10 @@ int RunApp(int argc, char** argv) {
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) {
     std::fprintf(stderr, "lumora: %s: %s\n", configFile.c_str(), error->c_str());
+    return 2;
+  }
+  if (auto error = AdSettings::Read(settings, AdSettings::Current())) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;
   }
   if (!cl.positional.empty()) {

@@ -17,8 +17,10 @@
 #include "app/online_services.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
+#include "platform/ad_settings.h"
 #include "platform/service_settings.h"
 #include "platform/curl_web_client.h"
+#include "services/house_ads.h"
 #include "platform/game_prefs_store.h"
 #include "platform/xdg_url_opener.h"
 #include "engine/prefs_store.h"
@@ -201,6 +203,7 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
                                                           CurlWebClient::OptionsFrom(ServiceSettings::Current())),
                           std::make_unique<XdgUrlOpener>());
     online.Start(engine);
+    HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
     code = options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
   }
   if (tape.recording && !tape.recording->Ok()) {

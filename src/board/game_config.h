@@ -13,6 +13,8 @@ struct GameConfig {
   // Words are spelled from the last selected letter to the first, and rows are revealed
   // from their right end.
   bool isWordRightToLeft = false;
+  // Rubies paid for a free-rubies video.
+  int rewardedVideoAmount = 25;
 
   // The cell size fontSizeInCellMainScene refers to.
   static constexpr float REFERENCE_CELL_SIZE = 100.f;

@@ -29,8 +29,8 @@ void WordRegion::ShowHintDrevak() {
 
 void WordRegion::ShowAdForHint() {
   RewardedAds* ads = ServiceContext::Current().rewardedAds;
-  if (!ads) {
-    Debugger::Log("no rewarded videos in this run; the hint offer does nothing");
+  if (!ads || !ads->HasRewardAdLoaded()) {
+    Debugger::Log("no rewarded video to show now; the hint offer does nothing");
     return;
   }
   // The answer comes on a later frame: it goes to the board showing then, if there is one.

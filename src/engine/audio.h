@@ -17,6 +17,8 @@ struct AudioClip {
   static constexpr std::string_view kWin = "win";
   static constexpr std::string_view kWrong = "wrong";
   static constexpr std::string_view kBonus = "bonus";
+  // The house ad's short tune.
+  static constexpr std::string_view kAdJingle = "adJingle";
   static constexpr std::string_view kRuby = "ruby";      // a flying ruby lands in the balance
   static constexpr std::string_view kWobble = "wobble";  // a reward panel appears
   // The background music, a loop played by the backend while music is switched on.
@@ -25,8 +27,8 @@ struct AudioClip {
   static constexpr std::string_view kButtonDefault = "Default";
   // A hint's reveal is the cell's pop.
   static constexpr std::string_view kLetterRevealed = "LetterRevealed";
-  static constexpr std::array<std::string_view, 9> kAll = {kClick, kLetter, kMatch, kPop, kWin,
-                                                           kWrong, kBonus, kRuby, kWobble};
+  static constexpr std::array<std::string_view, 10> kAll = {kClick, kLetter, kMatch, kPop, kWin,
+                                                            kWrong, kBonus, kRuby, kWobble, kAdJingle};
 
   // The clip a name stands for: aliases resolved, otherwise the name itself.
   static std::string_view Resolve(std::string_view name) {

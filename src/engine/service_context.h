@@ -15,6 +15,8 @@ class AnalyticsService;
 class RemoteConfigService;
 class InAppReviewService;
 class RewardedAds;
+class AdMediationSdk;
+class VideoAdNetwork;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
@@ -26,6 +28,10 @@ struct ServiceContext {
   RemoteConfigService* remoteConfig = nullptr;
   InAppReviewService* review = nullptr;
   RewardedAds* rewardedAds = nullptr;  // engine/rewarded_ads.h; null: no videos this run
+  // The two ad services behind it (services/); only the ad controller and the video-ads
+  // manager talk to them. Null: that service is absent this run.
+  AdMediationSdk* adMediation = nullptr;
+  VideoAdNetwork* videoAdNetwork = nullptr;
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

@@ -87,6 +87,17 @@ std::vector<Tone> Recipe(std::string_view clip, int semitones) {
   }
   // Short and soft: many rubies land in a row.
   if (clip == AudioClip::kRuby) return {{0, 0.09f, Pitch::kE7, Pitch::kG7, 0.08f, 0.002f, 0.03f, 0.1f}};
+  if (clip == AudioClip::kAdJingle) {
+    // A bright little tune over a soft held chord: the house ad's opening, under 1.5 s.
+    const float melody[] = {Pitch::kG5, Pitch::kC6, Pitch::kE6, Pitch::kG6, Pitch::kE6, Pitch::kC7};
+    std::vector<Tone> tones;
+    for (int k = 0; k < 6; ++k)
+      tones.push_back({0.14f * static_cast<float>(k), k == 5 ? 0.55f : 0.2f, melody[k], melody[k], 0.12f, 0.006f,
+                       k == 5 ? 0.25f : 0.08f, 0.25f});
+    tones.push_back({0, 1.3f, Pitch::kC5 / 2, Pitch::kC5 / 2, 0.06f, 0.2f, 0.5f, 0.3f, 0.1f});
+    tones.push_back({0, 1.3f, Pitch::kG5 / 2, Pitch::kG5 / 2, 0.04f, 0.2f, 0.5f, 0.2f});
+    return tones;
+  }
   if (clip == AudioClip::kWobble) return {{0, 0.3f, Pitch::kC5, Pitch::kG5, 0.15f, 0.01f, 0.12f, 0.2f, 0.1f}};
   if (clip == AudioClip::kMusic) return MusicLoop();
   return {};

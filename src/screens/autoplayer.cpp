@@ -12,12 +12,18 @@
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
+#include "engine/rewarded_ads.h"
+#include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "rewards/currency_controller.h"
 #include "rewards/promised_rubies.h"
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
+#include "screens/home_screen.h"
+#include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
+#include "services/house_ad_player.h"
+#include "services/privacy_panels.h"
 #include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "screens/win_dialog.h"
@@ -31,6 +37,7 @@ constexpr int kShuffleOneIn = 5;     // before a word, now and then
 constexpr int kWrongWordEvery = 4;   // one wrong word for this many answers
 constexpr size_t kBonusWordsTried = 2;
 constexpr int kHintOneIn = 7;  // before a word, now and then
+constexpr int kVideoHintOneIn = 30;  // a hint paid for with a video: now and then, once a level at most
 
 std::string Upper(std::string_view s) { return BoardLayoutMath::ToUpperAnswer(s); }
 
@@ -153,7 +160,48 @@ void Autoplayer::ClaimNext() {
   }
 }
 
+bool Autoplayer::AnswerFirstScreens() {
+  if (ScreenFader::IsFading(engine())) return true;
+  if (engine().sceneName() == SceneFlow::kFirstScene) {
+    GameObject* consent = engine().Find(PrivacyPanels::kConsentPanelName);
+    if (consent && consent->ActiveInHierarchy()) ClickNamed("Accept");
+    wait_ = 30;
+    return true;
+  }
+  if (engine().sceneName() == SceneFlow::kHomeScene) {
+    ClickNamed(HomeScreen::kPlayButton);
+    wait_ = 30;
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::AskForVideoHint() {
+  RewardedAds* ads = ServiceContext::Current().rewardedAds;
+  if (videoThisLevel_ || !ads || !ads->HasRewardAdLoaded() || random_.Below(kVideoHintOneIn) != 0) return false;
+  videoThisLevel_ = true;
+  WordRegion::instance->ShowAdForHint();
+  videoFrames_ = 0;
+  phase_ = Phase::WatchVideo;
+  return true;
+}
+
+void Autoplayer::WatchVideo() {
+  if (++videoFrames_ > kFramesForAVideo) return Fail("the rewarded video did not end");
+  HouseAdPlayer* player = engine().FindFirst<HouseAdPlayer>();
+  if (player && player->IsShowing()) {
+    if (player->IsOver() && player->closeButton) {
+      QueueClick(ScreenCentre(*player->closeButton));
+      ++videoHints_;
+    }
+    return;
+  }
+  phase_ = Phase::Spell;
+  wait_ = kFramesBetweenWords;
+}
+
 bool Autoplayer::SpellNext() {
+  if (AskForVideoHint()) return true;
   if (GameObject* hint = engine().Find(GameEconomy::kHintButtonName); hint && random_.Below(kHintOneIn) == 0) {
     QueueClick(ScreenCentre(*hint));
     ++hintsUsed_;
@@ -220,6 +268,7 @@ void Autoplayer::Update() {
   switch (phase_) {
     case Phase::WaitForLevel:
       if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
+      if (!controller && AnswerFirstScreens()) return;
       if (!controller || !WordRegion::instance || !Pan::instance) return;
       if (controller->WaitsForHowtoPlay()) {
         // A new player's first level: read how to play, then close it as a player does.
@@ -242,6 +291,7 @@ void Autoplayer::Update() {
       levelNumber_ = GameState::currentLevel + 1;
       levelFrames_ = 0;
       wordsTried_ = 0;
+      videoThisLevel_ = false;
       PlanLevel();
       phase_ = Phase::Spell;
       wait_ = 2;  // the wheel places its letters on the next frame
@@ -261,6 +311,8 @@ void Autoplayer::Update() {
       return;
     case Phase::Claim:
       return ClaimNext();
+    case Phase::WatchVideo:
+      return WatchVideo();
     case Phase::WaitForPanel: {
       // The card is up and has finished popping in.
       DialogController* dialogs = DialogController::instance;
@@ -289,9 +341,9 @@ int Autoplayer::Finish() {
   }
   std::printf(
       "autoplay: %d levels, %ld words tried, %ld frames (%.1f minutes of game time), %ld rubies earned, %d hints used, "
-      "%d bonus words found, %d bonus claims%s\n",
+      "%d bonus words found, %d bonus claims, %d hint videos watched%s\n",
       levelsPlayed, totalWords_, totalFrames_, totalFrames_ / 3600.0, rubiesEarned_, hintsUsed_,
-      Prefs::TotalExtraAdded() - bonusWordsAtStart_, claims_, failed ? " - FAILED" : "");
+      Prefs::TotalExtraAdded() - bonusWordsAtStart_, claims_, videoHints_, failed ? " - FAILED" : "");
   return failed ? 1 : 0;
 }
 

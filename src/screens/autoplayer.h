@@ -1,8 +1,10 @@
 #pragma once
 // Plays levels by itself the way a player does: pointer drags through the wheel's
 // letters, answers in a random order with some wrong and bonus words mixed in, a shuffle and
-// a hint now and then, the bonus claim whenever the bonus button glows, and Next on the
-// level-complete card. Our soak test and demo.
+// a hint now and then (sometimes paid for with a rewarded video, watched to its end), the
+// bonus claim whenever the bonus button glows, and Next on the level-complete card. A new
+// player's run first accepts the privacy policy and presses Play at home. Our soak test and
+// demo.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ class Autoplayer : public Component {
   static constexpr int kFramesBetweenWords = 20;
   static constexpr int kFramesPerLetterMove = 3;
   static constexpr int kFramesForAClaim = 60 * 10;  // the dialog up, the rubies home, the dialog gone
+  static constexpr int kFramesForAVideo = 60 * 20;  // the longest spot and its Close
 
   int levelsToPlay = 0;
   int levelsPlayed = 0;
@@ -36,12 +39,16 @@ class Autoplayer : public Component {
   void OnDestroy() override;
 
  private:
-  enum class Phase { WaitForLevel, Spell, Claim, WaitForPanel, Done };
+  enum class Phase { WaitForLevel, Spell, Claim, WatchVideo, WaitForPanel, Done };
   // The steps of a bonus claim, each a click once the screen is ready for it.
   enum class ClaimStep { Open, PressClaim, WaitForRubies, Close, WaitClosed };
   bool ClaimReady() const;
   void ClaimNext();
   bool ClickNamed(const char* name);
+  // The first screen's consent and home's Play, when the run starts there. True while busy.
+  bool AnswerFirstScreens();
+  bool AskForVideoHint();
+  void WatchVideo();
   void PlanLevel();
   bool SpellNext();
   bool DismissedAPrompt();
@@ -67,6 +74,9 @@ class Autoplayer : public Component {
   int claimFrames_ = 0;
   long rubiesEarned_ = 0;
   int hintsUsed_ = 0;
+  int videoHints_ = 0;
+  int videoFrames_ = 0;
+  bool videoThisLevel_ = false;
   int claims_ = 0;
   int bonusWordsAtStart_ = 0;
   Action<int>::Token rubySubscription_ = 0;

@@ -8,6 +8,8 @@
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
 #include "services/analytics_events.h"
+#include "services/privacy_panels.h"
+#include "services/privacy_policy_manager.h"
 #include "storage/pref_access.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -31,11 +33,14 @@ void CountRun(Engine& engine) {
 }
 
 class FirstController : public ScreenController {
+ public:
+  bool asking = false;  // the privacy questions are up: home waits for their answer
+
  protected:
   void Start() override {
     ScreenController::Start();
     CountRun(engine());
-    Timer::Schedule(this, FirstScreen::kHoldSeconds, [this] { SceneFlow::ShowHome(engine()); });
+    if (!asking) Timer::Schedule(this, FirstScreen::kHoldSeconds, [this] { SceneFlow::ShowHome(engine()); });
   }
 };
 
@@ -45,12 +50,19 @@ void BuildFirstScreen(Engine& engine) {
   GameObject* canvas = MakeCanvas(engine);
   MakeBackground(canvas);
   Motion::PopIn(*Logo::Make(canvas, 440), 0.05f, 0.8f);
+  auto* controller = canvas->AddComponent<FirstController>();
+  if (!PrivacyPolicyManager::Answered()) {
+    // The consent (or the age) is asked first; its answer leads home, nothing else does.
+    controller->asking = true;
+    PrivacyPanels::Build(canvas)->loadMain = [&engine] { SceneFlow::ShowHome(engine); };
+    MakeScreenDialogs(canvas, [&engine] { engine.RequestQuit(); });
+    return;
+  }
   // The whole screen is the way on: a tap or a key skips the wait.
   GameObject* tapArea = engine.CreateObject("TapToContinue", canvas);
   tapArea->localPosition = {kScreenWidth / 2, kScreenHeight / 2, 0};
   tapArea->size = {kScreenWidth, kScreenHeight};
   tapArea->AddComponent<Button>()->onClick = [&engine] { SceneFlow::ShowHome(engine); };
-  auto* controller = canvas->AddComponent<FirstController>();
   MakeScreenDialogs(canvas, [&engine] { engine.RequestQuit(); });
   controller->onKeys = [&engine](const Input& input) {
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::ShowHome(engine);

@@ -1,6 +1,7 @@
 #pragma once
-// The first screen of a run: the game's name while the run is counted, then home. (The
-// privacy consent will ask its questions here before home.)
+// The first screen of a run: the game's name while the run is counted, then home. Until the
+// player has accepted the privacy policy and given an age, their questions are asked here
+// first, and only their answer leads home.
 namespace Lumora {
 class Engine;
 namespace FirstScreen {

@@ -25,6 +25,7 @@
 #include "ui/timer_manager.h"
 #include "ui/palette.h"
 #include "screens/progress_text.h"
+#include "services/screen_ads.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
 #include "ui/ui_builder.h"
@@ -129,6 +130,7 @@ void BuildGameScreen(Engine& engine) {
   timer->TimerAdPanel = TimerAdPanel::Make;
 
   auto* controller = canvas->AddComponent<GameScreenController>();
+  ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video
   // Built last, so the dialogs draw over the whole screen.
   DialogController* dialogs = MakeScreenDialogs(canvas, [controller] { controller->OnBackKey(); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;

@@ -7,6 +7,7 @@
 #include "rewards/promised_rubies.h"
 #include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
+#include "services/privacy_policy_manager.h"
 #include "screens/save_notice.h"
 #include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
@@ -46,8 +47,8 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
     GameState::currentSubWorld = position->subWorld;
     GameState::currentLevel = position->level;
     SceneFlow::ShowGame(engine);
-  } else if (options.autoplay) {
-    SceneFlow::PlayFrontier(engine);
+  } else if (options.autoplay && PrivacyPolicyManager::Answered()) {
+    SceneFlow::PlayFrontier(engine);  // a new player's autoplay answers the first screen first
   } else {
     SceneFlow::ShowFirst(engine);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_layout.h"
+#include "board/game_config.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
@@ -14,12 +15,16 @@
 #include "screens/screen_controller.h"
 #include "rewards/ruby_templates.h"
 #include "screens/settings_dialog.h"
+#include "rewards/rewarded_button.h"
+#include "rewards/rewarded_video_dialog.h"
 #include "services/home_services.h"
+#include "services/screen_ads.h"
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/toast.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -29,7 +34,7 @@ using namespace UiBuilder;
 constexpr Vec2 kCardCentre{kScreenWidth / 2, 392};
 constexpr Vec2 kCardSize{380, 156};
 constexpr float kBarWidth = 300;
-constexpr const char* kPlayButton = "PlayButton";
+using HomeScreen::kPlayButton;
 
 GameObject* MakePlace(GameObject* canvas, const char* name, Vec2 centre, Vec2 size) {
   GameObject* place = canvas->engine().CreateObject(name, canvas);
@@ -125,6 +130,11 @@ void BuildHomeScreen(Engine& engine) {
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Settings)] = SettingsDialog::Make;
   // The information panel (version, privacy policy, rate us), the rate button and updates.
   HomeServices::Add(canvas, *dialogs);
+  // Free rubies for a rewarded video, where home keeps their place.
+  ScreenAds::Add(canvas);
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::RewardedVideo)] = RewardedVideoDialog::Make;
+  if (GameObject* place = canvas->FindChild(HomeScreen::kFreeRubiesPlace))
+    RewardedButton::Make(place, {0, 0}, Toast::Create(canvas), ConfigController::Config.rewardedVideoAmount);
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);

@@ -8,6 +8,7 @@ namespace HomeScreen {
 inline constexpr const char* kFreeRubiesPlace = "FreeRubiesPlace";
 inline constexpr const char* kDailyRewardsPlace = "DailyRewardsPlace";
 inline constexpr const char* kSettingsButton = "SettingsButton";
+inline constexpr const char* kPlayButton = "PlayButton";
 inline constexpr const char* kPlayLabel = "PLAY";
 inline constexpr const char* kLoadingLabel = "Loading...";
 }  // namespace HomeScreen

@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "ui/dialog.h"
 #include "ui/dialog_look.h"
+#include "ui/input_cover.h"
 #include "ui/ok_dialog.h"
 #include "ui/text_block.h"
 #include "ui/yes_no_dialog.h"
@@ -17,7 +18,11 @@ DialogController* DialogController::instance = nullptr;
 void DialogController::Awake() {
   instance = this;
   // The engine's widgets ask this one question before taking the pointer.
-  SetPointerGate([](const GameObject& object) { return !instance || instance->AcceptsPointer(object); });
+  // A cover over everything (a video ad) answers first: only its own widgets take the pointer.
+  SetPointerGate([](const GameObject& object) {
+    if (InputCover::IsUp()) return InputCover::Allows(object);
+    return !instance || instance->AcceptsPointer(object);
+  });
 }
 
 void DialogController::OnDestroy() {
@@ -143,7 +148,7 @@ bool DialogController::HandleBackKey() {
 }
 
 void DialogController::Update() {
-  if (engine().input().BackPressed()) HandleBackKey();
+  if (engine().input().BackPressed() && !InputCover::HoldsBackKey(engine().clock().frameCount())) HandleBackKey();
 }
 
 namespace {

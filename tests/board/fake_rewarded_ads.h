@@ -23,12 +23,14 @@ class FakeRewardedAds : public RewardedAds {
   }
   ~FakeRewardedAds() override { ServiceContext::Install(nullptr); }
 
+  bool HasRewardAdLoaded() override { return available; }
   void PlayRewardAd(std::string_view placement, RewardCallback callback) override {
     placements.emplace_back(placement);
     Timer::Schedule(host_, 0, [callback, result = outcome] { callback(result); });
   }
 
   RewardCallbackData outcome = RewardCallbackData::Earned;
+  bool available = true;
   std::vector<std::string> placements;
 
  private:

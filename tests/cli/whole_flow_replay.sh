@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole journey replayed from a kept recording (tests/cli/replays/whole_flow.jsonl): the
-# first screen, home with its quit question answered No, Play, how-to-play closed, level 1
+# first screen's privacy consent accepted, home with its quit question answered No, Play, how-to-play closed, level 1
 # solved by typing, the win card's Next, level 2 paused, the pause menu's LEVELS, back to
 # the world map (a locked city answers), back home. The walk is written by
 # replays/make_whole_flow.py (level 1 is solved by typing its answers). The run ends on home and its last
@@ -22,7 +22,8 @@ cmp -s "$work/first.png" "$work/second.png" || fail "two replays end on the same
 
 # What the walk leaves in the saved data.
 for key_value in "unlocked_world 0" "unlocked_sub_world 0" "unlocked_level 1" "TotalGamesPlayedTillNow 1" \
-                 "TotalLevelsCrossedTillNow 1" "tutorialshown 1" "PlayersTotalReturns 1"; do
+                 "TotalLevelsCrossedTillNow 1" "tutorialshown 1" "PlayersTotalReturns 1" \
+                 "privacypolicyaccepted 1" "usersageentered 1" "isuserthirteenbelow 0"; do
   set -- $key_value
   got=$("$lumora" prefs get "$1" --data-dir "$work/first") || fail "prefs get $1"
   [ "$got" = "$2" ] || fail "$1 is $2 after the walk, got '$got'"

@@ -99,9 +99,13 @@ TEST_F(JourneyTest, ANewPlayerGoesFromTheFirstScreenThroughHowToPlayAndAWinToThe
   EXPECT_EQ(engine.sceneName(), SceneFlow::kFirstScene);
   EXPECT_EQ(ReadPref(PrefCatalog::PlayersTotalReturns), 1);  // this run is counted...
   EXPECT_EQ(Logged("returned_0_times"), 0);                    // ...and a first run reports no return
-  Frames(static_cast<int>(FirstScreen::kHoldSeconds * 60));
+  // A new player is asked for consent first, and waits there however long it takes.
+  Frames(static_cast<int>(FirstScreen::kHoldSeconds * 60) * 2);
+  ASSERT_EQ(engine.sceneName(), SceneFlow::kFirstScene);
+  ClickNamed("Accept");
   Settle();
   EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
+  EXPECT_EQ(ReadPref(PrefCatalog::PrivacyPolicyAccepted), 1);
 
   // The back key on home asks; No stays.
   Press(Key::Escape);

@@ -21,6 +21,7 @@
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
 #include "engine/service_context.h"
+#include "platform/ad_settings.h"
 #include "platform/game_prefs_store.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
@@ -34,6 +35,7 @@
 #include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
 #include "screens/game_start.h"
+#include "services/house_ads.h"
 #include "storage/key_prederivation.h"
 #include "storage/salt_check.h"
 #include "tools/prefs_tool.h"
@@ -54,6 +56,7 @@ struct WebGame {
   ServiceContext services;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<OnlineServices> online;
+  std::unique_ptr<HouseAds> ads;
   std::unique_ptr<WebRenderer> renderer;
   std::unique_ptr<WebInput> input;
   std::unique_ptr<FrameGate> gate;
@@ -131,6 +134,7 @@ int RunWebGame() {
   settings.dataDir = kDataDir;
   settings.contentDir = kContentDir;
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return Fail(*error);
+  if (auto error = AdSettings::Read(settings, AdSettings::Current())) return Fail(*error);
 
   if (auto error = OpenGameStore(settings, game.store)) return Fail(*error);
   game.audio = std::make_unique<WebAudio>();
@@ -163,6 +167,7 @@ int RunWebGame() {
                                                  std::make_unique<FetchWebClient>(),
                                                  std::make_unique<BrowserUrlOpener>());
   game.online->Start(*game.engine);
+  game.ads = std::make_unique<HouseAds>(*game.engine, AdSettings::Current(), game.services);  // as on the desktop
   game.renderer = std::make_unique<WebRenderer>(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                 settings.contentDir / "fonts");
   game.engine->SetRenderer(game.renderer.get());

@@ -12,7 +12,7 @@ def typ(f,word):
     for i,c in enumerate(word): ev(f+i,text=c)
     key(f+len(word),"Return")
     return f+len(word)+1
-f=40; click(f,240,400)            # first screen: a tap goes home
+f=40; click(f,240,632)            # first screen: a new player accepts the privacy policy, and goes home
 f=120; key(f,"Escape")            # home: the back key asks
 f=170; click(f,150,448)           # No
 f=220; click(f,240,578)           # PLAY

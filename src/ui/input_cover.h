@@ -1,0 +1,27 @@
+#pragma once
+// A full-screen cover over everything, dialogs included (a video ad's spot). While one is up,
+// only the widgets under it take the pointer and the back key goes to it alone: the dialog
+// stack and the screen beneath hear nothing until it is lowered.
+namespace Lumora {
+
+class GameObject;
+
+class InputCover {
+ public:
+  // `cover` takes the input; a second cover replaces the first.
+  static void Raise(const GameObject* cover);
+  // Gives the input back, when `cover` is the one up (a stale lower does nothing).
+  static void Lower(const GameObject* cover);
+  static bool IsUp() { return cover_ != nullptr; }
+  // Whether the back key of frame `frame` belongs to a cover: one is up, or one was lowered
+  // during that frame (by that very key, say), so nothing beneath hears it too.
+  static bool HoldsBackKey(long frame) { return IsUp() || loweredFrame_ == frame; }
+  // With a cover up: whether `object` is the cover or lies under it. Without one: true.
+  static bool Allows(const GameObject& object);
+
+ private:
+  static inline const GameObject* cover_ = nullptr;
+  static inline long loweredFrame_ = -1;
+};
+
+}  // namespace Lumora

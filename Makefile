@@ -1,11 +1,18 @@
 # make play — install what is missing, build the game alone, start it.
 # make test — install what is missing, build, run the whole test suite.
+# make sanitize — the whole suite again under AddressSanitizer and UBSan (build-asan/).
+# make fuzz — build the libFuzzer harnesses with clang (build-fuzz/) and run each for
+#   FUZZ_SECONDS (default 7: about a minute in all); longer runs: see README.
 # make web — the browser build (build-web/); make web-serve plays it on localhost; make web-test tests it.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build game play test bench clean
+SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 7
+
+.PHONY: deps configure build game play test sanitize fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,11 +34,24 @@ play: game
 test: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DLUMORA_FUZZ=ON \
+	  $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(WEB_SITE) $(WEB_WORK)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_SITE) $(WEB_WORK)
 
 # The browser build: a static site in build-web/ (intermediate files in build-web.work/).
 WEB_SITE ?= build-web

@@ -2,6 +2,8 @@
 //   SecureGetIntCached  vs RawAesDecrypt   (a read of a key already used)
 //   SecureGetIntFirst   vs RawPbkdf2       (a first read: key derivation)
 //   PlainSetInt         vs RawSqliteUpsert (one committed write)
+//   WordSave/WinCommit  under synchronous=NORMAL and FULL (the game's per-word save and
+//                       the win's batch; max_ms is the slowest one, the frame it would cost)
 // The machine is often busy; compare with --benchmark_repetitions=6
 // --benchmark_enable_random_interleaving=true and read the medians.
 #include <benchmark/benchmark.h>
@@ -9,6 +11,8 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -135,6 +139,53 @@ void RawSqliteUpsert(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(RawSqliteUpsert)->Unit(benchmark::kMicrosecond);
+
+// Runs `save` on a fresh store with the benchmark's sync mode (argument 0 Normal, 1 Full),
+// after `prepare` (untimed), and reports the slowest run as max_ms: the frame it would cost.
+template <class Prepare, class SaveOnce>
+void MeasureSaves(benchmark::State& state, Prepare prepare, SaveOnce save) {
+  TempDir dir;
+  SqlitePrefsStore store(dir.path, static_cast<SqlitePrefsStore::Sync>(state.range(0)));
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};
+  CSecurePrefs::ResetForTest();
+  double slowest = 0;
+  int i = 0;
+  for (auto _ : state) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    save(store, ++i);
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["max_ms"] = slowest;
+}
+
+// A found word: the level's progress and the wheel order, as the board saves them.
+void WordSave(benchmark::State& state) {
+  MeasureSaves(state, [] {}, [](PrefsStore& store, int i) {
+    CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010" + std::to_string(i % 10));
+    store.SetString("pan_word_indexes_v2_0_0_3", "2|0|1|3");
+  });
+}
+
+// A win: progress cleared, two counters, the three frontier records, one commit.
+void WinCommit(benchmark::State& state) {
+  MeasureSaves(state, [] { CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010"); },
+               [](PrefsStore& store, int i) {
+                 PrefsBatch batch;
+                 CSecurePrefs::DeleteKey("level_progress");
+                 store.SetInt("TotalGamesPlayedTillNow", i);
+                 store.SetInt("TotalLevelsCrossedTillNow", i);
+                 CSecurePrefs::SetInt("unlocked_world", i / 90);
+                 CSecurePrefs::SetInt("unlocked_sub_world", i / 18 % 5);
+                 CSecurePrefs::SetInt("unlocked_level", i % 18);
+               });
+}
+
+BENCHMARK(WordSave)->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
+    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))->ArgName("full")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WinCommit)->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
+    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))->ArgName("full")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

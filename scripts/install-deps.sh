@@ -6,7 +6,9 @@ packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libsqlite3-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  scowl wordnet-base sqlite3 openssl)
+  libnotify-dev tzdata
+  scowl wordnet-base sqlite3 openssl
+  clang libclang-rt-dev)  # the fuzz harnesses: clang's libFuzzer
 # Node.js may come from elsewhere than Debian; only without npm do we ask for Debian's.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 missing=()

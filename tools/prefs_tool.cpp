@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,7 +20,9 @@
 #include "storage/cutils_lists.h"
 #include "storage/number_text.h"
 #include "storage/pref_access.h"
+#include "storage/frontier_recovery.h"
 #include "storage/pref_catalog.h"
+#include "storage/prefs.h"
 #include "storage/salt_check.h"
 #include "storage/secure_prefs_error.h"
 #include "storage/string_array_prefs.h"
@@ -37,7 +40,9 @@ const char* PrefsUsage() {
          "commands:\n"
          "  dump             every stored key: key, store, type, readable value\n"
          "  get KEY          one key's value (its default when absent)\n"
-         "  set KEY VALUE    write one key through its store and type\n"
+         "  set [--force] KEY VALUE\n"
+         "                   write one key through its store and type; the frontier keys must\n"
+         "                   name a level that exists (--force writes any value)\n"
          "  keys             the key catalogue: pattern, store, type, default\n"
          "KEY is any catalogue key, composed ones included (extra_words_0_1_2, show_ads_time).\n"
          "VALUE by type: int and float as numbers; bool as true/false or 1/0; string as is;\n"
@@ -250,6 +255,21 @@ std::optional<PendingWrite> PrepareSet(const PrefKeyInfo& info, const std::strin
   return std::nullopt;
 }
 
+// A frontier key may only move the frontier to a level that exists: the title and the
+// world screen have nothing to show for 99/0/0, and the player would be stuck there.
+std::optional<std::string> CheckFrontierWrite(const std::string& key, const std::string& text) {
+  const std::string_view names[] = {PrefCatalog::UnlockedWorld.prefix, PrefCatalog::UnlockedSubWorld.prefix,
+                                    PrefCatalog::UnlockedLevel.prefix};
+  const auto which = std::find(std::begin(names), std::end(names), key) - std::begin(names);
+  if (which == static_cast<std::ptrdiff_t>(std::size(names))) return std::nullopt;
+  int parts[] = {Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel()};
+  parts[which] = *ParseNumber<int>(text);  // PrepareSet has checked it is an int
+  const LevelPosition frontier{parts[0], parts[1], parts[2]};
+  if (IsFrontierPosition(frontier)) return std::nullopt;
+  return key + " " + text + " would put the frontier at " + LevelPositionText(frontier) +
+         ", which is no level of the game; set the keys so that they name one (or use set --force)";
+}
+
 }  // namespace
 
 std::optional<std::string> ReadPrefText(const std::string& key, std::string& error) {
@@ -266,7 +286,8 @@ std::optional<std::string> ReadPrefText(const std::string& key, std::string& err
   }
 }
 
-int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings) {
+int RunPrefsTool(const std::vector<std::string>& words, const Settings& settings) {
+  std::vector<std::string> args = words;
   if (args.empty()) {
     std::fputs(PrefsUsage(), stderr);
     return kUsage;
@@ -277,6 +298,8 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
     return kOk;
   }
   if (command == "keys" && args.size() == 1) return Keys();
+  const bool force = command == "set" && args.size() == 4 && args[1] == "--force";
+  if (force) args.erase(args.begin() + 1);
   const bool known = (command == "dump" && args.size() == 1) || (command == "get" && args.size() == 2) ||
                      (command == "set" && args.size() == 3);
   if (!known) {
@@ -308,6 +331,9 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
     if (const std::optional<std::string> error = CheckSaltsReadSavedData()) {
       std::fprintf(stderr, "lumora prefs: %s\n", error->c_str());
       return kUsage;
+    }
+    if (!force) {
+      if (const std::optional<std::string> error = CheckFrontierWrite(args[1], args[2])) return Fail(*error);
     }
   }
 

@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/game_loop.h"
+#include "app/notify_tool.h"
+#include "app/started_wall_clock.h"
 #include "engine/debugger.h"
 #include "platform/ad_settings.h"
 #include "platform/service_settings.h"
@@ -66,6 +68,7 @@ int RunApp(int argc, char** argv) {
     const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());
     if (tool == "prefs") return RunPrefsTool(toolArgs, settings);
     if (tool == "levels") return RunLevelsTool(toolArgs, settings);
+    if (tool == "notify") return RunNotifyTool(toolArgs, settings, executable);
     std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
     return 2;
   }
@@ -73,7 +76,14 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: --content-dir %s holds no levels/ folder\n%s", cl.contentDir->c_str(), UsageText());
     return 2;
   }
-  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay});
+  std::optional<double> now;
+  if (cl.now && !(now = StartedWallClock::ParseLocal(*cl.now))) {
+    std::fprintf(stderr, "lumora: --now needs a local time YYYY-MM-DDTHH:MM:SS, not '%s'\n%s", cl.now->c_str(),
+                 UsageText());
+    return 2;
+  }
+  return RunGame(settings,
+                 {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay, now, executable});
 }
 
 }  // namespace Lumora

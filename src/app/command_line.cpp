@@ -16,6 +16,7 @@ const char* UsageText() {
          "       lumora prefs dump | get KEY | set KEY VALUE\n"
          "       lumora levels check | layout --level W/S/L --board WxH | define WORD\n"
          "       lumora levels generate [--out DIR] [--definitions FILE] (lumora levels --help)\n"
+         "       lumora notify --deliver ID | --deliver-due | --list\n"
          "options:\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"
@@ -30,7 +31,9 @@ const char* UsageText() {
          "  --screenshot FILE    write the last frame as PNG\n"
          "  --autoplay N         play N levels by itself (in a window as a demo, or headless)\n"
          "  --record FILE        write the play's input to FILE as JSON lines\n"
-         "  --replay FILE        feed the input recorded in FILE back, frame by frame\n";
+         "  --replay FILE        feed the input recorded in FILE back, frame by frame\n"
+         "  --now YYYY-MM-DDTHH:MM:SS  start the wall clock (daily rewards, absences) at this local\n"
+         "                       time, honouring TZ; it runs on from there\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -72,6 +75,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (arg == "--level") ok = value(cl.level);
     else if (arg == "--record") ok = value(cl.record);
     else if (arg == "--replay") ok = value(cl.replay);
+    else if (arg == "--now") ok = value(cl.now);
     else if (arg == "--renderer") {
       ok = value(cl.renderer) && ParseRendererMode(*cl.renderer).has_value();
       if (cl.renderer && !ok) result.error = "option --renderer needs auto, gpu or software, not '" + *cl.renderer + "'";

@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<std::string> renderer;  // auto, gpu or software
   std::optional<std::string> record;    // file to write the play's input to
   std::optional<std::string> replay;    // file of recorded input to play
+  std::optional<std::string> now;       // "YYYY-MM-DDTHH:MM:SS": the local time the wall clock starts from
   std::vector<std::string> positional;  // a tool name and its arguments
 };
 

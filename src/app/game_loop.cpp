@@ -1,7 +1,9 @@
 #include "app/game_loop.h"
 
+#include "app/desktop_notices.h"
 #include "app/frame_gate.h"
 #include "app/input_recording_file.h"
+#include "app/started_wall_clock.h"
 
 #include <signal.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/seeded_random.h"
@@ -186,6 +189,14 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   ServiceContext services;
   services.prefs = store.get();
   services.audio = audio.get();
+  std::optional<StartedWallClock> startedClock;
+  if (options.now) services.clock = &startedClock.emplace(*options.now);
+  // Desktop notifications belong to a player's session: headless runs (tests, tools) send none.
+  std::optional<DesktopNotices> notices;
+  if (!options.headless) {
+    services.notifications = &notices.emplace(settings, options.executable).notifications;
+    notices->DeliverDueApart();
+  }
   const ServiceContext::Scope installed(services);
   PrederiveFixedKeys();  // most are read before the first frame
   if (auto error = CheckSaltsReadSavedData()) {

@@ -18,6 +18,8 @@ struct GameRunOptions {
   std::optional<std::string> level;       // "W/S/L" to start on
   std::optional<std::string> record;      // JSON-lines file for the play's input
   std::optional<std::string> replay;      // JSON-lines file of input to play back
+  std::optional<double> now;              // local seconds the wall clock starts from
+  std::string executable = "lumora";      // as started, for the notifications' timers
 };
 
 int RunGame(const Settings& settings, const GameRunOptions& options);

@@ -8,6 +8,7 @@
 #include "board/text_preview.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
@@ -89,9 +90,12 @@ void ExtraWord::FlyWord(const std::string& word) {
 
 void ExtraWord::AddNewExtraWord(const std::string& word) {
   extraWords.push_back(word);
-  Prefs::SetExtraWords(world, subWorld, level, extraWords);
-  Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
-  Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
+  {
+    PrefsBatch batch;  // the word and both counters reach the disk together
+    Prefs::SetExtraWords(world, subWorld, level, extraWords);
+    Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
+    Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
+  }
 }
 
 void ExtraWord::OnTextMoveToComplete(GameObject* text) {

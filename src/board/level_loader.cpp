@@ -68,7 +68,12 @@ LevelReadResult ReadLevelFile(const std::filesystem::path& file) {
     result.error = "file cannot be read";
     return result;
   }
-  const nlohmann::json record = nlohmann::json::parse(buffer.str(), nullptr, false);
+  return ParseLevelRecord(buffer.str());
+}
+
+LevelReadResult ParseLevelRecord(std::string_view text) {
+  LevelReadResult result;
+  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
   if (record.is_discarded() || !record.is_object()) {
     result.error = "not a valid JSON object";
     return result;

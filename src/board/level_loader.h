@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/game_level.h"
 
@@ -29,6 +30,8 @@ inline constexpr std::uintmax_t kMaxLevelFileBytes = std::uintmax_t{1} << 20;
 
 // Reads one level file without logging.
 LevelReadResult ReadLevelFile(const std::filesystem::path& file);
+// The same for the file's text.
+LevelReadResult ParseLevelRecord(std::string_view text);
 
 // Why a level that reads cannot be played to its end (an answer twice, an answer the
 // wheel cannot spell), or nullopt.

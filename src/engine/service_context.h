@@ -17,6 +17,7 @@ class InAppReviewService;
 class RewardedAds;
 class AdMediationSdk;
 class VideoAdNetwork;
+class LocalNotifications;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
@@ -32,6 +33,7 @@ struct ServiceContext {
   // manager talk to them. Null: that service is absent this run.
   AdMediationSdk* adMediation = nullptr;
   VideoAdNetwork* videoAdNetwork = nullptr;
+  LocalNotifications* notifications = nullptr;  // engine/local_notifications.h; null: none sent
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

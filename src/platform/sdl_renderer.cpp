@@ -451,6 +451,7 @@ void SdlRenderer::Present() {
   FlushBatch();
   lastFrameDrawCalls_ = drawCalls_;
   drawCalls_ = 0;
+  if (canvas_) canvas_->EndFrame();
   SDL_RenderPresent(renderer_);
   if (!window_) return;
   SDL_UpdateTexture(windowFrame_, nullptr, target_->pixels, target_->pitch);

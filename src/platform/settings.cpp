@@ -40,6 +40,22 @@ fs::path HomeSubdir(const char* xdgVar, const char* fallback) {
   return fs::path(home && *home ? home : ".") / fallback / "lumora";
 }
 
+// Keys and tokens come from the file: control bytes in them must not break the one line.
+std::string OneLine(std::string text) {
+  std::string shown;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown += kHex[(c >> 4) & 0xf];
+      shown += kHex[c & 0xf];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 std::string NumberText(double value) {
   if (value == std::trunc(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
   return nlohmann::json(value).dump();
@@ -178,20 +194,25 @@ std::optional<std::string> Settings::LoadFile(const fs::path& file) {
   text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kMaxFileBytes) return name + " is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
 
+  return LoadText(text, name);
+}
+
+std::optional<std::string> Settings::LoadText(std::string_view text, const std::string& name) {
+  if (text.size() > kMaxFileBytes) return name + " is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
   ShapeCheck shape;
   if (!nlohmann::json::sax_parse(text, &shape) || !shape.error.empty()) {
-    return name + ": " + (shape.error.empty() ? std::string("not valid JSON") : shape.error);
+    return OneLine(name + ": " + (shape.error.empty() ? std::string("not valid JSON") : shape.error));
   }
   nlohmann::json parsed;
   try {
     parsed = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
-    return name + " is not valid JSON: " + e.what();
+    return OneLine(name + " is not valid JSON: " + e.what());
   }
   if (!parsed.is_object()) return name + " must hold a JSON object";
   nlohmann::json merged = values;
   merged.merge_patch(parsed);
-  if (auto broken = CheckRules(merged)) return name + ": " + *broken;
+  if (auto broken = CheckRules(merged)) return OneLine(name + ": " + *broken);
   values = std::move(merged);
   return std::nullopt;
 }

@@ -67,6 +67,8 @@ class Settings {
   // Loads a JSON object from file and checks it; on failure returns a one-line error
   // naming the file and the setting, and keeps the values as they were.
   std::optional<std::string> LoadFile(const std::filesystem::path& file);
+  // The same for a file's text; `name` opens the error line ("settings file ...").
+  std::optional<std::string> LoadText(std::string_view text, const std::string& name);
   // The first known setting in `settings` that breaks its rule, as "path must be ..., not ...".
   static std::optional<std::string> CheckRules(const nlohmann::json& settings);
 

@@ -5,6 +5,11 @@
 #include <limits>
 #include <numbers>
 
+#if defined(__SSE2__)
+constexpr std::uint32_t kRgbMask = 0x00ffffff;
+#include <emmintrin.h>
+#endif
+
 namespace Lumora {
 namespace {
 constexpr float kHalfPixel = 0.5f;
@@ -47,6 +52,33 @@ class ConstantBlend {
  private:
   std::uint32_t keep_, redBlue_, green_;
 };
+// ConstantBlend::Over along a run. With SSE2, four pixels at once, one 16-bit lane per
+// channel (every sum stays under 65536, so the rounding is the same to the bit).
+void BlendRun(std::uint32_t* row, int count, std::uint32_t src, unsigned alpha) {
+  int x = 0;
+#if defined(__SSE2__)
+  constexpr int kPixelsPerVector = 4;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(kOpaque - alpha));
+  const __m128i half = _mm_set1_epi16(static_cast<short>((kOpaque + 1) / 2));
+  const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  // The source's channels times alpha, for both pixels of a half vector; none in the top byte.
+  const __m128i source = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src & kRgbMask)), zero),
+                                         _mm_set1_epi16(static_cast<short>(alpha)));
+  const auto over = [&](__m128i dst) {
+    const __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, keep), source), half);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, kByteBits)), kByteBits);
+  };
+  for (; x + kPixelsPerVector <= count; x += kPixelsPerVector) {
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i dst = _mm_loadu_si128(at);
+    const __m128i blended = _mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero)), over(_mm_unpackhi_epi8(dst, zero)));
+    _mm_storeu_si128(at, _mm_and_si128(blended, rgb));
+  }
+#endif
+  const ConstantBlend blend(src, alpha);
+  for (; x < count; ++x) row[x] = blend.Over(row[x]);
+}
 // src over dst with alpha out of 255, straight alpha, as SDL_BLENDMODE_BLEND does.
 std::uint32_t Mix(std::uint32_t dst, std::uint32_t src, unsigned alpha) { return ConstantBlend(src, alpha).Over(dst); }
 // Coverage of a pixel whose centre lies at signed distance d from an edge (negative inside).
@@ -129,15 +161,18 @@ SoftCanvas::Span SoftCanvas::ClipRows(float top, float bottom) const {
   return {begin, std::max(begin, end)};
 }
 
-void SoftCanvas::Blend(int x, int y, PixelColour colour, float coverage) {
-  const auto alpha = static_cast<unsigned>(static_cast<float>(colour.a) * coverage + kHalfPixel);
+unsigned SoftCanvas::AlphaAt(PixelColour colour, float coverage) {
+  return static_cast<unsigned>(static_cast<float>(colour.a) * coverage + kHalfPixel);
+}
+
+void SoftCanvas::BlendAlpha(int x, int y, std::uint32_t src, unsigned alpha) {
   if (alpha == 0) return;
   std::uint32_t& dst = target_.pixels[static_cast<std::ptrdiff_t>(y) * target_.pitch + x];
-  if (alpha >= kOpaque) {
-    dst = Pack(colour);
-    return;
-  }
-  dst = Mix(dst, Pack(colour), alpha);
+  dst = alpha >= kOpaque ? src : Mix(dst, src, alpha);
+}
+
+void SoftCanvas::Blend(int x, int y, PixelColour colour, float coverage) {
+  BlendAlpha(x, y, Pack(colour), AlphaAt(colour, coverage));
 }
 
 void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
@@ -147,9 +182,8 @@ void SoftCanvas::FillRow(int y, Span columns, PixelColour colour) {
     std::fill(row + columns.begin, row + columns.end, Pack(colour));
     return;
   }
-  const ConstantBlend blend(Pack(colour), colour.a);
-  std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
-  for (int x = columns.begin; x < columns.end; ++x) row[x] = blend.Over(row[x]);
+  BlendRun(target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + columns.begin, columns.end - columns.begin,
+           Pack(colour), colour.a);
 }
 
 template <class CoverageAt>
@@ -203,22 +237,28 @@ void SoftCanvas::FillCircle(Vec2 centre, float radius, PixelColour colour) {
 }
 
 void SoftCanvas::FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, float radius, PixelColour colour) {
+  const auto [shape, known] =
+      shapes_.Find({ShapeKey::Kind::RoundedBox, colour.a, centre.x, centre.y, halfW, halfH, radius});
+  if (!known) PlanUprightRoundedBox(*shape, centre, halfW, halfH, radius, colour);
+  Paint(*shape, colour);
+}
+
+void SoftCanvas::PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float halfW, float halfH, float radius,
+                                       PixelColour colour) const {
+  shape.fillsMiddle = true;
   const float innerW = halfW - radius, innerH = halfH - radius;
   const Span rows = ClipRows(centre.y - halfH - kHalfPixel, centre.y + halfH + kHalfPixel);
   // Rows along the straight sides, clear of the corners, are all alike: the rim of the first
   // is worked out and then repeated. (With a radius under half a pixel their inner pixels
   // would depend on the row too.)
-  bool straightKnown = false;
-  Span straightColumns{}, straightInside{};
+  std::size_t straightRow = 0;  // one past the index of a straight row planned already
   for (int y = rows.begin; y < rows.end; ++y) {
     const float dy = PixelCentre(0, y).y - centre.y;
     const bool straight = radius >= kHalfPixel && std::abs(dy) <= innerH;
-    if (straight && straightKnown) {
-      for (int x = straightColumns.begin; x < straightInside.begin; ++x)
-        Blend(x, y, colour, rim_[static_cast<std::size_t>(x - straightColumns.begin)]);
-      FillRow(y, straightInside, colour);
-      for (int x = straightInside.end; x < straightColumns.end; ++x)
-        Blend(x, y, colour, rim_[static_cast<std::size_t>(x - straightColumns.begin)]);
+    if (straight && straightRow) {
+      ShapeRows::Row row = shape.rows[straightRow - 1];
+      row.y = y;
+      shape.rows.push_back(row);
       continue;
     }
     const float reach = RoundedBoxHalfChord(std::abs(dy), halfW + kHalfPixel, halfH + kHalfPixel, radius + kHalfPixel);
@@ -232,26 +272,41 @@ void SoftCanvas::FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, fl
       const Span run = ClipColumns(centre.x - solid, centre.x + solid);
       if (run.begin < run.end) inside = run;
     }
-    if (straight) {
-      straightKnown = true;
-      straightColumns = columns, straightInside = inside;
-      rim_.assign(static_cast<std::size_t>(std::max(columns.end - columns.begin, 0)), 0.f);
-    }
     const float qy = std::abs(dy) - innerH, oy = std::max(qy, 0.f);
     const auto edge = [&](int x) {
       const float qx = std::abs(PixelCentre(x, y).x - centre.x) - innerW, ox = std::max(qx, 0.f);
       const float coverage = EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius);
-      if (straight) rim_[static_cast<std::size_t>(x - columns.begin)] = coverage;
-      Blend(x, y, colour, coverage);
+      shape.alphas.push_back(static_cast<std::uint8_t>(AlphaAt(colour, coverage)));
     };
+    shape.rows.push_back({y, columns.begin, inside.begin, inside.end, columns.end,
+                          static_cast<std::uint32_t>(shape.alphas.size())});
     for (int x = columns.begin; x < inside.begin; ++x) edge(x);
-    FillRow(y, inside, colour);
     for (int x = inside.end; x < columns.end; ++x) edge(x);
+    if (straight) straightRow = shape.rows.size();
   }
 }
 
+void SoftCanvas::Paint(const ShapeRows& shape, PixelColour colour) {
+  const std::uint32_t src = Pack(colour);
+  for (const ShapeRows::Row& row : shape.rows) {
+    const std::uint8_t* alpha = shape.alphas.data() + row.firstAlpha;
+    for (int x = row.begin; x < row.middleBegin; ++x) BlendAlpha(x, row.y, src, *alpha++);
+    if (shape.fillsMiddle) FillRow(row.y, {row.middleBegin, row.middleEnd}, colour);
+    for (int x = row.middleEnd; x < row.end; ++x) BlendAlpha(x, row.y, src, *alpha++);
+  }
+}
+
+void SoftCanvas::EndFrame() { shapes_.EndFrame(); }
+
 void SoftCanvas::StrokeCircle(Vec2 centre, float radius, float width, PixelColour colour) {
   if (colour.a == 0 || !(radius > 0) || !(width > 0) || !Finite(centre) || !std::isfinite(radius + width)) return;
+  const auto [shape, known] = shapes_.Find({ShapeKey::Kind::Ring, colour.a, centre.x, centre.y, radius, width, 0});
+  if (!known) PlanRing(*shape, centre, radius, width, colour);
+  Paint(*shape, colour);
+}
+
+void SoftCanvas::PlanRing(ShapeRows& shape, Vec2 centre, float radius, float width, PixelColour colour) const {
+  shape.fillsMiddle = false;
   const float half = width / 2, reach = radius + half + kHalfPixel, hole = radius - half - kHalfPixel;
   const Span rows = ClipRows(centre.y - reach, centre.y + reach);
   for (int y = rows.begin; y < rows.end; ++y) {
@@ -269,10 +324,14 @@ void SoftCanvas::StrokeCircle(Vec2 centre, float radius, float width, PixelColou
       if (run.begin < run.end) skipped = run;
     }
     const auto band = [&](int x) {
-      Blend(x, y, colour, BandCoverage(Length(PixelCentre(x, y) - centre) - radius, half));
+      const float coverage = BandCoverage(Length(PixelCentre(x, y) - centre) - radius, half);
+      shape.alphas.push_back(static_cast<std::uint8_t>(AlphaAt(colour, coverage)));
     };
+    const int resume = std::max(skipped.end, columns.begin);
+    shape.rows.push_back({y, columns.begin, skipped.begin, resume, columns.end,
+                          static_cast<std::uint32_t>(shape.alphas.size())});
     for (int x = columns.begin; x < skipped.begin; ++x) band(x);
-    for (int x = std::max(skipped.end, columns.begin); x < columns.end; ++x) band(x);
+    for (int x = resume; x < columns.end; ++x) band(x);
   }
 }
 
@@ -329,7 +388,7 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const auto cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows.end - rows.begin);
   if (layer_.size() < cells) layer_.resize(cells, kFar);
-  layerRows_.assign(static_cast<std::size_t>(rows.end - rows.begin), Span{stride, 0});
+  layerRuns_.clear();
   // Each segment is a capsule (its round ends are the joins and caps); a lone point is a dot.
   for (std::size_t k = 0; k == 0 || k + 1 < points.size(); ++k) {
     const Vec2 a = points[k], b = points[std::min(k + 1, points.size() - 1)], ab = b - a;
@@ -341,9 +400,7 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
       const Interval reached = CapsuleRow(a, b, reach, py);
       const Span segColumns = ClipColumns(reached.low, reached.high);
       if (segColumns.begin >= segColumns.end) continue;
-      Span& touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
-      touched = {std::min(touched.begin, segColumns.begin - columns.begin),
-                 std::max(touched.end, segColumns.end - columns.begin)};
+      layerRuns_.push_back({y, {segColumns.begin - columns.begin, segColumns.end - columns.begin}});
       float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) -
                    columns.begin;
       const float ay = py - a.y;
@@ -355,15 +412,23 @@ void SoftCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, Pixe
       }
     }
   }
-  for (int y = rows.begin; y < rows.end; ++y) {
-    const Span touched = layerRows_[static_cast<std::size_t>(y - rows.begin)];
+  // Each touched cell once: the segments' runs of a row are merged where they overlap, so a
+  // line that crosses a row twice, far apart, does not visit the gap between.
+  std::sort(layerRuns_.begin(), layerRuns_.end(), [](const LayerRun& p, const LayerRun& q) {
+    return p.y != q.y ? p.y < q.y : p.columns.begin < q.columns.begin;
+  });
+  const std::uint32_t src = Pack(colour);
+  for (std::size_t k = 0; k < layerRuns_.size();) {
+    const int y = layerRuns_[k].y;
+    Span run = layerRuns_[k].columns;
+    for (++k; k < layerRuns_.size() && layerRuns_[k].y == y && layerRuns_[k].columns.begin <= run.end; ++k)
+      run.end = std::max(run.end, layerRuns_[k].columns.end);
     float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride);
-    for (int i = touched.begin; i < touched.end; ++i) {
+    for (int i = run.begin; i < run.end; ++i) {
       if (row[i] != kFar) {
-        const float coverage = BandCoverage(std::sqrt(row[i]), half);
-        if (coverage > 0) Blend(columns.begin + i, y, colour, coverage);
+        BlendAlpha(columns.begin + i, y, src, AlphaAt(colour, BandCoverage(std::sqrt(row[i]), half)));
+        row[i] = kFar;
       }
-      row[i] = kFar;
     }
   }
 }

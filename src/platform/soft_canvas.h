@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math_types.h"
+#include "platform/shape_rows_cache.h"
 
 namespace Lumora {
 
@@ -49,6 +50,8 @@ class SoftCanvas {
   void DrawPolyline(const std::vector<Vec2>& points, float width, PixelColour colour);
   // Blends the colour over each pixel at the image's coverage, the image's corner at (left, top).
   void BlitCoverage(const CoverageImage& image, int left, int top, PixelColour colour);
+  // A frame is done: what was worked out for shapes not drawn in it is let go.
+  void EndFrame();
 
  private:
   struct Span {
@@ -60,20 +63,33 @@ class SoftCanvas {
   };
   Span ClipColumns(float left, float right) const;
   Span ClipRows(float top, float bottom) const;
-  void Blend(int x, int y, PixelColour colour, float coverage);
+  // The colour's alpha scaled by a pixel's coverage, rounded.
+  static unsigned AlphaAt(PixelColour colour, float coverage);
+  [[gnu::always_inline]] inline void BlendAlpha(int x, int y, std::uint32_t src, unsigned alpha);
+  [[gnu::always_inline]] inline void Blend(int x, int y, PixelColour colour, float coverage);
   void FillRow(int y, Span columns, PixelColour colour);
-  // Row by row: a run of whole pixels inside, distances only for the rim.
+  // Row by row: a run of whole pixels inside, distances only for the rim, and those only the
+  // first time the box is drawn just there.
   void FillUprightRoundedBox(Vec2 centre, float halfW, float halfH, float radius, PixelColour colour);
+  void PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float halfW, float halfH, float radius,
+                             PixelColour colour) const;
+  void PlanRing(ShapeRows& shape, Vec2 centre, float radius, float width, PixelColour colour) const;
+  void Paint(const ShapeRows& shape, PixelColour colour);
   // Calls coverageAt(pixel centre) for every pixel of the box and blends what it returns.
   template <class CoverageAt>
   void PaintBox(float left, float top, float right, float bottom, PixelColour colour, CoverageAt coverageAt);
 
   PixelBuffer target_;
-  // The polyline layer: per-pixel coverage of the rows it spans, and per row the columns touched.
+  // The polyline layer: per-pixel squared distance over the rows it spans, and the runs of it
+  // each segment touched.
   std::vector<float> layer_;
-  std::vector<Span> layerRows_;
+  struct LayerRun {
+    int y;
+    Span columns;  // into the layer's row
+  };
+  std::vector<LayerRun> layerRuns_;
   std::vector<Vec2> outline_;
-  std::vector<float> rim_;  // a rounded box's rim coverage along its straight sides
+  ShapeRowsCache shapes_;
   std::vector<HalfPlane> edges_;
 };
 

@@ -21,11 +21,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCreateSchema =
+constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
     " type TEXT NOT NULL CHECK(type = 'int' OR type = 'float' OR type = 'string'),"
-    " value NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version=1;";
+    " value NOT NULL) WITHOUT ROWID";
+constexpr const char* kSchemaVersion = "PRAGMA user_version=1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key,type,value) VALUES(?1,?2,?3)"
     " ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value";
@@ -191,7 +191,8 @@ bool ScanRows(sqlite3* db, const char* sql, SqlitePrefsStore::Values& rows, std:
   return rc == SQLITE_DONE;
 }
 
-std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values) {
+std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values,
+                                                              SqlitePrefsStore::Sync sync) {
   auto connection = std::make_unique<SqlitePrefsStore::Connection>();
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -217,9 +218,11 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   if (journal != "wal") {
     Debugger::Log("Preference database " + path.string() + " cannot use a WAL journal; its writes may be refused");
   }
-  Exec(db, "PRAGMA synchronous=NORMAL");
+  Exec(db, sync == SqlitePrefsStore::Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
   if (ours == "0") {
-    if (const int created = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr); created != SQLITE_OK) {
+    int created = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (created == SQLITE_OK) created = sqlite3_exec(db, kSchemaVersion, nullptr, nullptr, nullptr);
+    if (created != SQLITE_OK) {
       throw WriteRefused{created, "cannot create the prefs table in " + path.string() + ": " + ErrorText(db, created)};
     }
   } else if (!HasExpectedColumns(db)) {
@@ -249,10 +252,12 @@ SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scra
   for (const char* suffix : {"", "-wal"}) {
     if (fs::exists(aside.string() + suffix, ec)) fs::copy_file(aside.string() + suffix, scratch.string() + suffix, ec);
   }
-  // Two passes: forward to the first damaged page, then backward to it from the other end.
-  for (const bool repairMagic : {false, true}) {
-    if (repairMagic) {
-      // A damaged first line of the header makes SQLite refuse the whole file.
+  // As found; then with the header's first line put back (a damaged one makes SQLite
+  // refuse the whole file); then with our table's definition put back (damage there makes
+  // every statement fail while the rows are intact).
+  enum class Repair { None, Magic, Schema };
+  for (const Repair repair : {Repair::None, Repair::Magic, Repair::Schema}) {
+    if (repair == Repair::Magic) {
       std::fstream file(scratch, std::ios::in | std::ios::out | std::ios::binary);
       if (!file) break;
       file.write("SQLite format 3", 16);
@@ -261,6 +266,25 @@ SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scra
     const int rc = sqlite3_open_v2(scratch.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     DbHandle db(raw);
     if (rc != SQLITE_OK) continue;
+    if (repair == Repair::Schema) {
+      sqlite3_exec(db.get(), "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+      const std::string fix = std::string("UPDATE sqlite_master SET type='table', name='prefs', tbl_name='prefs', sql='") +
+                              [] {
+                                std::string quoted;
+                                for (const char* c = kCreateTable; *c; ++c) quoted += *c == '\'' ? "''" : std::string(1, *c);
+                                return quoted;
+                              }() +
+                              "' WHERE rootpage > 1 AND (SELECT count(*) FROM sqlite_master WHERE rootpage > 1) = 1";
+      if (sqlite3_exec(db.get(), fix.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) continue;
+      sqlite3_exec(db.get(), "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
+      db.reset();  // the repaired schema is read on the next open
+      if (sqlite3_open_v2(scratch.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(raw);
+        continue;
+      }
+      db.reset(raw);
+    }
+    // Forward to the first damaged page, then backward to it from the other end.
     sqlite3_exec(db.get(), "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
     const bool whole = ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key", rows, bad);
     if (!whole) ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key DESC", rows, bad);
@@ -345,7 +369,8 @@ void DeleteRow(SqlitePrefsStore::Connection& c, std::string_view key) {
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir) : dataDir_(dataDir), path_(dataDir / kFileName) {
+SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir, Sync sync)
+    : dataDir_(dataDir), sync_(sync), path_(dataDir / kFileName) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   try {
@@ -365,20 +390,21 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 void SqlitePrefsStore::OpenOrSalvage() {
   try {
-    db_ = OpenConnection(path_, values_);
+    db_ = OpenConnection(path_, values_, sync_);
     return;
   } catch (const UnreadableDatabase& unreadable) {
     db_.reset();  // the file must be closed before it can be moved
     const fs::path aside = MoveAside(path_);
+    Debugger::Log("Preference database " + path_.string() + " is unreadable (" + unreadable.reason + "); moved it to " +
+                  aside.string() + " and copying what still reads into a fresh one");
     Salvage found;
     found.keptAs = aside;
     Values rows = SalvageRows(aside, path_.string() + ".salvage", found.dropped);
     found.recovered = static_cast<int>(rows.size());
-    Debugger::Log("Preference database " + path_.string() + " is unreadable (" + unreadable.reason + "); moved it to " +
-                  aside.string() + ", recovered " + std::to_string(found.recovered) + " entries, dropped " +
+    Debugger::Log("Recovered " + std::to_string(found.recovered) + " preferences from " + aside.string() + ", dropped " +
                   std::to_string(found.dropped));
     try {
-      db_ = OpenConnection(path_, values_);
+      db_ = OpenConnection(path_, values_, sync_);
     } catch (const UnreadableDatabase& again) {
       throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
     } catch (const WriteRefused&) {

@@ -29,7 +29,12 @@ class SqlitePrefsStore : public PrefsStore {
   // prefs.db.corrupt-<UTC time> and every row that still reads is copied into a fresh
   // one. When no database can be opened at all (the data dir refuses files) the store
   // starts empty in memory, reports a WriteProblem() and keeps trying to open it.
-  explicit SqlitePrefsStore(const std::filesystem::path& dataDir);
+  // How hard each commit waits for the disk: Normal syncs at checkpoints (a power cut may
+  // take the last commits back), Full syncs every commit.
+  enum class Sync { Normal, Full };
+  static constexpr Sync kGameSync = Sync::Normal;
+
+  explicit SqlitePrefsStore(const std::filesystem::path& dataDir, Sync sync = kGameSync);
   ~SqlitePrefsStore() override;
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
@@ -81,6 +86,7 @@ class SqlitePrefsStore : public PrefsStore {
   void SetProblem(const std::string& problem);
 
   std::filesystem::path dataDir_;
+  Sync sync_;
   std::filesystem::path path_;
   std::unique_ptr<Connection> db_;
   Values values_;

@@ -27,6 +27,7 @@
 #include "ui/dialog_templates.h"
 #include "screens/progress_text.h"
 #include "screens/win_dialog.h"
+#include "storage/const.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
@@ -283,7 +284,8 @@ void Autoplayer::Update() {
           levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +
                        std::to_string(GameState::currentLevel + 1);
           const std::string& problem = Utils::LastLoadProblem();
-          Fail(problem.empty() ? "the level could not be loaded" : problem);
+          if (GameState::currentWorld >= Const::NUM_NAMED_WORLD) Fail("every level is done: the journey is over");
+          else Fail(problem.empty() ? "the level could not be loaded" : problem);
         }
         return;
       }

@@ -7,6 +7,7 @@
 #include "rewards/promised_rubies.h"
 #include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
+#include "screens/notification_rewards.h"
 #include "services/privacy_policy_manager.h"
 #include "screens/save_notice.h"
 #include "screens/scene_flow.h"
@@ -36,6 +37,7 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   // Rubies the last run showed flying but had not landed when it stopped are paid first.
   PromisedRubies::SettleFromLastRun();
   CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
+  NotificationRewards::Attach(engine);
   if (options.level) {
     std::string error;
     const auto position = ParsePlayableLevel(*options.level, error);

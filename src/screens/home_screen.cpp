@@ -1,3 +1,4 @@
+#include "screens/home_daily_rewards.h"
 #include "screens/home_screen.h"
 
 #include <string>
@@ -135,6 +136,7 @@ void BuildHomeScreen(Engine& engine) {
   dialogs->baseDialogs[static_cast<size_t>(DialogType::RewardedVideo)] = RewardedVideoDialog::Make;
   if (GameObject* place = canvas->FindChild(HomeScreen::kFreeRubiesPlace))
     RewardedButton::Make(place, {0, 0}, Toast::Create(canvas), ConfigController::Config.rewardedVideoAmount);
+  HomeDailyRewards::Add(canvas, play);
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);

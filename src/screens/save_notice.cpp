@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/prefs_store.h"
+#include "engine/sorting_layer.h"
 #include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "ui/palette.h"
@@ -10,16 +11,18 @@
 
 namespace Lumora {
 namespace {
-constexpr Vec2 kCentre{UiBuilder::kScreenWidth / 2, 34};
-constexpr Vec2 kSize{440, 40};
-constexpr float kFontSize = 17;
-constexpr float kCornerRadius = 20;
+// At the foot of the screen, clear of the round button in the lower-left corner.
+constexpr Vec2 kSize{376, 36};
+constexpr Vec2 kCentre{UiBuilder::kScreenWidth - 12 - kSize.x / 2, 30};
+constexpr float kFontSize = 15;
+constexpr float kCornerRadius = 18;
 constexpr Color kPanelColor = Color::Rgb(0x10, 0x2A, 0x3C, 0.92f);
 }  // namespace
 
 SaveNotice* SaveNotice::Attach(Engine& engine) {
   GameObject* canvas = UiBuilder::MakeCanvas(engine);
   canvas->name = "SaveNoticeCanvas";
+  canvas->sortingLayer = SortingLayer::Toast;  // over every screen built after it
   engine.DontDestroyOnLoad(canvas);
   auto* notice = canvas->AddComponent<SaveNotice>();
   notice->panel_ = UiBuilder::MakePanel(canvas, "SaveNotice", kCentre, kSize, kPanelColor, kCornerRadius);

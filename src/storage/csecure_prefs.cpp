@@ -9,6 +9,7 @@
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "storage/key_derivation_pool.h"
+#include "storage/lru_cache.h"
 #include "storage/number_text.h"
 #include "storage/secure_prefs_config.h"
 #include "storage/secure_prefs_error.h"
@@ -33,8 +34,10 @@ struct State {
   bool _useXor = false;
   StringMap<std::string> keyHashs;
   StringMap<std::int32_t> xorOperands;
-  StringMap<Crypto::AesCbcCipher> ciphers;  // by password
-  StringMap<std::string> passwords;         // by physical key: saves an MD5 per operation
+  // By password, and the password by physical key (saves an MD5 per operation). Bounded:
+  // the per-level keys would otherwise add a cipher for every level ever played.
+  LruCache<Crypto::AesCbcCipher> ciphers{CSecurePrefs::kCipherCacheSize};
+  LruCache<std::string> passwords{CSecurePrefs::kCipherCacheSize};
   std::unique_ptr<KeyDerivationPool> prederived;  // made on the first Prederive
 };
 
@@ -64,29 +67,20 @@ std::int32_t computeXorOperand(std::string_view key, std::string_view cryptedKey
 
 std::uint32_t computePlusOperand(std::uint32_t xorOperand) { return xorOperand & (xorOperand << 1); }
 
-StringMap<std::string>::iterator PasswordFor(std::string_view cKey) {
-  State& s = S();
-  auto pw = s.passwords.find(cKey);
-  if (pw == s.passwords.end()) pw = s.passwords.emplace(std::string(cKey), CSecurePrefs::getEncryptionPassword(cKey)).first;
-  return pw;
+// A copy: a later lookup may push the cached one out.
+std::string PasswordFor(std::string_view cKey) {
+  return S().passwords.GetOrMake(cKey, [](std::string_view key) { return CSecurePrefs::getEncryptionPassword(key); });
 }
 
 Crypto::AesCbcCipher& CipherFor(std::string_view cKey) {
   State& s = S();
-  const auto pw = PasswordFor(cKey);
-  auto cipher = s.ciphers.find(pw->second);
-  if (cipher == s.ciphers.end()) {
-    std::optional<Crypto::Bytes> ahead = s.prederived ? s.prederived->Take(pw->second) : std::nullopt;
+  return s.ciphers.GetOrMake(PasswordFor(cKey), [&s](std::string_view pw) {
+    std::optional<Crypto::Bytes> ahead = s.prederived ? s.prederived->Take(std::string(pw)) : std::nullopt;
     const Crypto::Bytes derived =
-        ahead ? std::move(*ahead)
-              : Crypto::Pbkdf2HmacSha1(pw->second, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
+        ahead ? std::move(*ahead) : Crypto::Pbkdf2HmacSha1(pw, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
     const std::span<const std::uint8_t> bytes(derived);
-    cipher = s.ciphers
-                 .emplace(pw->second, Crypto::AesCbcCipher(bytes.first(Crypto::kAes256KeySize),
-                                                           bytes.subspan(Crypto::kAes256KeySize)))
-                 .first;
-  }
-  return cipher->second;
+    return Crypto::AesCbcCipher(bytes.first(Crypto::kAes256KeySize), bytes.subspan(Crypto::kAes256KeySize));
+  });
 }
 
 std::string encrypt(std::string_view cKey, std::u16string_view data) {
@@ -241,8 +235,8 @@ void CSecurePrefs::Prederive(const std::vector<std::string>& keys, unsigned thre
   if (!s._useRijndael) return;
   std::vector<std::string> passwords;
   for (const std::string& key : keys) {
-    const std::string& password = PasswordFor(hashedKey(key))->second;
-    if (!s.ciphers.contains(password)) passwords.push_back(password);
+    std::string password = PasswordFor(hashedKey(key));
+    if (!s.ciphers.contains(password)) passwords.push_back(std::move(password));
   }
   if (passwords.empty()) return;
   if (!s.prederived) {
@@ -261,5 +255,7 @@ void CSecurePrefs::WaitForPrederived() {
 }
 
 void CSecurePrefs::ResetForTest() { S() = State{}; }
+
+std::size_t CSecurePrefs::CachedCipherCount() { return S().ciphers.size(); }
 
 }  // namespace Lumora

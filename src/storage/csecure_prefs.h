@@ -7,6 +7,7 @@
 // Reads of absent keys return the default. A stored value that cannot be read back throws
 // SecurePrefsError and leaves the entry untouched; game code reads through the guarded
 // helpers (guarded_pref_read.h) instead of calling this directly.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ namespace Lumora {
 class CSecurePrefs {
  public:
   static constexpr int kKdfIterations = 1000;
+  // Prepared ciphers kept (one per key recently used); a few hundred cover a level's keys
+  // and every fixed one, and keep memory flat however many levels are played.
+  static constexpr std::size_t kCipherCacheSize = 256;
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
@@ -60,6 +64,8 @@ class CSecurePrefs {
   // Forgets every cache and goes back to the initial flags and the configured salts;
   // tests and benchmarks use it to measure or check a first read.
   static void ResetForTest();
+  // Prepared ciphers held now (tests and the soak check that it stays bounded).
+  static std::size_t CachedCipherCount();
 };
 
 }  // namespace Lumora

@@ -1,5 +1,6 @@
 #include "storage/frontier_recovery.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "storage/const.h"
@@ -27,6 +28,23 @@ std::optional<LevelPosition> ParseLevelSuffix(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsFrontierPosition(const LevelPosition& p) {
+  if (p == LevelPosition{Const::NUM_NAMED_WORLD, 0, 0}) return true;
+  return p.world >= 0 && p.world < Const::NUM_NAMED_WORLD && p.subWorld >= 0 && p.subWorld < Const::NUM_SUBWORLD &&
+         p.level >= 0 && p.level < Utils::GetNumLevels(p.world, p.subWorld);
+}
+
+LevelPosition PositionAfterLevels(int levels) {
+  for (int w = 0; w < Const::NUM_NAMED_WORLD; ++w) {
+    for (int s = 0; s < Const::NUM_SUBWORLD; ++s) {
+      const int count = Utils::GetNumLevels(w, s);
+      if (levels < count) return {w, s, std::max(levels, 0)};
+      levels -= count;
+    }
+  }
+  return {Const::NUM_NAMED_WORLD, 0, 0};
+}
 
 std::optional<LevelPosition> FurthestReachedLevel(const std::map<std::string, PrefsValue>& entries) {
   std::optional<LevelPosition> furthest;

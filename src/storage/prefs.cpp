@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 #include "engine/service_context.h"
 #include "engine/debugger.h"
@@ -37,7 +38,12 @@ void ReadFrontier() {
     for (std::size_t i = 0; i < parts.size(); ++i) *caches[i] = *parts[i];
     return;
   }
-  const LevelPosition rebuilt = RecoverFrontier(parts, FurthestReachedLevel(ServiceContext::Current().Prefs().Entries()));
+  std::optional<LevelPosition> reached = FurthestReachedLevel(ServiceContext::Current().Prefs().Entries());
+  const LevelPosition counted = PositionAfterLevels(ReadPref(PrefCatalog::TotalLevelsCrossed));
+  if (!reached || std::tie(counted.world, counted.subWorld, counted.level) >
+                      std::tie(reached->world, reached->subWorld, reached->level))
+    reached = counted;
+  const LevelPosition rebuilt = RecoverFrontier(parts, reached);
   Debugger::Log("Frontier rebuilt as " + LevelPositionText(rebuilt) + " from the levels the saved data knows");
   GameState::frontierRecovered = true;
   PrefsBatch batch;

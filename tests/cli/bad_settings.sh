@@ -40,6 +40,7 @@ check "numeric kdfSalt" "securePrefs/kdfSalt must be a string of 26 hex digits, 
 check "flag type" "window/skipIdleFrames must be true or false, not 1" '{"window": {"skipIdleFrames": 1}}'
 check "100,000 deep" "nested deeper than 32 levels" "$(deep 100000)"
 check "not an object" "must hold a JSON object" '[1, 2]'
+check "control bytes in a key" 'not valid JSON at a\x0ab' '{"a\nb": }'  # a line break in the file's key stays one line
 big="$(python3 -c "print('{\"pad\": \"' + 'x' * (1 << 20) + '\"}')")"
 check "oversized" "is larger than 1 MiB" "$big"
 

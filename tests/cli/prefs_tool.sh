@@ -95,6 +95,21 @@ fi
 
 "$LUMORA" prefs --help | grep -q "JSON array" || fail "help lacks the array formats"
 
+# The frontier keys must name a level of the game; --force writes any value.
+frontier_data="$WORK/frontier"
+mkdir -p "$frontier_data"
+F=("$LUMORA" --data-dir "$frontier_data" prefs)
+expect_out "" "${F[@]}" set unlocked_sub_world 0
+DATA="$frontier_data" expect_refused "would put the frontier at 99/0/0, which is no level" "${F[@]}" set unlocked_world 99
+DATA="$frontier_data" expect_refused "frontier at 0/0/9999" "${F[@]}" set unlocked_level 9999
+DATA="$frontier_data" expect_refused "frontier at 0/0/12" "${F[@]}" set unlocked_level 12
+expect_out "" "${F[@]}" set unlocked_level 11
+expect_out "" "${F[@]}" set unlocked_level 0
+expect_out "" "${F[@]}" set unlocked_world 6  # past the last city: every level done
+expect_out "" "${F[@]}" set unlocked_world 5
+expect_out "" "${F[@]}" set --force unlocked_world 99
+expect_out "99" "${F[@]}" get unlocked_world
+
 if [[ $failures -ne 0 ]]; then
   echo "$failures failure(s)"
   exit 1

@@ -1,5 +1,6 @@
 // The ruby fly: sprites from a reward to the balance, one ruby each as they land, and every
 // promised ruby paid exactly once whatever happens to the sprites on the way.
+#include <algorithm>
 #include <cmath>
 
 #include "rewards/flying_ruby_drevak.h"
@@ -87,10 +88,16 @@ TEST_F(CoinFlyTest, ASpriteFliesStraightToTheBalanceInAboutHalfItsTotalTimeAndSw
   const float initial = sprite->localScale.x;
   float peak = initial;
   int frames = 0;
-  while (!sprite->IsDestroyed() && frames < 600) {
+  // Landed once the sprite has left the fly layer: a landed sprite is freed, so it is looked
+  // for there rather than asked.
+  const auto flying = [&] {
+    const std::vector<GameObject*> now = Sprites(engine);
+    return std::find(now.begin(), now.end(), sprite) != now.end();
+  };
+  while (flying() && frames < 600) {
     engine.Step(FRAME);
     ++frames;
-    if (sprite->IsDestroyed()) break;
+    if (!flying()) break;
     peak = std::max(peak, sprite->localScale.x);
     // On the straight line from start to end, whatever the frame.
     const Vec3 p = sprite->WorldPosition();

@@ -5,6 +5,7 @@
 
 #include "engine/service_context.h"
 #include "game_screen_fixture.h"
+#include "board/extra_word.h"
 #include "platform/sqlite_prefs_store.h"
 #include "screens/save_notice.h"
 #include "storage/csecure_prefs.h"
@@ -98,6 +99,26 @@ TEST_F(SaveFailuresTest, AFaultBetweenTheWinsWritesLeavesTheSavedFrontierWhereIt
   EXPECT_EQ(Prefs::UnlockedLevel(), 0);
   EXPECT_TRUE(Prefs::GetLevelProgress().empty());
   context.prefs = store.get();
+}
+
+TEST_F(SaveFailuresTest, ABonusWordAndItsCountersAreSavedTogether) {
+  OpenLevel(0, 0, 4);
+  ASSERT_NE(ExtraWord::instance, nullptr);
+  int rows = 0;
+  store->beforeRowWrittenForTest = [&rows](std::string_view) {
+    return ++rows == 2 ? SqlitePrefsStore::InjectedFault::IoError : SqlitePrefsStore::InjectedFault::None;
+  };
+  ExtraWord::instance->AddNewExtraWord("zzz");
+  EXPECT_EQ(rows, 2);  // one commit of three rows, refused at its second
+  const auto saved = [this] {
+    SqlitePrefsStore onDisk(dir);
+    return std::vector<bool>{onDisk.HasKey("extra_words_0_0_4"), onDisk.HasKey("extra_progress"),
+                             onDisk.HasKey("total_extra_added")};
+  };
+  EXPECT_EQ(saved(), (std::vector<bool>{false, false, false}));
+  store->beforeRowWrittenForTest = nullptr;
+  store->Save();
+  EXPECT_EQ(saved(), (std::vector<bool>{true, true, true}));
 }
 
 }  // namespace

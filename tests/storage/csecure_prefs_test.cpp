@@ -214,3 +214,24 @@ TEST_F(CSecurePrefsTest, StoredValuesMatchAnIndependentImplementation) {
 
 }  // namespace
 }  // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+// Every level played adds encrypted keys of its own; the prepared ciphers must not grow
+// with them, and a key whose cipher was dropped still reads back.
+TEST_F(CSecurePrefsTest, TheCipherCacheStaysBoundedOverTwoThousandLevels) {
+  for (int level = 0; level < 2000; ++level) {
+    const std::string key = "extra_words_" + std::to_string(level / 90) + "_" + std::to_string(level / 18 % 5) + "_" +
+                            std::to_string(level % 18);
+    CSecurePrefs::SetString(key, "word" + std::to_string(level));
+    CSecurePrefs::SetInt("coins", level);
+    EXPECT_LE(CSecurePrefs::CachedCipherCount(), CSecurePrefs::kCipherCacheSize);
+  }
+  EXPECT_EQ(CSecurePrefs::CachedCipherCount(), CSecurePrefs::kCipherCacheSize);
+  EXPECT_EQ(CSecurePrefs::GetString("extra_words_0_0_0"), "word0");  // long since dropped, derived again
+  EXPECT_EQ(CSecurePrefs::GetInt("coins"), 1999);
+}
+
+}  // namespace
+}  // namespace Lumora

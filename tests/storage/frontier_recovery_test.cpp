@@ -14,6 +14,7 @@ struct Case {
   std::array<std::optional<int>, 3> stored;  // nullopt: an unreadable record
   std::vector<LevelPosition> reachedLevels;  // levels with a stored wheel arrangement
   LevelPosition expected;
+  int levelsCompleted = 0;  // "TotalLevelsCrossedTillNow"
 };
 
 TEST_F(FrontierRecoveryTest, AnUnreadableRecordIsRebuiltFromTheReachedLevels) {
@@ -23,6 +24,9 @@ TEST_F(FrontierRecoveryTest, AnUnreadableRecordIsRebuiltFromTheReachedLevels) {
       {"level lost", {1, 3, std::nullopt}, {{1, 3, 9}, {0, 4, 17}}, {1, 3, 9}},
       {"all lost", {std::nullopt, std::nullopt, std::nullopt}, {{2, 1, 5}, {0, 2, 2}}, {2, 1, 5}},
       {"world lost, nothing else known", {std::nullopt, 3, 14}, {}, {0, 3, 14}},
+      // 12 + 18 * 4 levels finish world 0; 3 more cities of 18 and 14 levels make Lagos 15.
+      {"level lost, the count knows", {1, 3, std::nullopt}, {{1, 3, 9}}, {1, 3, 14}, 84 + 3 * 18 + 14},
+      {"all lost past the last city", {std::nullopt, std::nullopt, std::nullopt}, {}, {6, 0, 0}, 9999},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -34,6 +38,7 @@ TEST_F(FrontierRecoveryTest, AnUnreadableRecordIsRebuiltFromTheReachedLevels) {
       else store->SetString(keys[i], "bm90IGEgY2lwaGVydGV4dA==");  // Base64, but no ciphertext of ours
     }
     for (const LevelPosition& p : c.reachedLevels) Prefs::SetPanWordIndexes(p.world, p.subWorld, p.level, {1, 0, 2});
+    if (c.levelsCompleted) store->SetInt("TotalLevelsCrossedTillNow", c.levelsCompleted);
     EXPECT_EQ(Prefs::UnlockedWorld(), c.expected.world);
     EXPECT_EQ(Prefs::UnlockedSubWorld(), c.expected.subWorld);
     EXPECT_EQ(Prefs::UnlockedLevel(), c.expected.level);

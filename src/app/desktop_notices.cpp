@@ -1,0 +1,26 @@
+#include "app/desktop_notices.h"
+
+#include <system_error>
+
+#include "platform/xdg_url_opener.h"
+
+namespace Lumora {
+
+DesktopNotices::DesktopNotices(const Settings& settings, const std::string& exe)
+    : executable(ThisExecutable(exe)),
+      dataDir(std::filesystem::absolute(settings.dataDir)),
+      notifier({executable, "--data-dir", dataDir.string()}),
+      notifications({.dataDir = dataDir, .executable = executable, .utcNow = {}}, notifier) {}
+
+std::string DesktopNotices::ThisExecutable(const std::string& fallback) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? fallback : self.string();
+}
+
+void DesktopNotices::DeliverDueApart() const {
+  if (notifications.List().empty()) return;
+  XdgUrlOpener::SpawnDetached({executable, "--data-dir", dataDir.string(), "notify", "--deliver-due"});
+}
+
+}  // namespace Lumora

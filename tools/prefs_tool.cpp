@@ -345,6 +345,9 @@ int RunPrefsTool(const std::vector<std::string>& words, const Settings& settings
     }
     (*write)();
     Plain().Save();
+    // The store keeps a refused write in memory for a game to retry; a tool about to exit
+    // must say that it did not reach the disk.
+    if (const std::string problem = Plain().WriteProblem(); !problem.empty()) return Fail("cannot write: " + problem);
     return kOk;
   } catch (const SecurePrefsError& e) {
     return Fail(std::string("cannot read ") + args[1] + ": " + e.what());

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "board/seeded_random.h"
+#include "engine/seeded_random.h"
 #include "engine/audio.h"
 #include "app/online_services.h"
 #include "engine/debugger.h"

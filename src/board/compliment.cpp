@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/praise_art.h"
-#include "board/seeded_random.h"
+#include "engine/seeded_random.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

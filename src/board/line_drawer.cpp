@@ -8,6 +8,7 @@
 #include "board/game_config.h"
 #include "board/pan.h"
 #include "board/social_region.h"
+#include "board/swipe_selection.h"
 #include "board/text_preview.h"
 #include "board/wheel_templates.h"
 #include "board/word_region.h"
@@ -39,16 +40,7 @@ void LineDrawer::OnDestroy() {
 TextPreview* LineDrawer::Preview() const { return textPreview ? textPreview : TextPreview::instance; }
 
 int LineDrawer::GetNearestPosition(Vec3 point, const std::vector<Vec3>& letters) {
-  int nearest = -1;
-  float best = 0;
-  for (size_t k = 0; k < letters.size(); ++k) {
-    const float distance = Vec3::Distance(point, letters[k]);
-    if (nearest < 0 || distance < best) {
-      nearest = static_cast<int>(k);
-      best = distance;
-    }
-  }
-  return nearest;
+  return SwipeSelection::NearestSlot(point, letters);
 }
 
 void LineDrawer::Update() {
@@ -68,11 +60,15 @@ void LineDrawer::Update() {
   }
 }
 
+bool LineDrawer::DismissTutorial() {
+  if (!tutorialLine || !tutorialLine->ActiveInHierarchy()) return false;
+  tutorialLine->SetActive(false);
+  DropSelection();  // the hand's letters are not the player's
+  return true;
+}
+
 void LineDrawer::BeginSwipe() {
-  if ((tutorialLine && tutorialLine->ActiveInHierarchy()) || keyboardSpelling_) {
-    if (tutorialLine) tutorialLine->SetActive(false);
-    DropSelection();
-  }
+  if (!DismissTutorial() && keyboardSpelling_) DropSelection();
   if (TextPreview* preview = Preview()) {
     preview->SetText("");
     preview->FadeIn();
@@ -84,8 +80,11 @@ void LineDrawer::Hold() {
   if (TextPreview* preview = Preview()) preview->SetActive(true);
   const Vec3 world = engine().camera().ScreenToWorld(engine().input().PointerPosition());
   mousePoint = {world.x, world.y, POINTER_Z};
-  const int k = GetNearestPosition(mousePoint, *letterPositions);
-  if (k >= 0 && Vec3::Distance((*letterPositions)[static_cast<size_t>(k)], mousePoint) < RADIUS) SelectOrStepBack(k);
+  switch (SwipeSelection::Touch(*currentIndexes, *letterPositions, mousePoint, RADIUS)) {
+    case SwipeSelection::Change::Added: SlotAdded(); break;
+    case SwipeSelection::Change::Removed: SlotsChanged(); break;
+    case SwipeSelection::Change::None: break;
+  }
   BuildPoints();
 }
 
@@ -99,21 +98,22 @@ void LineDrawer::Release() {
   if (WordRegion::instance && preview) WordRegion::instance->CheckAnswer(preview->GetText());
 }
 
-void LineDrawer::SelectOrStepBack(int slot) {
-  const std::vector<int>& selected = *currentIndexes;
-  if (selected.size() >= 2 && selected[selected.size() - 2] == slot) RemoveLastSlot();
-  else if (!IsSelected(slot)) AppendSlot(slot);
-}
-
 void LineDrawer::AppendSlot(int slot) {
   currentIndexes->push_back(slot);
-  if (TextPreview* preview = Preview()) preview->SetIndexes(*currentIndexes);
+  SlotAdded();
+}
+
+void LineDrawer::SlotAdded() {
+  SlotsChanged();
   Sound::PlayLetter(static_cast<int>(currentIndexes->size()) - 1);
-  RefreshHighlights();
 }
 
 void LineDrawer::RemoveLastSlot() {
   currentIndexes->pop_back();
+  SlotsChanged();
+}
+
+void LineDrawer::SlotsChanged() {
   if (TextPreview* preview = Preview()) preview->SetIndexes(*currentIndexes);
   RefreshHighlights();
 }
@@ -122,12 +122,7 @@ bool LineDrawer::IsSelected(int slot) const {
   return std::find(currentIndexes->begin(), currentIndexes->end(), slot) != currentIndexes->end();
 }
 
-void LineDrawer::BuildPoints() {
-  points->clear();
-  for (int slot : *currentIndexes) points->push_back((*letterPositions)[static_cast<size_t>(slot)]);
-  const size_t count = currentIndexes->size();
-  if (count == 1 || (count > 1 && Vec3::Distance(points->back(), mousePoint) >= RADIUS)) points->push_back(mousePoint);
-}
+void LineDrawer::BuildPoints() { SwipeSelection::BuildCorners(*letterPositions, *currentIndexes, mousePoint, RADIUS, *points); }
 
 void LineDrawer::DropSelection() {
   points->clear();
@@ -213,6 +208,7 @@ void LineDrawer::HandleKeys() {
 bool LineDrawer::TypeLetter(char letter) {
   TextPreview* preview = Preview();
   if (!preview) return false;
+  DismissTutorial();  // a typed letter is the player's first touch too
   const char wanted = BoardLayoutMath::ToUpperAnswer(std::string_view(&letter, 1)).front();
   const std::string& slots = preview->word;
   const size_t usable = std::min(slots.size(), letterPositions->size());

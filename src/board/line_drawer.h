@@ -54,6 +54,8 @@ class LineDrawer : public Component {
   void StepBack();
   // Submits the spelled word, as lifting the finger does.
   void Submit();
+  // Wheel letters light up while selected (by the player or the tutorial hand).
+  void RefreshHighlights() const;
 
  protected:
   void Awake() override;
@@ -64,16 +66,20 @@ class LineDrawer : public Component {
  private:
   TextPreview* Preview() const;
   void BeginSwipe();
+  // Hides the tutorial hand and forgets its selection; false when it was not showing.
+  bool DismissTutorial();
   void Release();
   void Hold();
-  void SelectOrStepBack(int slot);
   void AppendSlot(int slot);
   void RemoveLastSlot();
+  // After the selection grew: preview, highlights and the letter's blip.
+  void SlotAdded();
+  // After any change of the selection: preview and highlights.
+  void SlotsChanged();
   void HandleKeys();
   // Forgets the selection in progress, its corner points and its drawn line.
   void DropSelection();
   void ClearLine();
-  void RefreshHighlights() const;
   bool IsSelected(int slot) const;
   void FollowLastSlot();
 

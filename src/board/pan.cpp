@@ -10,7 +10,7 @@
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
 #include "board/plugin_extension.h"
-#include "board/seeded_random.h"
+#include "engine/seeded_random.h"
 #include "board/text_preview.h"
 #include "board/wheel_templates.h"
 #include "engine/engine.h"

@@ -2,7 +2,7 @@
 // Shared list helpers: the shuffles behind the wheel's arrangement.
 #include <vector>
 
-#include "board/seeded_random.h"
+#include "engine/seeded_random.h"
 
 namespace Lumora {
 

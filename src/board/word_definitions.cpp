@@ -86,4 +86,11 @@ std::vector<std::string> DefinitionLines(std::string_view word, const WordDefini
   return lines;
 }
 
+std::vector<std::string> WordDefinitions::WordsWithSenses() const {
+  std::vector<std::string> words;
+  for (const Entry& entry : entries_)
+    if (!entry.text.empty() && entry.text.front() != kFormMark) words.push_back(entry.word);
+  return words;
+}
+
 }  // namespace Lumora

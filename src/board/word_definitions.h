@@ -33,6 +33,8 @@ class WordDefinitions {
   // The definition of a word in any case; nothing for a word without an entry.
   std::optional<WordDefinition> Find(std::string_view word) const;
   size_t Size() const { return entries_.size(); }
+  // Every word with senses of its own (not the forms pointing at another), in file order.
+  std::vector<std::string> WordsWithSenses() const;
 
  private:
   struct Entry {

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/sorting_layer.h"
 #include "engine/sound.h"
+#include "rewards/currency_controller.h"
 #include "rewards/flying_ruby_drevak.h"
 #include "rewards/promised_ruby.h"
 #include "rewards/promised_rubies.h"
@@ -129,6 +130,11 @@ Coroutine CoinFlyController::Sequence(Vec3 from, int count, float delay, GameObj
     co_await WaitSeconds{SPAWN_INTERVAL};
   }
   IsRubyFlying = --emitting_ > 0;
+}
+
+void CoinFlyController::Pay(GameObject* source, int count) {
+  if (CoinFlyController* fly = GetInstance(); fly && source) fly->FlyRubies(source, count, 0);
+  else CurrencyController::CreditBalance(count);
 }
 
 }  // namespace Lumora

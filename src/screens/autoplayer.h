@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/seeded_random.h"
+#include "engine/seeded_random.h"
 #include "engine/action.h"
 #include "engine/component.h"
 #include "engine/math_types.h"

@@ -4,10 +4,12 @@
 #include "board/board_templates.h"
 #include "board/compliment.h"
 #include "board/definition_banner.h"
+#include "board/flying_gift_manager.h"
 #include "board/line_drawer.h"
 #include "board/mono_utils.h"
 #include "board/pan.h"
 #include "board/text_preview.h"
+#include "board/tutorial_hand.h"
 #include "board/wheel_templates.h"
 #include "board/word_region.h"
 #include "engine/engine.h"
@@ -101,6 +103,8 @@ void BuildGameScreen(Engine& engine) {
                                              Layout::kPreviewHeight);
   LineDrawer* lineDrawer = nullptr;
   Pan* pan = MakeWheel(canvas, lineDrawer);
+  // Shown once, when the first how-to-play dialog closes; the player's first press hides it.
+  TutorialHand::Create(canvas, pan, lineDrawer);
   MakeIconButton(canvas, "ShuffleButton", Layout::kShuffleButton, kRoundButtonSize, Icons::Shuffle, [] {
     if (Pan::instance) Pan::instance->Shuffle();
   }, ClickSound::LeftToAction);  // the wheel plays the button sound as it shuffles
@@ -128,6 +132,9 @@ void BuildGameScreen(Engine& engine) {
   timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer,
                                {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
+
+  // The hint balloon's clock; the balloon itself comes when it is due.
+  canvas->AddComponent<FlyingGiftManager>();
 
   auto* controller = canvas->AddComponent<GameScreenController>();
   ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video

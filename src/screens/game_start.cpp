@@ -5,8 +5,10 @@
 #include "engine/engine.h"
 #include "rewards/coin_fly_controller.h"
 #include "rewards/promised_rubies.h"
+#include "rewards/reward_entry_points.h"
 #include "rewards/ruby_templates.h"
 #include "screens/autoplayer.h"
+#include "screens/home_gifts.h"
 #include "screens/notification_rewards.h"
 #include "services/privacy_policy_manager.h"
 #include "screens/save_notice.h"
@@ -37,6 +39,8 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   // Rubies the last run showed flying but had not landed when it stopped are paid first.
   PromisedRubies::SettleFromLastRun();
   CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
+  // A notice's Spin and Start open the lucky wheel and the riddle quiz.
+  RewardEntryPoints::Install(HomeGifts::OpenRiddleQuiz);
   NotificationRewards::Attach(engine);
   if (options.level) {
     std::string error;

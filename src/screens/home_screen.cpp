@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "screens/home_gifts.h"
 #include "screens/journey.h"
 #include "screens/logo.h"
 #include "screens/motion.h"
@@ -137,6 +138,7 @@ void BuildHomeScreen(Engine& engine) {
   if (GameObject* place = canvas->FindChild(HomeScreen::kFreeRubiesPlace))
     RewardedButton::Make(place, {0, 0}, Toast::Create(canvas), ConfigController::Config.rewardedVideoAmount);
   HomeDailyRewards::Add(canvas, play);
+  HomeGifts::Add(canvas, *dialogs);
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);

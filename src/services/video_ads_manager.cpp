@@ -20,7 +20,13 @@ void VideoAdsManager::Start() {
 }
 
 void VideoAdsManager::OnDestroy() {
-  if (VideoAdNetwork* network = ServiceContext::Current().videoAdNetwork) network->Forget(this);
+  // The network knows this manager by the listener it was handed, and each listener base
+  // sits at its own address: forget all three, or a late delivery reaches a freed manager.
+  if (VideoAdNetwork* network = ServiceContext::Current().videoAdNetwork) {
+    network->Forget(static_cast<VideoAdInitListener*>(this));
+    network->Forget(static_cast<VideoAdLoadListener*>(this));
+    network->Forget(static_cast<VideoAdShowListener*>(this));
+  }
 }
 
 void VideoAdsManager::Initialize() {

@@ -56,7 +56,7 @@ std::vector<PrefKeyInfo> BuildCatalog() {
       Row(CheckInternetAfterLevel), Row(AskReviewAtLevel), Row(UpdateCompulsary), Row(ShowBannerAd),
       Row(InterstitialAdTimeGap), Row(TimerPanelTimeGap), Row(ShowOurGamesAd), Row(NumberOfIntAdsViewed),
       Row(NumberOfRewAdsViewed), Row(AdIntAdIndex), Row(Ri), Row(TotalDaysTillToday), Row(LastOpenedDate),
-      Row(LevelDifference), Row(TimeAfter3HoursGiftClaimed), Row(QuezProgressValue), Row(RiddlesAsked),
+      Row(LevelDifference), Row(TimeAfter3HoursGiftClaimed), Row(QuezProgressValue), Row(RiddlesAsked), Row(SpinnerSecondSpin),
       // Composed keys: indexed ones, then names by prefix; the bare "_time" suffix last.
       Row(PanWordIndexes), Row(ExtraWords), Row(NumHintUsed), Row(GuideDone), Row(NumofEnterScene), Row(LikePage),
       Row(Achievement), Row(DayAction), Row(ActionTime),

@@ -124,6 +124,8 @@ inline constexpr PrefKey<int> LevelDifference{"leveldifference", Plain, 0};
 inline constexpr PrefKey<int> TimeAfter3HoursGiftClaimed{"timeafter3hoursgiftclaimed", Plain, 0};
 inline constexpr PrefKey<int> QuezProgressValue{"quezprogressvalue", Plain, 0};
 inline constexpr PrefKey<int> RiddlesAsked{"riddlesAsked", Plain, 0};
+// 1 after a free spin of the lucky wheel, until the second spin (for a video) is taken.
+inline constexpr PrefKey<int> SpinnerSecondSpin{"spinner_second_spin", Encrypted, 0};
 }  // namespace PrefCatalog
 
 // One catalogue row in a form tools can walk.

@@ -110,6 +110,15 @@ expect_out "" "${F[@]}" set unlocked_world 5
 expect_out "" "${F[@]}" set --force unlocked_world 99
 expect_out "99" "${F[@]}" get unlocked_world
 
+# A write the disk refuses is an error of the tool, not a silent success.
+ro_data="$WORK/readonly"
+mkdir -p "$ro_data"
+"$LUMORA" --data-dir "$ro_data" prefs set coins 70 >/dev/null 2>&1 || fail "set coins on a fresh dir"
+printf '\x03' | dd of="$ro_data/prefs.db" bs=1 seek=18 conv=notrunc status=none  # a write version SQLite only reads
+out="$("$LUMORA" --data-dir "$ro_data" prefs set coins 80 2>&1)" && fail "a refused write reported success"
+[[ "$out" == *"cannot write: Progress cannot be saved: the save file is read-only"* ]] || fail "refused write message: $out"
+expect_out "70" "$LUMORA" --data-dir "$ro_data" prefs get coins
+
 if [[ $failures -ne 0 ]]; then
   echo "$failures failure(s)"
   exit 1

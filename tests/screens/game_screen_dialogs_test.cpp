@@ -109,9 +109,9 @@ TEST_F(GameScreenFixture, ANewPlayerSeesHowToPlayOnceAndItsFirstCloseShowsTheWhe
   GameState::currentWorld = GameState::currentSubWorld = GameState::currentLevel = 0;
   SceneFlow::ShowGame(engine);
   while (!Controller() || !Controller()->LevelLoaded()) Frames(1);
-  GameObject* hand = engine.CreateObject("TutorialHand");
-  hand->SetActive(false);
-  Pan::instance->TutorialHandObject = hand;
+  GameObject* hand = Pan::instance->TutorialHandObject;
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->activeSelf());
   Frames(static_cast<int>(GameScreenController::kHowtoPlayDelay * 60) - 3);
   EXPECT_FALSE(DialogController::instance->IsDialogShowing()) << "not before half a second";
   Frames(5);

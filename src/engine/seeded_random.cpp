@@ -1,4 +1,4 @@
-#include "board/seeded_random.h"
+#include "engine/seeded_random.h"
 
 #include <atomic>
 #include <chrono>

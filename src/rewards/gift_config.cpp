@@ -1,0 +1,7 @@
+#include "rewards/gift_config.h"
+
+namespace Lumora {
+
+GiftConfig GiftConfig::Config;
+
+}  // namespace Lumora

@@ -1,0 +1,80 @@
+#include "screens/home_gifts.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "board/riddle_quiz.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene_drawer.h"
+#include "engine/widgets.h"
+#include "rewards/lucky_wheel.h"
+#include "rewards/timed_gift.h"
+#include "ui/dialog.h"
+#include "ui/dialog_controller.h"
+#include "ui/palette.h"
+#include "ui/ui_builder.h"
+
+namespace Lumora {
+namespace {
+
+constexpr float kButtonsY = 124;  // beside the world map button
+constexpr float kSideX = 56;
+constexpr float kQuizY = 222;  // beside Play
+
+// A small lucky wheel: four coloured quarters under a pointer.
+void WheelIcon(ShapePainter& painter, float size) {
+  const float r = size * 0.3f;
+  const Color colors[] = {Palette::kOrange, Palette::kPreviewDefault, Palette::kRuby, Palette::kPreviewAnswer};
+  for (int q = 0; q < 8; ++q) {
+    std::vector<Vec2> wedge{{0, 0}};
+    for (int k = 0; k <= 6; ++k) {
+      const float a = (static_cast<float>(q) + static_cast<float>(k) / 6.f) * std::numbers::pi_v<float> / 4.f;
+      wedge.push_back({r * std::sin(a), r * std::cos(a)});
+    }
+    painter.FillPolygon(wedge, colors[q % 4]);
+  }
+  painter.StrokeCircle({0, 0}, r, 2.5f, Palette::kCream);
+  painter.FillCircle({0, 0}, r * 0.25f, Palette::kCream);
+  painter.FillPolygon({{-r * 0.3f, r * 1.25f}, {r * 0.3f, r * 1.25f}, {0, r * 0.75f}}, Palette::kCream);
+}
+
+void QuizIcon(ShapePainter& painter, float size) {
+  painter.Text("?", {0, 1}, size * 0.6f, Palette::kWhite);
+}
+
+void RefreshBadge(GameObject* badge) {
+  if (badge) badge->SetActive(LuckyWheel::FreeSpinAvailable());
+}
+
+}  // namespace
+
+void HomeGifts::Add(GameObject* canvas, DialogController& dialogs) {
+  GameObject* wheel = UiBuilder::MakeIconButton(canvas, kWheelButton, {kSideX, kButtonsY}, UiBuilder::kRoundButtonSize,
+                                                WheelIcon, {});
+  GameObject* badge = UiBuilder::MakePanel(wheel, kFreeBadge, {0, -34}, {50, 20}, Palette::kPreviewAnswer, 10);
+  UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {50, 20}, 13, Palette::kWhite);
+  RefreshBadge(badge);
+  wheel->GetComponent<Button>()->onClick = [&dialogs, badge] {
+    LuckyWheel* opened = LuckyWheel::Open(dialogs);
+    opened->onDialogClosed.Subscribe([badge](Dialog*) { RefreshBadge(badge); });
+    RefreshBadge(badge);
+  };
+  TimedGift::Create(canvas, {UiBuilder::kScreenWidth - kSideX, kButtonsY});
+
+  GameObject* quiz = UiBuilder::MakeIconButton(canvas, kQuizButton, {UiBuilder::kScreenWidth - kSideX, kQuizY},
+                                               UiBuilder::kRoundButtonSize, QuizIcon, {});
+  quiz->SetActive(RiddleQuiz::AvailableToday());
+  quiz->GetComponent<Button>()->onClick = [&dialogs, quiz] {
+    RiddleQuiz* opened = RiddleQuiz::Open(dialogs);
+    // Answered, today's quiz is used up.
+    opened->onDialogClosed.Subscribe([quiz](Dialog*) { quiz->SetActive(RiddleQuiz::AvailableToday()); });
+  };
+}
+
+void HomeGifts::OpenRiddleQuiz() {
+  if (DialogController* dialogs = DialogController::instance) RiddleQuiz::Open(*dialogs);
+}
+
+}  // namespace Lumora

@@ -48,7 +48,84 @@
     },
     frames: 0,
     firstFrameMs: null,
+    soundsPlayed: 0,
+    hadGesture: false,
   };
+
+  // Web Audio for the game's synthesised clips. The context starts suspended until the first
+  // gesture (browsers' rule); it is suspended again while the tab is hidden.
+  const audio = {
+    context: null,
+    clips: new Map(),
+    musicWanted: false,
+    musicVolume: 0,
+    musicSource: null,
+    ensureContext() {
+      if (!this.context) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return null;
+        this.context = new Context();
+      }
+      return this.context;
+    },
+    addClip(name, samples, rate, loop) {
+      const context = this.ensureContext();
+      if (!context) return;
+      const buffer = context.createBuffer(1, samples.length, rate);
+      buffer.copyToChannel(Float32Array.from(samples), 0);
+      this.clips.set(name, { buffer, loop });
+    },
+    play(name, volume) {
+      const clip = this.clips.get(name);
+      if (!clip || !this.context || this.context.state !== "running") return;
+      const gain = this.context.createGain();
+      gain.gain.value = volume;
+      gain.connect(this.context.destination);
+      const source = this.context.createBufferSource();
+      source.buffer = clip.buffer;
+      source.connect(gain);
+      source.start();
+      page.soundsPlayed++;
+    },
+    music(on, volume) {
+      this.musicWanted = on;
+      this.musicVolume = volume;
+      this.updateMusic();
+    },
+    updateMusic() {
+      const playing = this.musicSource !== null;
+      const wanted = this.musicWanted && this.context && this.context.state === "running";
+      if (playing && !wanted) {
+        this.musicSource.stop();
+        this.musicSource = null;
+      } else if (!playing && wanted) {
+        const clip = this.clips.get("music");
+        if (!clip) return;
+        const gain = this.context.createGain();
+        gain.gain.value = this.musicVolume;
+        gain.connect(this.context.destination);
+        this.musicSource = this.context.createBufferSource();
+        this.musicSource.buffer = clip.buffer;
+        this.musicSource.loop = true;
+        this.musicSource.connect(gain);
+        this.musicSource.start();
+      }
+    },
+    resume() {
+      if (!this.context || document.hidden) return;
+      this.context.resume().then(() => this.updateMusic(), () => {});
+    },
+  };
+  for (const gesture of ["pointerdown", "touchend", "keydown"]) {
+    window.addEventListener(gesture, () => audio.resume(), { capture: true, passive: true });
+  }
+  document.addEventListener("visibilitychange", () => {
+    if (!audio.context) return;
+    if (document.hidden) audio.context.suspend().catch(() => {});
+    else if (page.hadGesture) audio.resume();
+  });
+  window.addEventListener("pointerdown", () => { page.hadGesture = true; }, { capture: true, passive: true });
+  window.addEventListener("keydown", () => { page.hadGesture = true; }, { capture: true, passive: true });
 
   window.lumora = {
     ready: false,
@@ -65,12 +142,14 @@
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["frameStats", ""]) || "null");
     },
     page,
+    audio,
   };
 
   function startGame() {
     window.Module = {
       canvas,
       lumoraPage: page,
+      lumoraAudio: audio,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       setStatus(text) {

@@ -22,8 +22,10 @@
 #include "engine/engine.h"
 #include "platform/ad_settings.h"
 #include "platform/service_settings.h"
+#include "platform/curl_web_client.h"
 #include "services/house_ads.h"
 #include "platform/game_prefs_store.h"
+#include "platform/xdg_url_opener.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
 #include "platform/sdl_audio.h"
@@ -207,7 +209,10 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
     // Web, analytics, remote settings and review: their answers run on this engine's loop,
     // and they stop (dropping what is pending) before the engine goes.
-    OnlineServices online(ServiceSettings::Current(), settings, engine, services);
+    OnlineServices online(ServiceSettings::Current(), settings, engine, services,
+                          std::make_unique<CurlWebClient>(engine.mainThread(),
+                                                          CurlWebClient::OptionsFrom(ServiceSettings::Current())),
+                          std::make_unique<XdgUrlOpener>());
     online.Start(engine);
     HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
     code = options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);

@@ -3,10 +3,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/service_context.h"
-#include "platform/curl_web_client.h"
+#include "engine/url_opener.h"
+#include "engine/web_client.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
-#include "platform/xdg_url_opener.h"
 #include "screens/screen_fader.h"
 #include "services/analytics_initializer.h"
 #include "services/analytics_uploader.h"
@@ -20,10 +20,9 @@
 namespace Lumora {
 
 OnlineServices::OnlineServices(const ServiceSettings& settings, const Settings& gameSettings, Engine& engine,
-                               ServiceContext& context)
-    : context_(context) {
-  web_ = std::make_unique<CurlWebClient>(engine.mainThread(), CurlWebClient::OptionsFrom(settings));
-  urlOpener_ = std::make_unique<XdgUrlOpener>();
+                               ServiceContext& context, std::unique_ptr<WebClient> web,
+                               std::unique_ptr<UrlOpener> urlOpener)
+    : context_(context), web_(std::move(web)), urlOpener_(std::move(urlOpener)) {
   LocalAnalytics::Options analytics;
   analytics.dataDir = gameSettings.dataDir;
   analytics.appVersion = LUMORA_VERSION;

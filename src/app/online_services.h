@@ -12,16 +12,19 @@ class Engine;
 class Settings;
 struct ServiceContext;
 struct ServiceSettings;
-class CurlWebClient;
-class XdgUrlOpener;
+class WebClient;
+class UrlOpener;
 class LocalAnalytics;
 class WebRemoteConfig;
 class ReviewSheet;
 
 class OnlineServices {
  public:
-  // Fills `context` with the services; their answers run on `engine`'s main loop.
-  OnlineServices(const ServiceSettings& settings, const Settings& gameSettings, Engine& engine, ServiceContext& context);
+  // Fills `context` with the services over the platform's web client and URL opener (curl and
+  // xdg-open on the desktop, fetch and a new tab in the browser); answers run on `engine`'s
+  // main loop.
+  OnlineServices(const ServiceSettings& settings, const Settings& gameSettings, Engine& engine, ServiceContext& context,
+                 std::unique_ptr<WebClient> web, std::unique_ptr<UrlOpener> urlOpener);
   // Takes the services out of the context first, then stops them (pending requests dropped).
   ~OnlineServices();
   OnlineServices(const OnlineServices&) = delete;
@@ -33,8 +36,8 @@ class OnlineServices {
 
  private:
   ServiceContext& context_;
-  std::unique_ptr<CurlWebClient> web_;
-  std::unique_ptr<XdgUrlOpener> urlOpener_;
+  std::unique_ptr<WebClient> web_;
+  std::unique_ptr<UrlOpener> urlOpener_;
   std::unique_ptr<LocalAnalytics> analytics_;
   std::unique_ptr<WebRemoteConfig> remoteConfig_;
   std::unique_ptr<ReviewSheet> review_;

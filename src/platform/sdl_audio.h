@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/clip_synth.h"
 #include "platform/sdl_context.h"
 
 struct Mix_Chunk;
@@ -24,11 +25,11 @@ struct SdlAudioConst {
   static constexpr int kMusicChannel = kMixChannels;
   static constexpr int kSoundGroup = 1;
   static constexpr float kMusicVolume = 0.35f;
-  static constexpr float kMusicLoopSeconds = 16;
+  static constexpr float kMusicLoopSeconds = ClipSynthConst::kMusicLoopSeconds;
   // Letter blips are made for this many rising semitones; longer words repeat the top one.
   static constexpr int kLetterPitchSteps = 16;
   // Loudest sample of any clip, full scale = 1.
-  static constexpr float kMaxPeak = 0.45f;
+  static constexpr float kMaxPeak = ClipSynthConst::kMaxPeak;
 };
 
 class SdlAudio final : public Audio {
@@ -48,7 +49,7 @@ class SdlAudio final : public Audio {
   // True when a device opened and the clips are loaded.
   bool HasDevice() const { return open_; }
 
-  // The clip's mono samples in -1..1, raised by `semitones`; empty for an unknown clip.
+  // SynthesiseClip, kept here for the backend's callers.
   static std::vector<float> Synthesise(std::string_view clip, int sampleRate, int semitones = 0);
 
  private:

@@ -1,6 +1,8 @@
 // The primitives behind the encrypted preferences, against published test vectors.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/crypto.h"
 
 namespace Lumora::Crypto {
@@ -52,6 +54,46 @@ TEST(CryptoTest, AesCbcRoundTripsAndRejectsDamage) {
   Bytes sealed = cipher.Encrypt(ToBytes("hello"));
   sealed.back() ^= 0xFF;
   EXPECT_FALSE(cipher.Decrypt(sealed).has_value());
+}
+
+// Bytes the openssl command line gave for the key derivation and cipher the saved data uses
+// (PBKDF2-HMAC-SHA1 to 48 bytes: a 32-byte AES-256 key and a 16-byte CBC IV). Every crypto
+// backend (OpenSSL on the desktop, mbed TLS in the browser) must give the same, so a save made
+// by one build reads in any other.
+const Bytes kSalt = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c};
+constexpr const char* kDerived =
+    "96f802924db589bc6008f1747f1e65d43431ccc036fa338e03d69388783500319229aeffc8331a0df02ff56e157309f7";
+
+TEST(CryptoOpensslBytes, KeyDerivation) {
+  EXPECT_EQ(Hex(Pbkdf2HmacSha1("secret key", kSalt, 1000, 48)), kDerived);
+}
+
+TEST(CryptoOpensslBytes, Md5) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"lumora", "16dbff878d9b5ea30c4cc06a7ed6e952"},
+      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+  };
+  for (const auto& [text, digest] : cases) EXPECT_EQ(Hex(Md5(text)), digest) << text;
+}
+
+TEST(CryptoOpensslBytes, AesCbcWithPadding) {
+  const Bytes derived = Pbkdf2HmacSha1("secret key", kSalt, 1000, 48);
+  const std::span<const std::uint8_t> all(derived);
+  AesCbcCipher cipher(all.first(kAes256KeySize), all.subspan(kAes256KeySize));
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "a794e933f22849614240e0ea907d136b"},
+      {"7", "98d2bae8d06a8a99918c2e217505582d"},
+      {"exactly sixteen!", "924d9e7dd59cc08ea6b7083db79341ee952f83c97e5bbbc963905d6392d676b5"},
+      {"\xc3\x9c" "n" "\xc3\xaf" "code w" "\xc3\xb6" "rds and a longer message of 40+ bytes",
+       "7c5961d1d507f1a556df216754f84b12f243aa02e0c688e47277c4cbcfa5c89679bdc809ef53281ce61e3158d0af37a2"
+       "6f045bbaf22b94d3494dfcfe3ead23c3"},
+  };
+  for (const auto& [plain, encrypted] : cases) {
+    const Bytes sealed = cipher.Encrypt(ToBytes(plain));
+    EXPECT_EQ(Hex(sealed), encrypted) << plain;
+    EXPECT_EQ(cipher.Decrypt(sealed), ToBytes(plain)) << plain;
+  }
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ async function waitForGame(tab) {
   await tab.waitForFunction(() => window.lumora && window.lumora.page.firstFrameMs !== null, { timeout: STEP_MS });
 }
 
-async function waitForWheel(tab, level) {
-  // The wheel of the level asked for (its word is one of the level's letters' anagrams).
+async function waitForWheel(tab) {
   await tab.waitForFunction(() => { const w = window.lumora.wheel(); return w && w.word.length > 0 && w.slots.length === w.word.length; },
                             { timeout: STEP_MS });
   return tab.evaluate(() => window.lumora.wheel());
@@ -95,6 +94,11 @@ test("level 0 typed on the keyboard is won", async () => {
     await page.keyboard.press("Enter");
   }
   assert.equal(await prefsBecomes(page, "unlocked_level", "1"), "1");
+  // The key presses were the gesture that lets the page's audio start; the letters sounded.
+  const sound = await page.evaluate(() => ({ state: window.lumora.audio.context && window.lumora.audio.context.state,
+                                             played: window.lumora.page.soundsPlayed }));
+  assert.equal(sound.state, "running");
+  assert.ok(sound.played >= answers(0, 0, 0).join("").length, `sounds played: ${sound.played}`);
   const stats = await page.evaluate(() => window.lumora.frameStats());
   figures.frame480x800 = stats;
 });
@@ -157,5 +161,6 @@ test("offline, the game reloads from the service worker", async () => {
   await page.reload({ timeout: STEP_MS });
   await waitForGame(page);
   assert.equal(await page.evaluate(() => window.lumora.prefsGet("unlocked_level")), "2");
-  assert.ok(await page.evaluate(() => window.lumora.wheel().word.length > 0), "the level is on screen");
+  const wheel = await waitForWheel(page);
+  assert.ok(wheel.word.length > 0, "the level is on screen");
 });

@@ -14,23 +14,28 @@
 
 #include "app/command_line.h"
 #include "app/frame_gate.h"
+#include "app/online_services.h"
 #include "engine/audio.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
 #include "engine/service_context.h"
+#include "platform/ad_settings.h"
 #include "platform/game_prefs_store.h"
 #include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "platform/web/browser_url_opener.h"
+#include "platform/web/fetch_web_client.h"
 #include "platform/web/test_hook.h"
 #include "board/pan.h"
 #include "engine/camera.h"
+#include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
 #include "screens/game_start.h"
+#include "services/house_ads.h"
 #include "storage/key_prederivation.h"
 #include "storage/salt_check.h"
 #include "tools/prefs_tool.h"
@@ -48,9 +53,10 @@ constexpr const char* kCanvas = "#canvas";
 struct WebGame {
   std::unique_ptr<PrefsStore> store;
   std::unique_ptr<Audio> audio;
-  BrowserUrlOpener urlOpener;
   ServiceContext services;
   std::unique_ptr<Engine> engine;
+  std::unique_ptr<OnlineServices> online;
+  std::unique_ptr<HouseAds> ads;
   std::unique_ptr<WebRenderer> renderer;
   std::unique_ptr<WebInput> input;
   std::unique_ptr<FrameGate> gate;
@@ -128,12 +134,12 @@ int RunWebGame() {
   settings.dataDir = kDataDir;
   settings.contentDir = kContentDir;
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return Fail(*error);
+  if (auto error = AdSettings::Read(settings, AdSettings::Current())) return Fail(*error);
 
   if (auto error = OpenGameStore(settings, game.store)) return Fail(*error);
-  game.audio = std::make_unique<NullAudio>();
+  game.audio = std::make_unique<WebAudio>();
   game.services.prefs = game.store.get();
   game.services.audio = game.audio.get();
-  game.services.urlOpener = &game.urlOpener;
   ServiceContext::Install(&game.services);
   PrederiveFixedKeys();
   if (auto error = CheckSaltsReadSavedData()) return Fail(*error);
@@ -156,11 +162,21 @@ int RunWebGame() {
 
   game.engine = std::make_unique<Engine>();
   game.engine->camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+  // Web, analytics, remote settings and review, as on the desktop, over fetch and new tabs.
+  game.online = std::make_unique<OnlineServices>(ServiceSettings::Current(), settings, *game.engine, game.services,
+                                                 std::make_unique<FetchWebClient>(),
+                                                 std::make_unique<BrowserUrlOpener>());
+  game.online->Start(*game.engine);
+  game.ads = std::make_unique<HouseAds>(*game.engine, AdSettings::Current(), game.services);  // as on the desktop
   game.renderer = std::make_unique<WebRenderer>(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                 settings.contentDir / "fonts");
   game.engine->SetRenderer(game.renderer.get());
   game.input = std::make_unique<WebInput>(kCanvas, LogicalScreen::kWidth, LogicalScreen::kHeight);
   game.gate = std::make_unique<FrameGate>(settings.Get<bool>(FrameGateConst::kSetting, true));
+  if (cl.level) {
+    std::string error;
+    if (!ParsePlayableLevel(*cl.level, error)) return Fail("?level=" + *cl.level + ": " + error);
+  }
   const GameStart start = StartGame(*game.engine, {cl.level, cl.autoplay});
   if (!start.ok) return Fail("the game could not start (see the console)");
   WebPage::OnPageHide([] { game.store->Save(); });

@@ -1,7 +1,6 @@
 #include "platform/web/web_page.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,11 +42,6 @@ std::string UrlDecode(const std::string& text) {
 }
 
 void RunFrame() { FrameFunction()(); }
-
-EM_BOOL PageHidden(int, const void*, void*) {
-  if (HideFunction()) HideFunction()();
-  return EM_FALSE;
-}
 
 }  // namespace
 
@@ -103,16 +97,22 @@ void RunFrames(std::function<void()> frame) {
 
 void OnPageHide(std::function<void()> flush) {
   HideFunction() = std::move(flush);
-  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, [](int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    if (e->hidden) PageHidden(0, nullptr, nullptr);
-    return EM_FALSE;
+  // pagehide is the last event a page surely hears (unload is not, on phones); a tab sent to
+  // the background may be discarded without another, so hiding counts too.
+  // clang-format off
+  EM_ASM({
+    window.addEventListener("pagehide", () => Module._lumora_page_hidden());
+    document.addEventListener("visibilitychange", () => { if (document.hidden) Module._lumora_page_hidden(); });
   });
-  emscripten_set_beforeunload_callback(nullptr, [](int, const void*, void*) -> const char* {
-    PageHidden(0, nullptr, nullptr);
-    return nullptr;
-  });
+  // clang-format on
+}
+
+void PageHidden() {
+  if (HideFunction()) HideFunction()();
 }
 
 double NowMs() { return emscripten_get_now(); }
 
 }  // namespace Lumora::WebPage
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lumora_page_hidden() { Lumora::WebPage::PageHidden(); }

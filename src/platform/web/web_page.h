@@ -23,6 +23,8 @@ void MarkStarted();
 
 // Runs `flush` when the page is being hidden or unloaded (last chance to make writes durable).
 void OnPageHide(std::function<void()> flush);
+// Runs it (the page calls this).
+void PageHidden();
 
 // Milliseconds on the page's monotonic clock.
 double NowMs();

@@ -64,6 +64,10 @@ std::string ErrorText(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
   const std::string text = what + ": " + ErrorText(db, rc);
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT) throw UnreadableDatabase{text};
+  // A header naming a schema format this SQLite does not know comes back as a plain error;
+  // it is a damaged file all the same, not an error of the moment.
+  if (primary == SQLITE_ERROR && db && std::string_view(sqlite3_errmsg(db)).find("unsupported file format") != std::string_view::npos)
+    throw UnreadableDatabase{text};
   throw PrefsStoreError(text);
 }
 

@@ -1,6 +1,7 @@
 // The store under refused writes and damaged files: the game keeps its values, is told
 // once, and nothing that can be saved is lost.
 #include <gtest/gtest.h>
+#include <optional>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -78,6 +79,16 @@ TEST_F(SqlitePrefsStoreFailureTest, AHeaderThatMakesTheFileReadOnlyNeitherThrows
   EXPECT_EQ(store.WriteProblem(), "Progress cannot be saved: the save file is read-only");
   EXPECT_EQ(listener.heard.size(), 1u);
   EXPECT_TRUE(CorruptCopies().empty());  // a read-only file is not a damaged one
+}
+
+TEST_F(SqlitePrefsStoreFailureTest, ASchemaFormatThisSqliteDoesNotKnowIsADamagedFileNotACrash) {
+  { SqlitePrefsStore(dir).SetInt("coins", 70); }
+  PatchByte(dir / "prefs.db", 47, 99);  // the schema format number (big-endian, bytes 44-47)
+  std::optional<SqlitePrefsStore> store;
+  ASSERT_NO_THROW(store.emplace(dir));
+  EXPECT_EQ(CorruptCopies().size(), 1u);
+  EXPECT_NO_THROW(store->SetInt("coins", 80));
+  EXPECT_EQ(store->GetInt("coins"), 80);
 }
 
 TEST_F(SqlitePrefsStoreFailureTest, ADataDirThatTakesNoFileStartsInMemoryAndOpensLater) {

@@ -2,18 +2,21 @@
 // window of the game's size with SDL's default renderer and presents one cached text label
 // every frame, paced to 60 frames a second, for the number of frames given (default 600).
 // Time it from outside beside `lumora --frames N`; the difference of two frame counts gives
-// the cost of one frame without the start-up.
+// the cost of one frame without the start-up. With --stamp it prints the wall-clock time of its
+// first present, as `lumora --verbose` does (bench/first_frame.sh sets both against a launch).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "engine/renderer.h"
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+  const bool stamp = argc > 2 && std::string(argv[2]) == "--stamp";
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "bare_sdl_window: %s\n", SDL_GetError());
     return 1;
@@ -40,6 +43,11 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, label, nullptr, &where);
     SDL_RenderPresent(renderer);
+    if (stamp && frame == 0) {
+      timespec now{};
+      clock_gettime(CLOCK_REALTIME, &now);
+      std::fprintf(stderr, "first frame presented at %.6f\n", static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9);
+    }
     const Uint64 spent = SDL_GetTicks64() - start;
     if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
   }

@@ -4,6 +4,9 @@
 // longer than about half a key derivation. Arg 1 derives the encrypted keys ahead on worker
 // threads, as the game does; arg 0, the baseline in the same run, derives each one at its
 // first use on the main thread. Counters are from the last repetition.
+// Frames here run back to back, a thousand times faster than the game plays them, so the
+// start-up derivations are awaited before the first frame: in the game the first of those
+// keys is used seconds after start-up, long after the workers are done.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -63,6 +66,7 @@ void BM_AutoplayFiftyLevelsFrameSpread(benchmark::State& state) {
       CSecurePrefs::ResetForTest();
       GameState::Reset();
       PrederiveFixedKeys();
+      CSecurePrefs::WaitForPrederived();
       Engine engine;
       engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
       state.ResumeTiming();

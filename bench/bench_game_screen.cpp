@@ -1,11 +1,13 @@
 // The whole game screen during a 7-letter drag: one frame of logic (input, selection,
 // smoothing, preview, board, animations) without drawing; drawing that frame with the
 // software renderer at 480×800, again and again and with the finger moving between frames;
-// and, measured in the same run, a bare SDL clear-and-present.
+// and, measured in the same run, a bare SDL clear-and-present of a surface of the same size.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "bench/bare_sdl_baseline.h"
 
@@ -14,6 +16,7 @@
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/scene_drawer.h"
+#include "platform/sdl_context.h"
 #include "platform/sdl_renderer.h"
 #include "platform/settings.h"
 #include "ui/palette.h"
@@ -68,8 +71,9 @@ void BM_GameScreenDragFrameLogic(benchmark::State& state) {
 BENCHMARK(BM_GameScreenDragFrameLogic)->Unit(benchmark::kMicrosecond);
 
 // Draws the dragging screen on the off-screen software renderer, once per iteration; with
-// fingerMoving, a frame of logic (not timed) runs between draws.
-void DrawDraggingScreen(benchmark::State& state, bool fingerMoving) {
+// fingerMoving, a frame of logic (not timed) runs between draws. With keepingFrames off every
+// frame is drawn whole, as it was before the canvas kept the last frame (the figure to beat).
+void DrawDraggingScreen(benchmark::State& state, bool fingerMoving, bool keepingFrames) {
   DraggingGameScreen screen;
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                Settings::Current().contentDir / "fonts");
@@ -77,6 +81,7 @@ void DrawDraggingScreen(benchmark::State& state, bool fingerMoving) {
     state.SkipWithError("no off-screen renderer");
     return;
   }
+  renderer->SetKeepingFrames(keepingFrames);
   screen.engine.SetRenderer(renderer.get());
   screen.WiggleFrame();
   for (auto _ : state) {
@@ -90,43 +95,83 @@ void DrawDraggingScreen(benchmark::State& state, bool fingerMoving) {
   }
 }
 
-void BM_GameScreenDragFrameDraw(benchmark::State& state) { DrawDraggingScreen(state, false); }
+// The same frame again: nothing changed, so nothing is redrawn.
+void BM_GameScreenDragFrameDraw(benchmark::State& state) { DrawDraggingScreen(state, false, true); }
 BENCHMARK(BM_GameScreenDragFrameDraw)->Unit(benchmark::kMillisecond);
 
-// As the finger moves the swipe line and what follows the finger are new each frame, and only
-// what stays put is drawn from the rows the canvas kept.
-void BM_GameScreenDragFrameDrawFingerMoving(benchmark::State& state) { DrawDraggingScreen(state, true); }
+// As the finger moves the swipe line's tail is new each frame: only the pixels whose coverage
+// changed, and whatever is drawn over or under them, are drawn again.
+void BM_GameScreenDragFrameDrawFingerMoving(benchmark::State& state) { DrawDraggingScreen(state, true, true); }
 BENCHMARK(BM_GameScreenDragFrameDrawFingerMoving)->Unit(benchmark::kMillisecond);
 
-// The same frame as a GPU window draws it, as meshes straight onto the target (here SDL's
-// software renderer stands in for the GPU, so only the draw-call counter means anything):
-// one submission per shape (arg 0) against one per texture and run (arg 1).
+// Every frame drawn whole: what the first frame of a screen costs, and the two above before
+// the canvas kept frames.
+void BM_GameScreenDragFrameDrawWhole(benchmark::State& state) { DrawDraggingScreen(state, false, false); }
+BENCHMARK(BM_GameScreenDragFrameDrawWhole)->Unit(benchmark::kMillisecond);
+
+void BM_GameScreenDragFrameDrawWholeFingerMoving(benchmark::State& state) { DrawDraggingScreen(state, true, false); }
+BENCHMARK(BM_GameScreenDragFrameDrawWholeFingerMoving)->Unit(benchmark::kMillisecond);
+
+// The same frame as a GPU window draws it, as meshes straight onto the target: one submission
+// per shape and a copy per label (arg 0), shapes gathered into runs that each label's copy
+// ends (1), labels drawn from the atlas in the runs (2). Second arg: drawn by SDL's software
+// renderer on a surface (0), or by its OpenGL renderer on SDL's off-screen video driver (1),
+// which on this machine is Mesa's software OpenGL, the GPU path the window takes here
+// (processor time of all its threads; each frame read back so it is finished when counted).
 void BM_GameScreenDragFrameMeshDrawCalls(benchmark::State& state) {
   DraggingGameScreen screen;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* native = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  const bool openGl = state.range(1) != 0;
+  std::unique_ptr<SdlSubsystem> video;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* native = nullptr;
+  // SDL's off-screen video driver for the OpenGL case, for this benchmark only.
+  struct OffscreenDriver {
+    OffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    ~OffscreenDriver() { unsetenv("SDL_VIDEODRIVER"); }
+  };
+  std::optional<OffscreenDriver> offscreen;
+  if (openGl) {
+    offscreen.emplace();
+    video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+    window = video->Ok() ? SDL_CreateWindow("bench", 0, 0, LogicalScreen::kWidth, LogicalScreen::kHeight,
+                                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+                         : nullptr;
+    native = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  } else {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    native = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  }
   auto renderer = native ? SdlRenderer::CreateForWindow(native, LogicalScreen::kWidth, LogicalScreen::kHeight,
                                                         Settings::Current().contentDir / "fonts", WindowShapes::Meshes)
                          : nullptr;
   if (!renderer) {
-    state.SkipWithError("no software renderer");
+    state.SkipWithError(openGl ? "no OpenGL renderer" : "no software renderer");
   } else {
-    renderer->SetBatching(state.range(0) != 0);
+    renderer->SetBatching(state.range(0) >= 1);
+    renderer->SetTextAtlas(state.range(0) >= 2);
     screen.engine.SetRenderer(renderer.get());
     screen.WiggleFrame();
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    Uint32 pixel = 0;
     for (auto _ : state) {
       SceneDrawer::Draw(screen.engine, *renderer, Palette::kBackground);
+      if (openGl) SDL_RenderReadPixels(native, &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
       renderer->Present();
     }
+    benchmark::DoNotOptimize(pixel);
     state.counters["draw_calls"] = renderer->LastFrameDrawCalls();
     screen.engine.SetRenderer(nullptr);
   }
   renderer.reset();
   if (native) SDL_DestroyRenderer(native);
   if (surface) SDL_FreeSurface(surface);
+  if (window) SDL_DestroyWindow(window);
 }
-BENCHMARK(BM_GameScreenDragFrameMeshDrawCalls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreenDragFrameMeshDrawCalls)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BareSdlClearPresent(benchmark::State& state) { BenchBaseline::BareSdlClearPresent(state); }
 BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);

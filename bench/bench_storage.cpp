@@ -1,6 +1,7 @@
 // The preference stores beside the raw library calls they are built on, in one run:
 //   SecureGetIntCached  vs RawAesDecrypt   (a read of a key already used)
 //   SecureGetIntFirst   vs RawPbkdf2       (a first read: key derivation)
+//   GamePbkdf2          vs RawPbkdf2       (the game's derivation against OpenSSL's, same bytes)
 //   PlainSetInt         vs RawSqliteUpsert (one committed write)
 //   WordSave/WinCommit  under synchronous=NORMAL and FULL (the game's per-word save and
 //                       the win's batch; max_ms is the slowest one, the frame it would cost)
@@ -105,6 +106,14 @@ void RawPbkdf2(benchmark::State& state) {
   }
 }
 BENCHMARK(RawPbkdf2)->Unit(benchmark::kMicrosecond);
+
+// The game's own derivation of the same bytes (hash states of the pads made once).
+void GamePbkdf2(benchmark::State& state) {
+  const std::string password = CSecurePrefs::getEncryptionPassword(kKey);
+  const auto salt = *SecurePrefsConfig::ParseKdfSalt(SecurePrefsConfig::kDefaultKdfSaltHex);
+  for (auto _ : state) benchmark::DoNotOptimize(Crypto::Pbkdf2HmacSha1(password, salt, CSecurePrefs::kKdfIterations, 48));
+}
+BENCHMARK(GamePbkdf2)->Unit(benchmark::kMicrosecond);
 
 void PlainSetInt(benchmark::State& state) {
   TempDir dir;

@@ -7,6 +7,7 @@ packages=(build-essential cmake pkg-config
   libsqlite3-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libnotify-dev tzdata
+  libegl-mesa0 libgl1-mesa-dri  # software OpenGL: the renderer tests draw the GPU path on it
   scowl wordnet-base sqlite3 openssl
   clang libclang-rt-dev)  # the fuzz harnesses: clang's libFuzzer
 # Node.js may come from elsewhere than Debian; only without npm do we ask for Debian's.

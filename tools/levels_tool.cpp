@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -123,6 +125,9 @@ int Check(const std::vector<std::string>& args, const Settings& settings) {
     return 1;
   }
   const std::filesystem::path levelsDir = Utils::LevelsDir(settings.contentDir);
+  // A wrong folder is one mistake, not a missing file for every level.
+  if (std::error_code ec; !std::filesystem::is_directory(levelsDir, ec))
+    return UsageError(settings.contentDir.string() + " holds no levels/ folder (give --content-dir)");
   const LevelGen::CheckReport report =
       LevelGen::CheckLevels(levelsDir, LevelGen::ShippedLevelPositions(), sources->blocklist(), &*sources);
   std::printf("%s\n%s\n", LevelGen::WorldTable(report.measures).c_str(), LevelGen::CurveTable(report.measures).c_str());

@@ -323,7 +323,8 @@ int RunPrefsTool(const std::vector<std::string>& words, const Settings& settings
     return Fail("data dir " + settings.dataDir.string() + " does not exist");
   }
   std::unique_ptr<PrefsStore> store;
-  if (const std::optional<std::string> error = OpenGameStore(settings, store)) return Fail(*error);
+  // An empty store in memory must not be shown, or changed, as if it were the saved data.
+  if (const std::optional<std::string> error = OpenGameStore(settings, store, UnopenedFile::Refuse)) return Fail(*error);
   ServiceContext services;
   services.prefs = store.get();
   const ServiceContext::Scope installed(services);

@@ -1,6 +1,7 @@
 // The page around the game: checks the browser can run it, keeps one tab playing, lays the
 // canvas out (portrait, letterboxed, sized in device pixels), shows the loading bar, hands
-// frames to the canvas and offers window.lumora for tests and inspection.
+// frames to the canvas, shows the game's notices and offers window.lumora for tests and
+// inspection.
 "use strict";
 (function () {
   const LOGICAL_W = 480, LOGICAL_H = 800;
@@ -50,6 +51,7 @@
     firstFrameMs: null,
     soundsPlayed: 0,
     hadGesture: false,
+    settingsText: null,
   };
 
   // Web Audio for the game's synthesised clips. The context starts suspended until the first
@@ -127,6 +129,63 @@
   window.addEventListener("pointerdown", () => { page.hadGesture = true; }, { capture: true, passive: true });
   window.addEventListener("keydown", () => { page.hadGesture = true; }, { capture: true, passive: true });
 
+  // Notices through the Web Notifications API. They are shown by the service worker where it
+  // runs (a click then focuses or opens the game), else by the page. The permission is asked
+  // for once, at the first gesture after the game wanted a notice, never at load; where it is
+  // refused or the browser has no notifications, the game's schedule alone holds them. The
+  // game wakes itself through wakeAt while the page is open, hidden or not.
+  const NOTICES_WANTED = "lumora/notices-wanted", NOTICES_ASKED = "lumora/notices-asked";
+  const LONGEST_WAIT_MS = 10 * 60 * 1000;  // a slept computer or a clock set anew is heard within this
+  const stored = {
+    get(key) { try { return localStorage.getItem(key); } catch (e) { return null; } },
+    set(key, value) { try { localStorage.setItem(key, value); } catch (e) { /* refused: asked again at a later gesture */ } },
+  };
+  const notices = {
+    timer: null,
+    wakeAtMs: null,
+    supported() { return typeof Notification === "function" && typeof Notification.requestPermission === "function"; },
+    permitted() { return this.supported() && Notification.permission === "granted"; },
+    show(id, title, text) {
+      const options = { body: text, tag: id, icon: "icon-192.png", badge: "icon-192.png", data: { url: location.origin + location.pathname } };
+      const byPage = () => {
+        try {
+          new Notification(title, options);  // phones' browsers allow only the worker's
+        } catch (e) {
+          console.warn("lumora: a notice could not be shown: " + e);
+        }
+      };
+      const registration = "serviceWorker" in navigator ? navigator.serviceWorker.getRegistration() : Promise.resolve(null);
+      registration
+        .then((r) => (r && r.active ? r.showNotification(title, options) : byPage()))
+        .catch(byPage);
+    },
+    wanted() {
+      if (this.supported() && Notification.permission === "default" && !stored.get(NOTICES_ASKED)) stored.set(NOTICES_WANTED, "1");
+    },
+    // From a gesture: browsers take a permission request only then.
+    askIfWanted() {
+      if (!this.supported() || Notification.permission !== "default") return;
+      if (!stored.get(NOTICES_WANTED) || stored.get(NOTICES_ASKED)) return;
+      stored.set(NOTICES_ASKED, "1");
+      const answer = Notification.requestPermission();
+      if (answer && answer.catch) answer.catch(() => {});
+    },
+    wakeAt(ms) {
+      clearTimeout(this.timer);
+      this.timer = null;
+      this.wakeAtMs = ms >= 0 ? ms : null;
+      if (this.wakeAtMs === null) return;
+      const wait = Math.max(0, Math.min(ms - Date.now(), LONGEST_WAIT_MS));
+      this.timer = setTimeout(() => {
+        this.timer = null;
+        Module._lumora_notices_due();
+      }, wait);
+    },
+  };
+  for (const gesture of ["pointerup", "touchend", "keydown"]) {
+    window.addEventListener(gesture, () => notices.askIfWanted(), { capture: true, passive: true });
+  }
+
   window.lumora = {
     ready: false,
     // What `lumora prefs get KEY` would print.
@@ -137,26 +196,59 @@
     wheel() {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["wheel", ""]) || "null");
     },
+    // The dialog on top ("HowtoPlayDialog", ...), or "" when none is.
+    dialog() {
+      return Module.ccall("lumora_hook", "string", ["string", "string"], ["dialog", ""]);
+    },
     // Frames drawn and skipped, and the mean time a drawn frame took to draw and present.
     frameStats() {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["frameStats", ""]) || "null");
     },
+    // What is scheduled: [{id, title, text, due (Unix seconds), unit}], as the desktop keeps it.
+    notices() {
+      return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["notices", ""]) || "[]");
+    },
+    // Asks for a notice through the game's own path, due in `seconds`.
+    sendNotice(title, text, seconds) {
+      return Module.ccall("lumora_hook", "string", ["string", "string"], ["sendNotice", JSON.stringify({ title, text, seconds })]);
+    },
     page,
     audio,
+    noticePage: notices,
   };
 
+  // The site's settings file, as the desktop has its settings file (which services to use and
+  // where they are): read from the site itself only, never named by the address, so a link
+  // cannot point the game at other servers. None (404) means the defaults.
+  function fetchSettings() {
+    return fetch("settings.json", { cache: "no-cache", credentials: "same-origin" })
+      .then((response) => (response.ok ? response.text() : null))
+      .catch(() => null)
+      .then((text) => { page.settingsText = text; });
+  }
+
   function startGame() {
+    const settings = fetchSettings();
     window.Module = {
       canvas,
       lumoraPage: page,
       lumoraAudio: audio,
+      lumoraNotices: notices,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       setStatus(text) {
         const m = /\((\d+(\.\d+)?)\/(\d+)\)/.exec(text || "");
         if (m) fill.style.width = (100 * Number(m[1]) / Number(m[3])).toFixed(1) + "%";
       },
-      onRuntimeInitialized() { window.lumora.ready = true; },
+      // The program starts once the settings are in (they are fetched beside the download).
+      preRun: [() => {
+        Module.addRunDependency("lumora-settings");
+        settings.then(() => Module.removeRunDependency("lumora-settings"));
+      }],
+      onRuntimeInitialized() {
+        performance.mark("lumora-runtime-ready");  // the module and its workers are loaded; main runs next
+        window.lumora.ready = true;
+      },
       onAbort(what) { showMessage("Lumora stopped: " + what); },
     };
     const script = document.createElement("script");

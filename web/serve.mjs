@@ -1,7 +1,9 @@
-// A static server for the built site on localhost (make web-serve and the browser test):
+// A static server for the built site on localhost (make web-serve and the browser tests):
 // the right types, no caching by the browser, and the cross-origin isolation headers the
 // game's shared memory needs. Usage: node serve.mjs DIR [PORT]; PORT 0 picks a free one and
 // the first line printed is the address.
+// Tests also pass options: `isolation: false` leaves the isolation headers out (as a host
+// that cannot send them), and `route(req, res)` answers a request first when it returns true.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -12,10 +14,17 @@ const TYPES = {
   ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml", ".png": "image/png",
 };
 
-export function startServer(dir, port = 0, host = "127.0.0.1") {
+const ISOLATION = {
+  "Cross-Origin-Opener-Policy": "same-origin",
+  "Cross-Origin-Embedder-Policy": "require-corp",
+  "Cross-Origin-Resource-Policy": "same-origin",
+};
+
+export function startServer(dir, port = 0, host = "127.0.0.1", { isolation = true, route = null } = {}) {
   const root = resolve(dir);
   const server = createServer(async (req, res) => {
     try {
+      if (route && (await route(req, res))) return;
       const path = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
       let file = normalize(join(root, path));
       // Nothing outside the site is served, whatever the path says.
@@ -25,9 +34,7 @@ export function startServer(dir, port = 0, host = "127.0.0.1") {
       res.writeHead(200, {
         "Content-Type": TYPES[extname(file)] || "application/octet-stream",
         "Cache-Control": "no-cache",
-        "Cross-Origin-Opener-Policy": "same-origin",
-        "Cross-Origin-Embedder-Policy": "require-corp",
-        "Cross-Origin-Resource-Policy": "same-origin",
+        ...(isolation ? ISOLATION : {}),
       });
       res.end(req.method === "HEAD" ? undefined : body);
     } catch (e) {

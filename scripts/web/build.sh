@@ -13,9 +13,13 @@ emcmake cmake -S "$root/web" -B "$work/obj" -DCMAKE_BUILD_TYPE=Release -DLUMORA_
 echo "lumora web: compiling (log in $work/build.log)"
 cmake --build "$work/obj" -j "$jobs" >"$work/build.log" 2>&1 ||
   { grep -E -A3 'error|warning:' "$work/build.log" | head -n 60 >&2; echo "error: the web build failed; see $work/build.log" >&2; exit 1; }
-for f in index.html page.js manifest.webmanifest icon.svg icon-192.png icon-512.png; do
+for f in index.html page.js manifest.webmanifest; do
   cp "$root/web/$f" "$site/$f"
 done
+cp "$root/content/icons/"* "$site/"  # the desktop window's icon too
+# The site's settings (the services to use), as the desktop's settings file: none at first; a
+# host's own file is left as it is.
+[ -f "$site/settings.json" ] || echo '{}' > "$site/settings.json"
 build_id=$(cat "$site"/lumora.js "$site"/lumora.wasm "$site"/lumora.data "$site"/page.js "$site"/index.html | sha256sum | cut -c1-16)
 sed "s/@BUILD_ID@/$build_id/" "$root/web/sw.js" > "$site/sw.js"
 echo "lumora web: site in $site (build $build_id)"

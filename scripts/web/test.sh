@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser build's tests: the web layers' own tests under node, then the game in headless
-# chromium (tests/web/browser_test.mjs), then the sizes of what a player downloads.
+# chromium (tests/web/*_test.mjs), then the sizes of what a player downloads.
 # Usage: test.sh SITE WORK
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -13,6 +13,12 @@ if [ -f "$work/obj/lumora_web_tests.js" ]; then
 fi
 echo "== the game in headless chromium"
 timeout 300 node "$root/tests/web/browser_test.mjs" "$site" "$root/content" || status=1
+echo "== the online services in chromium (settings, remote settings, analytics, a browser restart)"
+timeout 300 node "$root/tests/web/services_test.mjs" "$site" "$root/content" || status=1
+echo "== a host without the isolation headers"
+timeout 200 node "$root/tests/web/isolation_test.mjs" "$site" || status=1
+echo "== the game's notices in headless chromium"
+timeout 200 node "$root/tests/web/notices_browser_test.mjs" "$site" || status=1
 echo "== download sizes"
 for f in lumora.wasm lumora.js lumora.data; do
   printf '%-12s %8d bytes raw, %8d gzipped\n' "$f" "$(stat -c %s "$site/$f")" "$(gzip -9 -c "$site/$f" | wc -c)"

@@ -4,6 +4,7 @@
 #include "app/frame_gate.h"
 #include "app/input_recording_file.h"
 #include "app/started_wall_clock.h"
+#include "app/window_memory.h"
 
 #include <signal.h>
 
@@ -39,6 +40,14 @@
 
 namespace Lumora {
 namespace {
+
+// Unix time in seconds with microseconds, as `date +%s.%N` gives it.
+std::string WallClockStamp() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6f", std::chrono::duration<double>(now).count());
+  return text;
+}
 
 constexpr float kFixedFrame = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;  // a stall (window dragged, machine busy) is not a time jump
@@ -116,12 +125,13 @@ int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& 
 
 int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& options, InputTape& tape) {
   std::unique_ptr<SdlWindow> window;
-  if (auto error = SdlWindow::Open(window, settings.contentDir / "fonts")) {
+  if (auto error = SdlWindow::Open(window, settings.contentDir / "fonts", RememberedWindow())) {
     std::fprintf(stderr, "lumora: no display available (%s); run with --headless to play without a window\n",
                  error->c_str());
     return 1;
   }
   engine.SetRenderer(&window->Renderer());
+  const WindowPlacement opened = window->Placement();
   tape.Load(engine);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
@@ -144,6 +154,8 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
       SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
       if (lastFrame && options.screenshot) screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
       window->Renderer().Present();
+      // A stamp a launcher can set against its own clock: how long the window stayed empty.
+      if (gate.drawn() == 1) Debugger::Log("first frame presented at " + WallClockStamp());
     }
     if (!open || engine.quitRequested()) break;
     // Vsync paces a GPU's frames already; without it (or with nothing drawn) sleep out the
@@ -153,6 +165,7 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(kFixedFrame) - spent).count()));
   }
   Debugger::Log("frames drawn: " + std::to_string(gate.drawn()) + ", idle frames skipped: " + std::to_string(gate.skipped()));
+  RememberWindow(opened, window->Placement());
   const int code = FinishGame(engine);
   return code == 0 && screenshotFailed ? 1 : code;
 }

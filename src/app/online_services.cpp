@@ -21,12 +21,14 @@ namespace Lumora {
 
 OnlineServices::OnlineServices(const ServiceSettings& settings, const Settings& gameSettings, Engine& engine,
                                ServiceContext& context, std::unique_ptr<WebClient> web,
-                               std::unique_ptr<UrlOpener> urlOpener)
+                               std::unique_ptr<UrlOpener> urlOpener, AnalyticsCaps caps)
     : context_(context), web_(std::move(web)), urlOpener_(std::move(urlOpener)) {
   LocalAnalytics::Options analytics;
   analytics.dataDir = gameSettings.dataDir;
   analytics.appVersion = LUMORA_VERSION;
   analytics.endpoint = settings.analyticsEndpoint;
+  analytics.rotateBytes = caps.logBytes;
+  analytics.maxOutbox = caps.outboxEvents;
   analytics_ = std::make_unique<LocalAnalytics>(analytics, web_.get(), engine.mainThread());
   remoteConfig_ = std::make_unique<WebRemoteConfig>(settings.remoteConfigUrl,
                                                     gameSettings.dataDir / WebRemoteConfig::kCacheFileName,

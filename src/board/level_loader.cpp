@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/board_layout.h"
+#include "board/level_preparation.h"
 #include "engine/debugger.h"
 #include "platform/settings.h"
 #include "storage/cutils_lists.h"
@@ -113,7 +114,7 @@ std::optional<std::string> WhyLevelCannotBeFinished(const GameLevel& level) {
   return std::nullopt;
 }
 
-std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file) {
+LevelReadResult ReadCheckedLevelFile(const std::filesystem::path& file) {
   LevelReadResult result = ReadLevelFile(file);
   if (result.level) {
     if (const auto why = WhyLevelCannotBeFinished(*result.level)) {
@@ -121,6 +122,12 @@ std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file) {
       result.level.reset();
     }
   }
+  return result;
+}
+
+std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file) {
+  std::optional<LevelReadResult> prepared = TakePreparedLevelFile(file);
+  LevelReadResult result = prepared ? std::move(*prepared) : ReadCheckedLevelFile(file);
   if (!result.level) {
     LastProblem() = "Level " + file.string() + ": " + result.error;
     Debugger::Log(LastProblem());

@@ -37,7 +37,12 @@ LevelReadResult ParseLevelRecord(std::string_view text);
 // wheel cannot spell), or nullopt.
 std::optional<std::string> WhyLevelCannotBeFinished(const GameLevel& level);
 
-// Reads one level file for play. Missing, unreadable, malformed, incomplete, answer-less
+// Reads one level file and checks that it can be finished, without logging: what
+// LoadLevelFile plays or reports. Safe on any thread.
+LevelReadResult ReadCheckedLevelFile(const std::filesystem::path& file);
+
+// Reads one level file for play (taking the read PrepareLevelFile did ahead when it is for
+// this file). Missing, unreadable, malformed, incomplete, answer-less
 // or unfinishable files give nothing and one log line naming the file and the reason.
 std::optional<GameLevel> LoadLevelFile(const std::filesystem::path& file);
 // That line for the last level that could not be loaded ("" after one that could).

@@ -154,6 +154,8 @@ void Engine::RunTweens() {
 }
 
 void Engine::DestroyPending() {
+  // Most frames destroy nothing: the sweeps below walk every object and component.
+  if (!destroyPending_) return;
   // OnDestroy hooks may destroy or create further objects: repeat until nothing is pending.
   while (destroyPending_) {
     destroyPending_ = false;

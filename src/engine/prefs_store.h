@@ -42,6 +42,10 @@ class PrefsStore {
   virtual void DeleteAll() = 0;
   // Makes every committed write durable on disk.
   virtual void Save() = 0;
+  // Makes every committed write durable on disk without the caller waiting for the disk:
+  // a moment after it returns, and before any later Save() returns. For the saves made
+  // while the game plays; a store with no slow disk to wait for just saves.
+  virtual void SaveInBackground() { Save(); }
 
   // Every entry, sorted by key (for inspection tools).
   virtual std::map<std::string, PrefsValue> Entries() const = 0;

@@ -32,16 +32,17 @@ float TextLabel::PreferredWidth() const { return engine().MeasureText(text, font
 
 void Button::Update() {
   const Input& input = engine().input();
-  const bool usable = interactable && PointerAllowed(gameObject());
+  // Asked only on the frames a press or a release needs it: the gate walks up the parents.
+  const auto usable = [&] { return interactable && PointerAllowed(gameObject()); };
   if (input.PointerPressed()) {
-    pressedInside_ = usable && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    pressedInside_ = usable() && ContainsScreenPoint(gameObject(), input.PointerPosition());
     pressedAt_ = input.PointerPosition();
   }
   // A finger that travelled (scrolling a list) is not a tap.
   const Vec2 moved = input.PointerPosition() - pressedAt_;
   if (pressedInside_ && moved.x * moved.x + moved.y * moved.y > kTapSlop * kTapSlop) pressedInside_ = false;
   if (input.PointerReleased()) {
-    const bool click = pressedInside_ && usable && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    const bool click = pressedInside_ && usable() && ContainsScreenPoint(gameObject(), input.PointerPosition());
     pressedInside_ = false;
     if (click && onClick) onClick();
   }

@@ -49,44 +49,75 @@ bool DesktopNotifications::StartTimer(const std::string& unit, double delaySecon
 
 void DesktopNotifications::Send(const LocalNotification& notification, double delaySeconds) {
   if (!std::isfinite(delaySeconds) || delaySeconds < 0) delaySeconds = 0;
-  ScheduledNotification entry{.id = NewId(), .title = notification.title, .text = notification.text,
-                              .due = Now() + delaySeconds, .unit = {}};
-  const std::string unit = UNIT_PREFIX + entry.id;
-  if (StartTimer(unit, delaySeconds, entry.id)) entry.unit = unit;
+  // The unit is named as asked for; the worker takes it off the entry again if the timer
+  // cannot be started, so the schedule then shows the notice itself.
+  const std::string id = NewId();
+  const ScheduledNotification entry{.id = id, .title = notification.title, .text = notification.text,
+                                    .due = Now() + delaySeconds, .unit = UNIT_PREFIX + id};
+  {
+    std::lock_guard lock(scheduleMutex_);
+    std::vector<ScheduledNotification> entries = schedule_.Load();
+    entries.push_back(entry);
+    if (!schedule_.Store(entries)) Debugger::Log("Notifications: \"" + entry.title + "\" was not kept");
+  }
+  timers_.Post([this, unit = entry.unit, delaySeconds, id = entry.id] {
+    if (!StartTimer(unit, delaySeconds, id)) ForgetUnit(id);
+  });
+}
+
+void DesktopNotifications::ForgetUnit(const std::string& id) {
+  std::lock_guard lock(scheduleMutex_);
   std::vector<ScheduledNotification> entries = schedule_.Load();
-  entries.push_back(entry);
-  if (!schedule_.Store(entries)) Debugger::Log("Notifications: \"" + entry.title + "\" was not kept");
+  const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
+  if (found == entries.end()) return;  // cancelled or delivered meanwhile
+  found->unit.clear();
+  schedule_.Store(entries);
 }
 
 void DesktopNotifications::CancelAll() {
-  for (const ScheduledNotification& entry : schedule_.Load())
+  std::vector<ScheduledNotification> entries;
+  {
+    std::lock_guard lock(scheduleMutex_);
+    entries = schedule_.Load();
+    schedule_.Store({});
+  }
+  // Queued after the starts asked for before, so each stop finds its timer started.
+  for (const ScheduledNotification& entry : entries)
     if (!entry.unit.empty() && entry.unit.starts_with(UNIT_PREFIX))
-      RunAndWait({options_.systemctl, "--user", "--quiet", "stop", entry.unit + ".timer"});
-  schedule_.Store({});
+      timers_.Post([this, unit = entry.unit] { RunAndWait({options_.systemctl, "--user", "--quiet", "stop", unit + ".timer"}); });
+}
+
+std::vector<ScheduledNotification> DesktopNotifications::List() const {
+  std::lock_guard lock(scheduleMutex_);
+  return schedule_.Load();
 }
 
 bool DesktopNotifications::Deliver(const std::string& id) {
-  std::vector<ScheduledNotification> entries = schedule_.Load();
-  const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
-  if (found == entries.end()) return false;
-  const ScheduledNotification notice = *found;
-  entries.erase(found);
-  schedule_.Store(entries);
+  ScheduledNotification notice;
+  {
+    std::lock_guard lock(scheduleMutex_);
+    std::vector<ScheduledNotification> entries = schedule_.Load();
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
+    if (found == entries.end()) return false;
+    notice = *found;
+    entries.erase(found);
+    schedule_.Store(entries);
+  }
   if (!notifier_.Show(notice)) Debugger::Log("Notifications: \"" + notice.title + "\" could not be shown");
   return true;
 }
 
 int DesktopNotifications::DeliverDue() {
   const double now = Now();
-  std::vector<ScheduledNotification> entries = schedule_.Load();
-  std::vector<ScheduledNotification> due, kept;
-  for (ScheduledNotification& entry : entries) {
-    const double late = entry.unit.empty() ? 0 : MISSED_TIMER_SECONDS;
-    (entry.due + late <= now ? due : kept).push_back(std::move(entry));
+  std::vector<ScheduledNotification> due;
+  {
+    std::lock_guard lock(scheduleMutex_);
+    std::vector<ScheduledNotification> kept = schedule_.Load();
+    due = TakeDue(kept, now, MISSED_TIMER_SECONDS);
+    if (due.empty()) return 0;
+    // Off the schedule first: a crash while showing must not show them twice.
+    schedule_.Store(kept);
   }
-  if (due.empty()) return 0;
-  // Off the schedule first: a crash while showing must not show them twice.
-  schedule_.Store(kept);
   for (const ScheduledNotification& notice : due)
     if (!notifier_.Show(notice)) Debugger::Log("Notifications: \"" + notice.title + "\" could not be shown");
   return static_cast<int>(due.size());

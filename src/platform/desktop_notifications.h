@@ -4,13 +4,18 @@
 // `lumora notify --deliver ID` at its time, so it appears with the game closed. Without a user
 // systemd the schedule alone holds it: the next start and `lumora notify --deliver-due` (a
 // cron line) show what is due. Programs are started with argument vectors, never a shell.
+// Starting and stopping timers (a process each, some tens of milliseconds) happens on a worker,
+// in order, so the game's frame does not wait for it when it leaves or comes back; the schedule
+// is written at once, and the worker finishes what is queued before the game exits.
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/local_notifications.h"
 #include "platform/notification_schedule.h"
+#include "platform/serial_worker.h"
 
 namespace Lumora {
 
@@ -44,17 +49,22 @@ class DesktopNotifications final : public LocalNotifications {
   bool Deliver(const std::string& id);
   // Shows every notice whose time has come; how many were due.
   int DeliverDue();
-  std::vector<ScheduledNotification> List() const { return schedule_.Load(); }
+  std::vector<ScheduledNotification> List() const;
+  // Blocks until the timers asked for so far are started or stopped (tests, tools).
+  void Flush() { timers_.Flush(); }
 
  private:
   double Now() const;
   std::string NewId();
   bool StartTimer(const std::string& unit, double delaySeconds, const std::string& id) const;
+  void ForgetUnit(const std::string& id);  // its timer could not be started
 
   Options options_;
   DesktopNotifier& notifier_;
+  mutable std::mutex scheduleMutex_;  // each read-change-write of the schedule, on either thread
   NotificationSchedule schedule_;
   unsigned sent_ = 0;
+  SerialWorker timers_;  // last: it finishes its jobs while everything they use still exists
 };
 
 }  // namespace Lumora

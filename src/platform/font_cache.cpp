@@ -10,10 +10,7 @@
 
 namespace Lumora {
 namespace {
-SDL_Color ToSdlRgb(Color c) {
-  const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  return {byte(c.r), byte(c.g), byte(c.b), SDL_ALPHA_OPAQUE};
-}
+constexpr SDL_Color kWhiteInk{255, 255, 255, SDL_ALPHA_OPAQUE};
 // The alpha of each pixel of SDL_ttf's blended text, which is the glyphs' coverage.
 std::vector<std::uint8_t> Coverage(SDL_Surface* surface) {
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
@@ -31,6 +28,8 @@ std::vector<std::uint8_t> Coverage(SDL_Surface* surface) {
 }
 }  // namespace
 
+void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
 FontCache::FontCache(SDL_Renderer* renderer, std::filesystem::path fontDir)
     : renderer_(renderer), fontDir_(std::move(fontDir)) {
   if (!ttf_.Ok()) {
@@ -40,7 +39,6 @@ FontCache::FontCache(SDL_Renderer* renderer, std::filesystem::path fontDir)
 }
 
 FontCache::~FontCache() {
-  for (TextEntry& entry : textLru_) SDL_DestroyTexture(entry.text.texture);
   for (auto& [key, open] : fonts_) {
     if (open.font) TTF_CloseFont(open.font);
   }
@@ -75,20 +73,18 @@ TTF_Font* FontCache::Font(int pixelSize, bool bold) {
   return font;
 }
 
-std::string FontCache::TextKey(std::string_view utf8, int pixelSize, bool bold, std::uint32_t rgb) {
+std::string FontCache::TextKey(std::string_view utf8, int pixelSize, bool bold) {
   std::string key;
-  key.reserve(utf8.size() + 16);
+  key.reserve(utf8.size() + 8);
   key.append(std::to_string(pixelSize)).push_back(bold ? 'b' : 'r');
-  key.append(std::to_string(rgb)).push_back('|');
+  key.push_back('|');
   key.append(utf8);
   return key;
 }
 
-const TextTexture* FontCache::Text(std::string_view utf8, int pixelSize, bool bold, Color rgb) {
+const TextImage* FontCache::Text(std::string_view utf8, int pixelSize, bool bold) {
   if (utf8.empty()) return nullptr;
-  const SDL_Color colour = ToSdlRgb(rgb);
-  const std::uint32_t packed = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-  const std::string key = TextKey(utf8, pixelSize, bold, packed);
+  const std::string key = TextKey(utf8, pixelSize, bold);
   if (auto it = textIndex_.find(key); it != textIndex_.end()) {
     textLru_.splice(textLru_.begin(), textLru_, it->second);
     return &it->second->text;
@@ -96,24 +92,40 @@ const TextTexture* FontCache::Text(std::string_view utf8, int pixelSize, bool bo
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
   const std::string zeroTerminated(utf8);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, zeroTerminated.c_str(), colour);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, zeroTerminated.c_str(), kWhiteInk);
   if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  TextTexture made{texture, surface->w, surface->h, rasterised_ + 1, Coverage(surface)};
+  TextImage made{surface->w, surface->h, rasterised_ + 1, Coverage(surface), nullptr};
   SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  // Tilted wheel letters and stretched sizes are resampled smoothly, not nearest-pixel.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (made.coverage.empty()) return nullptr;
   ++rasterised_;
   if (textLru_.size() >= FontCacheConst::kMaxTextTextures) {
-    SDL_DestroyTexture(textLru_.back().text.texture);
     textIndex_.erase(textLru_.back().key);
     textLru_.pop_back();
   }
   textLru_.push_front({key, std::move(made)});
   textIndex_[key] = textLru_.begin();
   return &textLru_.front().text;
+}
+
+SDL_Texture* FontCache::OwnTexture(const TextImage& text) {
+  if (text.ownTexture) return text.ownTexture.get();
+  UniqueTexture texture(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, text.width, text.height));
+  if (!texture) return nullptr;
+  std::vector<Uint32> pixels(text.coverage.size());
+  for (std::size_t k = 0; k < pixels.size(); ++k) pixels[k] = (Uint32{text.coverage[k]} << 24) | 0x00FFFFFFu;
+  if (SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), text.width * static_cast<int>(sizeof(Uint32))) != 0) {
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  // Tilted wheel letters and stretched sizes are resampled smoothly, not nearest-pixel.
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  text.ownTexture = std::move(texture);
+  return text.ownTexture.get();
+}
+
+void FontCache::DropTextures() {
+  for (TextEntry& entry : textLru_) entry.text.ownTexture.reset();
 }
 
 std::optional<Vec2> FontCache::Measure(std::string_view utf8, int pixelSize, bool bold) {

@@ -1,10 +1,12 @@
 #pragma once
-// Fonts by (pixel size, bold) and an LRU of rasterised text textures, so a screen full of
-// labels is rasterised once and then only copied each frame.
+// Fonts by (pixel size, bold) and an LRU of rasterised labels, so a screen full of labels is
+// rasterised once. A label is kept as its coverage (white ink): the colour is applied when it
+// is drawn, so a label that changes colour or fades is not rasterised again.
 #include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,13 +31,21 @@ struct FontCacheConst {
   static constexpr int kMinFontSize = 1;
 };
 
+struct TextureDeleter {
+  void operator()(SDL_Texture* texture) const;
+};
+using UniqueTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
 // A rasterised line of text; owned by the cache, valid until the next Text() call.
-struct TextTexture {
-  SDL_Texture* texture = nullptr;
+struct TextImage {
   int width = 0, height = 0;
   std::uint64_t id = 0;  // new for every rasterisation, so copies made from it can be told apart
-  // The text's coverage, one byte a pixel, row after row: what a soft canvas blends from.
+  // The text's coverage, one byte a pixel, row after row: what a soft canvas blends from and
+  // what the atlas uploads.
   std::vector<std::uint8_t> coverage;
+  // The label in a texture of its own (white, its coverage as alpha), made the first time it
+  // is drawn that way (see FontCache::OwnTexture).
+  mutable UniqueTexture ownTexture;
 };
 
 class FontCache {
@@ -47,8 +57,12 @@ class FontCache {
 
   // Sizes are rounded to whole pixels; null when the font file cannot be opened.
   TTF_Font* Font(int pixelSize, bool bold);
-  // The text drawn in the colour's RGB (alpha is applied when copying); null when it cannot be drawn.
-  const TextTexture* Text(std::string_view utf8, int pixelSize, bool bold, Color rgb);
+  // The text's coverage; null when it cannot be drawn.
+  const TextImage* Text(std::string_view utf8, int pixelSize, bool bold);
+  // The text in a texture of its own on the renderer, made on first use; null on failure.
+  SDL_Texture* OwnTexture(const TextImage& text);
+  // Forgets every texture made (the renderer lost them); they are made again when next needed.
+  void DropTextures();
   // Size of the text in the real font, or nothing when the font is missing.
   std::optional<Vec2> Measure(std::string_view utf8, int pixelSize, bool bold);
 
@@ -64,9 +78,9 @@ class FontCache {
   };
   struct TextEntry {
     std::string key;
-    TextTexture text;
+    TextImage text;
   };
-  static std::string TextKey(std::string_view utf8, int pixelSize, bool bold, std::uint32_t rgb);
+  static std::string TextKey(std::string_view utf8, int pixelSize, bool bold);
   void ReportMissingFont(const std::filesystem::path& file);
 
   SDL_Renderer* renderer_;

@@ -8,7 +8,8 @@
 
 namespace Lumora {
 
-std::optional<std::string> OpenGameStore(const Settings& settings, std::unique_ptr<PrefsStore>& store) {
+std::optional<std::string> OpenGameStore(const Settings& settings, std::unique_ptr<PrefsStore>& store,
+                                         UnopenedFile unopened) {
   static std::optional<DataDirLock> held;  // released when the process ends
   std::error_code ec;
   std::filesystem::create_directories(settings.dataDir, ec);
@@ -17,7 +18,9 @@ std::optional<std::string> OpenGameStore(const Settings& settings, std::unique_p
   std::optional<DataDirLock> lock = DataDirLock::TryAcquire(settings.dataDir, error);
   if (!lock) return error;
   try {
-    store = std::make_unique<SqlitePrefsStore>(settings.dataDir);
+    auto opened = std::make_unique<SqlitePrefsStore>(settings.dataDir);
+    if (unopened == UnopenedFile::Refuse && !opened->OpenError().empty()) return opened->OpenError();
+    store = std::move(opened);
   } catch (const PrefsStoreError& e) {
     return e.what();
   }

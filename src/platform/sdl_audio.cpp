@@ -66,20 +66,52 @@ SdlAudio::SdlAudio() {
   open_ = true;
   Mix_AllocateChannels(SdlAudioConst::kMixChannels + 1);
   Mix_GroupChannels(0, SdlAudioConst::kMixChannels - 1, SdlAudioConst::kSoundGroup);
+  maker_ = std::thread([this] { MakeClips(); });
+}
+
+void SdlAudio::MakeClips() {
+  // Made apart and installed at once, so a caller sees either no clips or all of them.
+  std::map<std::string, LoadedClip, std::less<>> clips;
+  std::vector<LoadedClip> letters(SdlAudioConst::kLetterPitchSteps);
+  // A game closed within its first moments does not wait for clips it will never play.
+  const auto abandon = [&] {
+    for (auto& [name, clip] : clips) Mix_FreeChunk(clip.chunk);
+    for (LoadedClip& clip : letters) Mix_FreeChunk(clip.chunk);
+  };
   for (const std::string_view name : AudioClip::kAll) {
-    Load(clips_[std::string(name)], Synthesise(name, SdlAudioConst::kSampleRate));
+    if (stopping_) return abandon();
+    Load(clips[std::string(name)], Synthesise(name, SdlAudioConst::kSampleRate));
   }
-  letters_.resize(SdlAudioConst::kLetterPitchSteps);
   for (int step = 0; step < SdlAudioConst::kLetterPitchSteps; ++step) {
-    Load(letters_[static_cast<std::size_t>(step)], Synthesise(AudioClip::kLetter, SdlAudioConst::kSampleRate, step));
+    if (stopping_) return abandon();
+    Load(letters[static_cast<std::size_t>(step)], Synthesise(AudioClip::kLetter, SdlAudioConst::kSampleRate, step));
   }
+  if (stopping_) return abandon();
   std::vector<float> loop = Synthesise(AudioClip::kMusic, SdlAudioConst::kSampleRate);
   loop.resize(static_cast<std::size_t>(SdlAudioConst::kMusicLoopSeconds * SdlAudioConst::kSampleRate), 0.f);
-  Load(music_, loop);  // it starts when the game applies the player's music switch
+  LoadedClip music;
+  Load(music, loop);
+  {
+    std::lock_guard lock(mutex_);
+    clips_ = std::move(clips);  // the chunks point into the samples' heap blocks, which move along
+    letters_ = std::move(letters);
+    music_ = std::move(music);
+    loaded_ = true;
+    if (musicAsked_ && musicEnabled_) StartMusic();
+  }
+  loadedChanged_.notify_all();
+}
+
+void SdlAudio::WaitUntilLoaded() {
+  if (!open_) return;
+  std::unique_lock lock(mutex_);
+  loadedChanged_.wait(lock, [this] { return loaded_; });
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
+  stopping_ = true;
+  maker_.join();
   Mix_HaltChannel(-1);
   for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
   for (LoadedClip& clip : letters_) Mix_FreeChunk(clip.chunk);
@@ -109,17 +141,20 @@ void SdlAudio::PlayChunk(Mix_Chunk* chunk, float volume) {
 }
 
 void SdlAudio::Play(std::string_view clipName, float volume) {
-  const auto it = clips_.find(AudioClip::Resolve(clipName));
-  if (it == clips_.end()) {
-    if (open_ && reportedUnknown_.insert(std::string(clipName)).second) {
-      Debugger::Log("no such sound: " + std::string(clipName));
-    }
+  if (!open_) return;
+  const std::string_view clip = AudioClip::Resolve(clipName);
+  if (std::find(AudioClip::kAll.begin(), AudioClip::kAll.end(), clip) == AudioClip::kAll.end()) {
+    if (reportedUnknown_.insert(std::string(clipName)).second) Debugger::Log("no such sound: " + std::string(clipName));
     return;
   }
-  PlayChunk(it->second.chunk, volume);
+  if (!enabled_ || volume <= 0) return;  // nothing to wait for
+  WaitUntilLoaded();
+  PlayChunk(clips_.find(clip)->second.chunk, volume);
 }
 
 void SdlAudio::PlayLetter(int index, float volume) {
+  if (!open_ || !enabled_ || volume <= 0) return;
+  WaitUntilLoaded();
   if (letters_.empty()) return;
   const int step = std::clamp(index, 0, static_cast<int>(letters_.size()) - 1);
   PlayChunk(letters_[static_cast<std::size_t>(step)].chunk, volume);
@@ -131,14 +166,26 @@ void SdlAudio::SetEnabled(bool enabled) {
 }
 
 void SdlAudio::SetMusicEnabled(bool enabled) {
+  std::lock_guard lock(mutex_);
   musicEnabled_ = enabled;
-  // Playing already when switched on again: it goes on from where it is.
-  if (!open_ || !music_.chunk) return;
+  musicAsked_ = true;
+  // Not made yet: the worker starts it when it is.
+  if (!open_ || !loaded_ || !music_.chunk) return;
   if (!enabled) {
     Mix_HaltChannel(SdlAudioConst::kMusicChannel);
     return;
   }
-  if (Mix_Playing(SdlAudioConst::kMusicChannel)) return;
+  StartMusic();
+}
+
+bool SdlAudio::IsMusicPlaying() {
+  std::lock_guard lock(mutex_);
+  return open_ && loaded_ && Mix_Playing(SdlAudioConst::kMusicChannel) != 0;
+}
+
+void SdlAudio::StartMusic() {
+  // Playing already when switched on again: it goes on from where it is.
+  if (!music_.chunk || Mix_Playing(SdlAudioConst::kMusicChannel)) return;
   Mix_Volume(SdlAudioConst::kMusicChannel, static_cast<int>(std::lround(SdlAudioConst::kMusicVolume * MIX_MAX_VOLUME)));
   Mix_PlayChannel(SdlAudioConst::kMusicChannel, music_.chunk, -1);
 }

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/debugger.h"
-#include "platform/font_cache.h"
 #include "engine/null_renderer.h"
-#include "platform/soft_canvas.h"
+#include "platform/font_cache.h"
+#include "platform/label_atlas.h"
+#include "platform/retained_canvas.h"
 #include "platform/turned_coverage.h"
 
 namespace Lumora {
@@ -189,13 +191,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
   // The canvas writes 0x00RRGGBB words, which is what CreateOffscreen makes.
   if (target_ && target_->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target_)) {
     turnedText_ = std::make_unique<TurnedCoverageCache>();
-    canvas_ = std::make_unique<SoftCanvas>(PixelBuffer{static_cast<std::uint32_t*>(target_->pixels),
+    canvas_ = std::make_unique<RetainedCanvas>(PixelBuffer{static_cast<std::uint32_t*>(target_->pixels),
                                                        target_->pitch / target_->format->BytesPerPixel, target_->w,
                                                        target_->h});
   }
 }
 
-SoftCanvas* SdlRenderer::DirectCanvas() {
+RetainedCanvas* SdlRenderer::DirectCanvas() {
   if (!canvas_ || SDL_GetRenderTarget(renderer_)) return nullptr;
   FlushMeshes();
   SDL_RenderFlush(renderer_);
@@ -203,7 +205,8 @@ SoftCanvas* SdlRenderer::DirectCanvas() {
 }
 
 SdlRenderer::~SdlRenderer() {
-  fonts_.reset();  // its textures belong to the renderer
+  atlas_.reset();  // its textures and the font cache's belong to the renderer
+  fonts_.reset();
   canvas_.reset();
   if (scratch_) SDL_DestroyTexture(scratch_);
   if (windowFrame_) SDL_DestroyTexture(windowFrame_);
@@ -255,6 +258,11 @@ void SdlRenderer::Submit(bool opaque) {
     }
   }
   if (batching_) {
+    if (batchPage_) {
+      for (std::size_t k = batchVertices_; k < vertices_.size(); ++k) {
+        vertices_[k].tex_coord = {atlas_->WhiteU(), atlas_->WhiteV()};
+      }
+    }
     // Each shape's solid part, then its soft edge, in the order the shapes came: one
     // submission for the run draws what one per shape would.
     batchIndices_.insert(batchIndices_.end(), solidIndices_.begin(), solidIndices_.end());
@@ -287,13 +295,14 @@ void SdlRenderer::FlushBatch() {
 
 void SdlRenderer::FlushMeshes() {
   if (!batchIndices_.empty()) {
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), batchIndices_.data(),
+    SDL_RenderGeometry(renderer_, batchPage_, vertices_.data(), static_cast<int>(vertices_.size()), batchIndices_.data(),
                        static_cast<int>(batchIndices_.size()));
     ++drawCalls_;
   }
   vertices_.clear();
   batchIndices_.clear();
   batchVertices_ = 0;
+  batchPage_ = nullptr;
 }
 
 void SdlRenderer::SetBatching(bool batching) {
@@ -301,11 +310,49 @@ void SdlRenderer::SetBatching(bool batching) {
   batching_ = batching;
 }
 
+void SdlRenderer::SetTextAtlas(bool atlas) {
+  FlushBatch();
+  textAtlas_ = atlas;
+}
+
+void SdlRenderer::RecreateTextures() {
+  // The gathered triangles may sample a page that is gone.
+  vertices_.clear();
+  solidIndices_.clear();
+  edgeIndices_.clear();
+  batchIndices_.clear();
+  batchVertices_ = 0;
+  batchPage_ = nullptr;
+  if (atlas_) atlas_->DropTextures();
+  fonts_->DropTextures();
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchFailed_ = false;
+  if (windowFrame_) {
+    SDL_DestroyTexture(windowFrame_);
+    windowFrame_ = SDL_CreateTexture(window_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!windowFrame_) Debugger::Log(std::string("the window's frame texture is lost: ") + SDL_GetError());
+  }
+}
+
+bool SdlRenderer::UsePage(SDL_Texture* page) {
+  if (batchPage_ == page) return true;
+  if (batchPage_) return false;
+  // Shapes gathered so far sample the white block of the page, so they stay in this run.
+  for (std::size_t k = 0; k < batchVertices_; ++k) vertices_[k].tex_coord = {atlas_->WhiteU(), atlas_->WhiteV()};
+  batchPage_ = page;
+  return true;
+}
+
+void SdlRenderer::SetKeepingFrames(bool keep) {
+  if (canvas_) canvas_->SetKeepingFrames(keep);
+}
+
 void SdlRenderer::Clear(Color color) {
   FlushBatch();
   const SDL_Color c = ToSdl(color);
   clearColour_ = {c.r, c.g, c.b};
-  if (SoftCanvas* canvas = DirectCanvas()) return canvas->Clear(SDL_MapRGB(target_->format, c.r, c.g, c.b));
+  if (RetainedCanvas* canvas = DirectCanvas()) return canvas->Clear(SDL_MapRGB(target_->format, c.r, c.g, c.b));
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
@@ -314,7 +361,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, f
   if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
   // Upright square-cornered rectangles (panels, backgrounds, cells) land on whole pixels in
   // the usual layouts; a soft edge would only blur them.
-  if (SoftCanvas* canvas = DirectCanvas()) return canvas->FillRect(rect, ToPixel(color), cornerRadius, rotationDeg);
+  if (RetainedCanvas* canvas = DirectCanvas()) return canvas->FillRect(rect, ToPixel(color), cornerRadius, rotationDeg);
   const bool upright = cornerRadius <= 0 && std::fmod(rotationDeg, kQuarterTurnDeg) == 0;
   MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color), !upright);
   Submit(IsOpaque(color));
@@ -322,14 +369,14 @@ void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, f
 
 void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
   if (color.a <= 0 || radius <= 0) return;
-  if (SoftCanvas* canvas = DirectCanvas()) return canvas->FillCircle(centre, radius, ToPixel(color));
+  if (RetainedCanvas* canvas = DirectCanvas()) return canvas->FillCircle(centre, radius, ToPixel(color));
   MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(CircleOutline(centre, radius), ToSdl(color));
   Submit(IsOpaque(color));
 }
 
 void SdlRenderer::StrokeCircle(Vec2 centre, float radius, float width, Color color) {
   if (color.a <= 0 || radius <= 0 || width <= 0) return;
-  if (SoftCanvas* canvas = DirectCanvas()) return canvas->StrokeCircle(centre, radius, width, ToPixel(color));
+  if (RetainedCanvas* canvas = DirectCanvas()) return canvas->StrokeCircle(centre, radius, width, ToPixel(color));
   SDL_Color solid = ToSdl(color);
   const float inner = radius - width / 2, outer = radius + width / 2;
   float solidInner = inner + kHalfFringe, solidOuter = outer - kHalfFringe;
@@ -360,7 +407,7 @@ void SdlRenderer::AppendPolyline(const std::vector<Vec2>& points, float width, S
 
 void SdlRenderer::DrawPolyline(const std::vector<Vec2>& points, float width, Color color) {
   if (color.a <= 0 || width <= 0 || points.empty()) return;
-  if (SoftCanvas* canvas = DirectCanvas()) return canvas->DrawPolyline(points, width, ToPixel(color));
+  if (RetainedCanvas* canvas = DirectCanvas()) return canvas->DrawPolyline(points, width, ToPixel(color));
   if (color.a >= 1 || points.size() == 1 || !EnsureScratch()) {
     AppendPolyline(points, width, ToSdl(color));
     Submit(IsOpaque(color));
@@ -414,7 +461,7 @@ bool SdlRenderer::EnsureScratch() {
 
 void SdlRenderer::FillPolygon(const std::vector<Vec2>& convexPoints, Color color) {
   if (color.a <= 0) return;
-  if (SoftCanvas* canvas = DirectCanvas()) return canvas->FillPolygon(convexPoints, ToPixel(color));
+  if (RetainedCanvas* canvas = DirectCanvas()) return canvas->FillPolygon(convexPoints, ToPixel(color));
   MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(convexPoints, ToSdl(color));
   Submit(IsOpaque(color));
 }
@@ -422,7 +469,7 @@ void SdlRenderer::FillPolygon(const std::vector<Vec2>& convexPoints, Color color
 void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) {
   if (style.color.a <= 0 || style.fontSize <= 0) return;
   const int pixelSize = std::max(FontCacheConst::kMinFontSize, static_cast<int>(std::lround(style.fontSize)));
-  const TextTexture* text = fonts_->Text(utf8, pixelSize, style.bold, style.color);
+  const TextImage* text = fonts_->Text(utf8, pixelSize, style.bold);
   if (!text) return;
   // Fonts come in whole pixel sizes; stretch the last fraction so animated sizes stay smooth.
   const float scale = style.fontSize / static_cast<float>(pixelSize);
@@ -430,7 +477,7 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& 
   const SDL_FRect dst{anchor.x - style.align.x * w, anchor.y - style.align.y * h, w, h};
   const SDL_FPoint pivot{style.align.x * w, style.align.y * h};
   // SDL's software copy turns or stretches the whole texture into a new surface every call.
-  if (SoftCanvas* canvas = DirectCanvas(); canvas && !text->coverage.empty()) {
+  if (RetainedCanvas* canvas = DirectCanvas(); canvas && !text->coverage.empty()) {
     const CoverageImage image{text->coverage.data(), text->width, text->height};
     const bool ownSize = std::abs(w - static_cast<float>(text->width)) < kHalfPixelSize &&
                          std::abs(h - static_cast<float>(text->height)) < kHalfPixelSize;
@@ -442,10 +489,56 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& 
     return canvas->BlitCoverage(turned.Image(), static_cast<int>(std::floor(dst.x)) + turned.left,
                                 static_cast<int>(std::floor(dst.y)) + turned.top, ToPixel(style.color));
   }
+  const SDL_Color colour = ToSdl(style.color);
+  if (batching_ && textAtlas_) {
+    if (!atlas_) {
+      atlas_ = std::make_unique<LabelAtlas>(renderer_);
+      // A page about to be emptied may be sampled by what is gathered: draw that first.
+      atlas_->SetBeforeEmptyingPage([this] { FlushBatch(); });
+    }
+    if (const std::optional<AtlasQuad> quad = atlas_->Find(*text)) {
+      if (!UsePage(quad->page)) {
+        FlushBatch();
+        UsePage(quad->page);
+      }
+      return AppendText(*quad, dst, pivot, style.rotationDeg, colour);
+    }
+  }
+  CopyText(*text, dst, pivot, style.rotationDeg, colour);  // not on a page: larger than one, or no atlas
+}
+
+void SdlRenderer::AppendText(const AtlasQuad& quad, const SDL_FRect& dst, SDL_FPoint pivot, float rotationDeg,
+                             SDL_Color colour) {
+  // The corners turned about the pivot the way SDL turns a texture copy, so the label lands
+  // where a copy of its own would.
+  const float rad = rotationDeg * std::numbers::pi_v<float> / 180.f;
+  const float sn = std::sin(rad), cs = std::cos(rad);
+  const float cx = dst.x + pivot.x, cy = dst.y + pivot.y;
+  const float left = dst.x - cx, right = dst.x + dst.w - cx, top = dst.y - cy, bottom = dst.y + dst.h - cy;
+  // SDL's software renderer draws an upright quad as a rectangle copy, at its exact position;
+  // only triangles need the half-pixel rounding shapes get.
+  const float offset = rotationDeg == 0 ? 0.f : sampleOffset_;
+  const auto corner = [&](float x, float y, float u, float v) {
+    vertices_.push_back({{cs * x - sn * y + cx + offset, sn * x + cs * y + cy + offset}, colour, {u, v}});
+  };
+  const int first = static_cast<int>(vertices_.size());
+  corner(left, top, quad.u0, quad.v0);
+  corner(right, top, quad.u1, quad.v0);
+  corner(right, bottom, quad.u1, quad.v1);
+  corner(left, bottom, quad.u0, quad.v1);
+  batchIndices_.insert(batchIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  batchVertices_ = vertices_.size();
+}
+
+void SdlRenderer::CopyText(const TextImage& text, const SDL_FRect& dst, SDL_FPoint pivot, float rotationDeg,
+                           SDL_Color colour) {
+  SDL_Texture* texture = fonts_->OwnTexture(text);
+  if (!texture) return;
   FlushBatch();  // a texture of its own: the shapes before it are drawn first
-  SDL_SetTextureAlphaMod(text->texture, ToByte(style.color.a));
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
   ++drawCalls_;
-  SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dst, style.rotationDeg, &pivot, SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, rotationDeg, &pivot, SDL_FLIP_NONE);
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view utf8, float fontSize, bool bold) {
@@ -458,6 +551,7 @@ void SdlRenderer::Present() {
   FlushBatch();
   lastFrameDrawCalls_ = drawCalls_;
   drawCalls_ = 0;
+  if (atlas_) atlas_->NextFrame();
   if (canvas_) canvas_->EndFrame();
   SDL_RenderPresent(renderer_);
   if (!window_) return;
@@ -470,7 +564,9 @@ void SdlRenderer::Present() {
 }
 
 UniqueSurface SdlRenderer::ReadPixels() {
-  FlushBatch();
+  // Reading draws nothing on the canvas's buffer, so the canvas may still keep its frame.
+  if (canvas_) canvas_->SettleForReading();
+  FlushMeshes();
   // On a window the viewport is the letterboxed game area in output pixels.
   SDL_Rect viewport;
   float scaleX = 1, scaleY = 1;

@@ -1,10 +1,13 @@
 #pragma once
-// The SDL2 renderer: SDL2_ttf text from a texture cache, PNG screenshots through SDL2_image,
+// The SDL2 renderer: SDL2_ttf text from a label cache, PNG screenshots through SDL2_image,
 // and smooth shapes. Works on a window's renderer or, headless, on an off-screen software
 // surface. On a GPU window shapes are triangle meshes (SDL_RenderGeometry) with a soft
-// one-pixel edge, which the GPU draws for nothing. SDL's software renderer blends meshes a
-// triangle at a time, slowly; there shapes are written straight into an off-screen surface by
-// a SoftCanvas, and a window without a GPU gets that surface copied to it once per Present.
+// one-pixel edge, which the GPU draws for nothing, and labels are textured quads from the
+// label atlas, gathered with the shapes into one submission per run of draws on one atlas
+// page. SDL's software renderer blends meshes a triangle at a time, slowly; there shapes and
+// text are written straight into an off-screen surface by a soft canvas that keeps the last
+// frame (RetainedCanvas), and a window without a GPU gets that surface copied to it once per
+// Present.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,11 +20,16 @@ struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace Lumora {
 
 class FontCache;
-class SoftCanvas;
+class LabelAtlas;
+struct AtlasQuad;
+struct TextImage;
+class RetainedCanvas;
 class TurnedCoverageCache;
 
 struct SdlRendererConst {
@@ -77,10 +85,23 @@ class SdlRenderer final : public Renderer {
   // True when a window gets its frames drawn off-screen and copied to it.
   bool DrawsOffscreenForWindow() const { return window_ != nullptr; }
   // Meshes are gathered into one submission until a texture, a render target or the end of
-  // the frame needs them drawn (the default); off, every shape is submitted on its own.
+  // the frame needs them drawn (the default); off, every shape is submitted on its own and
+  // every label is copied from a texture of its own.
   void SetBatching(bool batching);
+  // With batching, labels are drawn from the label atlas in the same submission as the shapes
+  // around them (the default); off, each label is a texture copy of its own, between runs.
+  void SetTextAtlas(bool atlas);
+  bool DrawsTextFromAtlas() const { return batching_ && textAtlas_; }
+  // The renderer lost its textures (a device reset): everything made on it is made again as
+  // it is next needed. What was gathered for the frame so far is dropped.
+  void RecreateTextures();
+  // The atlas the labels are drawn from on a GPU; null until the first label is drawn there.
+  const LabelAtlas* Atlas() const { return atlas_.get(); }
   // Geometry submissions and texture copies of the last presented frame.
   int LastFrameDrawCalls() const { return lastFrameDrawCalls_; }
+  // Off-screen, each frame redraws only what changed since the last (the default); off, the
+  // whole frame every time.
+  void SetKeepingFrames(bool keep);
 
  private:
   SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
@@ -92,10 +113,17 @@ class SdlRenderer final : public Renderer {
   // FlushBatch without settling the canvas: for the canvas's own drawing.
   void FlushMeshes();
   void AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour);
+  // Adds a label's quad from the atlas to the batch: the corners of dst turned about pivot.
+  void AppendText(const AtlasQuad& quad, const SDL_FRect& dst, SDL_FPoint pivot, float rotationDeg, SDL_Color colour);
+  // The label as a texture copy of its own, between batches.
+  void CopyText(const TextImage& text, const SDL_FRect& dst, SDL_FPoint pivot, float rotationDeg, SDL_Color colour);
+  // Makes the batch sample this atlas page (shapes already in it take the white block);
+  // false when it samples another page.
+  bool UsePage(SDL_Texture* page);
   bool EnsureScratch();
   // The canvas on the off-screen surface, with SDL's queued drawing flushed so the two keep
   // their order; null on a window or while drawing into a texture.
-  SoftCanvas* DirectCanvas();
+  RetainedCanvas* DirectCanvas();
 
   SDL_Renderer* renderer_;
   bool ownsRenderer_;
@@ -109,7 +137,8 @@ class SdlRenderer final : public Renderer {
   } clearColour_;
   int width_, height_;
   std::unique_ptr<FontCache> fonts_;
-  std::unique_ptr<SoftCanvas> canvas_;
+  std::unique_ptr<LabelAtlas> atlas_;
+  std::unique_ptr<RetainedCanvas> canvas_;
   std::unique_ptr<TurnedCoverageCache> turnedText_;  // tilted and stretched text for the canvas
   SDL_Texture* scratch_ = nullptr;  // off-screen layer for see-through lines
   bool scratchFailed_ = false;
@@ -119,6 +148,9 @@ class SdlRenderer final : public Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> solidIndices_, edgeIndices_;
   bool batching_ = true;
+  bool textAtlas_ = true;
+  // The atlas page the batch samples; null while it holds only untextured shapes.
+  SDL_Texture* batchPage_ = nullptr;
   std::vector<int> batchIndices_;
   std::size_t batchVertices_ = 0;  // vertices_ before this index belong to shapes already ended
   int drawCalls_ = 0, lastFrameDrawCalls_ = 0;

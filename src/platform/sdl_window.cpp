@@ -1,10 +1,13 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/debugger.h"
 #include "platform/renderer_choice.h"
@@ -90,10 +93,42 @@ RendererMode ConfiguredRendererMode() {
                 "', not auto, gpu or software; choosing automatically");
   return RendererMode::Auto;
 }
+
+// A window the screen is too short or narrow for is shrunk in its own shape (a laptop's 768
+// rows would cut off the game's bottom buttons); a size in the settings stands as given.
+std::pair<int, int> FitToScreen(int width, int height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= WindowConst::kDecorationAllowance)
+    return {width, height};
+  const double room = std::min(static_cast<double>(usable.h - WindowConst::kDecorationAllowance) / height,
+                               static_cast<double>(usable.w) / width);
+  if (room >= 1) return {width, height};
+  return {static_cast<int>(std::lround(width * room)), static_cast<int>(std::lround(height * room))};
+}
+
+// The size to open at before the settings have their say: the remembered one if it is one.
+std::pair<int, int> StartingSize(const WindowPlacement& remembered, int logicalWidth, int logicalHeight) {
+  const bool usable = remembered.width >= WindowConst::kMinRememberedSize &&
+                      remembered.height >= WindowConst::kMinRememberedSize;
+  return usable ? FitToScreen(remembered.width, remembered.height) : FitToScreen(logicalWidth, logicalHeight);
+}
+
+// The taskbar and the window switcher show the game's own icon rather than a blank one; a
+// content folder without it costs only that.
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) {
+    Debugger::Log("No window icon (" + file.string() + ": " + IMG_GetError() + ")");
+    SDL_ClearError();
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
 }  // namespace
 
 std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, const std::filesystem::path& fontDir,
-                                           int logicalWidth, int logicalHeight) {
+                                           const WindowPlacement& remembered, int logicalWidth, int logicalHeight) {
   window.reset();
   const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
   const bool driverRequested = requestedDriver && *requestedDriver;
@@ -111,16 +146,19 @@ std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, c
     return "no display available (only SDL's " + driver + " video driver started)";
   }
   const Settings& settings = Settings::Current();
-  const int width = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kWidthSetting, logicalWidth));
-  const int height = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kHeightSetting, logicalHeight));
+  const auto [defaultWidth, defaultHeight] = StartingSize(remembered, logicalWidth, logicalHeight);
+  const int width = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kWidthSetting, defaultWidth));
+  const int height = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kHeightSetting, defaultHeight));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const Uint32 fullscreen = remembered.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   SDL_Window* sdlWindow = SDL_CreateWindow(WindowConst::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
   if (!sdlWindow) {
     std::string error = "cannot open a window (" + std::string(SDL_GetError()) + ")";
     SDL_ClearError();
     return error;
   }
+  SetWindowIcon(sdlWindow, settings.contentDir / WindowConst::kIconFile);
   SDL_Renderer* sdlRenderer = CreateSdlRenderer(sdlWindow, ConfiguredRendererMode());
   if (!sdlRenderer) {
     std::string error = "cannot create a renderer (" + std::string(SDL_GetError()) + ")";
@@ -130,6 +168,8 @@ std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, c
   }
   SDL_RenderSetLogicalSize(sdlRenderer, logicalWidth, logicalHeight);
   window.reset(new SdlWindow(sdlWindow, sdlRenderer, std::move(video), logicalWidth, logicalHeight, fontDir));
+  window->windowedWidth_ = width;
+  window->windowedHeight_ = height;
   return std::nullopt;
 }
 
@@ -143,6 +183,12 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr
       logicalHeight_(logicalHeight) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) Debugger::Log(std::string("window renderer: ") + info.name);
+  // An OpenGL emulated on the processor pays for every fragment and next to nothing for a draw
+  // call: there shapes sampling the label atlas cost more than the copies of labels they save.
+  if (renderer_ && IsSoftwareGlRenderer(CurrentGlRenderer())) {
+    renderer_->SetTextAtlas(false);
+    Debugger::Log("labels copied one by one, not drawn from the atlas: the OpenGL is emulated");
+  }
 }
 
 SdlWindow::~SdlWindow() {
@@ -173,6 +219,19 @@ void SdlWindow::SetPaused(bool paused, std::vector<InputEvent>& out) {
   paused_ = paused;
   if (paused) out.emplace_back(AppPaused{});
   else out.emplace_back(AppResumed{});
+}
+
+WindowPlacement SdlWindow::Placement() const {
+  return {windowedWidth_, windowedHeight_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0};
+}
+
+void SdlWindow::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Debugger::Log(std::string("Cannot change to ") + (full ? "a window" : "full screen") + ": " + SDL_GetError());
+    SDL_ClearError();
+  }
+  repaint_ = true;
 }
 
 void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -221,6 +280,11 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       // Held keys repeat; a held Escape must not close one dialog after another.
       if (event.key.repeat) break;
       const SDL_Keycode code = event.key.keysym.sym;
+      const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+      if (code == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT))) {
+        ToggleFullscreen();  // the window's own business: the game does not hear it
+        break;
+      }
       const std::optional<Key> key = KeyFor(code);
       if (!key) break;
       const char letter = (code >= SDLK_a && code <= SDLK_z) ? static_cast<char>('a' + (code - SDLK_a)) : 0;
@@ -228,14 +292,26 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       break;
     }
     case SDL_RENDER_TARGETS_RESET:
+      repaint_ = true;
+      break;
     case SDL_RENDER_DEVICE_RESET:
+      // Every texture is gone with the device: the label atlas, the labels' own textures, the
+      // frame copied to a window without a GPU.
+      renderer_->RecreateTextures();
       repaint_ = true;
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The size the player gave the window; the screen's own while it fills it.
+          if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+            windowedWidth_ = event.window.data1;
+            windowedHeight_ = event.window.data2;
+          }
+          repaint_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           repaint_ = true;
           break;

@@ -19,18 +19,33 @@ namespace Lumora {
 
 struct WindowConst {
   static constexpr const char* kTitle = "Lumora";
+  static constexpr const char* kIconFile = "icons/icon-192.png";  // in the content folder
   static constexpr const char* kWidthSetting = "window/width";
   static constexpr const char* kHeightSetting = "window/height";
   static constexpr int kMinSize = 1;
+  // What a default window leaves of the screen's height for its title bar and frame.
+  static constexpr int kDecorationAllowance = 64;
+  // A remembered size smaller than this is taken for damage, not for the player's choice.
+  static constexpr int kMinRememberedSize = 160;
   // Where a console without a display server offers a GPU that SDL could draw on.
   static constexpr const char* kGpuDeviceDir = "/dev/dri";
 };
 
+// How the player left the window: its size as a window (kept while it fills the screen) and
+// whether it fills the screen. A size of 0 is none: the default size.
+struct WindowPlacement {
+  int width = 0, height = 0;
+  bool fullscreen = false;
+  friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
 class SdlWindow {
  public:
-  // Opens the window sized from the settings; on failure (no display) leaves `window` empty
-  // and returns a one-line reason. Nothing is printed.
+  // Opens the window sized from the settings, else as `remembered` (shrunk, in its shape, to
+  // a screen too small for it), else at the game's size fitted to the screen; on failure (no
+  // display) leaves `window` empty and returns a one-line reason. Nothing is printed.
   static std::optional<std::string> Open(std::unique_ptr<SdlWindow>& window, const std::filesystem::path& fontDir,
+                                         const WindowPlacement& remembered = {},
                                          int logicalWidth = LogicalScreen::kWidth,
                                          int logicalHeight = LogicalScreen::kHeight);
   ~SdlWindow();
@@ -49,18 +64,23 @@ class SdlWindow {
 
   SdlRenderer& Renderer() { return *renderer_; }
   SDL_Window* Native() const { return window_; }
+  // How the window stands now, to be remembered for the next run.
+  WindowPlacement Placement() const;
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlSubsystem> video, int logicalWidth,
             int logicalHeight, const std::filesystem::path& fontDir);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
   void SetPaused(bool paused, std::vector<InputEvent>& out);
+  // F11 or Alt+Enter: the whole screen (at the desktop's size, letterboxed as any window) or back.
+  void ToggleFullscreen();
 
   std::unique_ptr<SdlSubsystem> video_;
   SDL_Window* window_;
   SDL_Renderer* sdlRenderer_;
   std::unique_ptr<SdlRenderer> renderer_;
   int logicalWidth_, logicalHeight_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the last size it had as a window
   bool paused_ = false;
   bool quit_ = false;
   bool repaint_ = true;  // nothing has been presented yet

@@ -19,6 +19,7 @@ struct ShapeRows {
     std::uint32_t firstAlpha;                // into alphas, left rim then right rim
   };
   bool fillsMiddle = true;  // a disc or box fills between its rims; a ring leaves its hole
+  bool alphasSpanMiddle = false;  // a narrow box's alphas run from begin to end, its middle's too
   std::vector<Vec2> points;  // a polyline's own, to tell it from another of the same hash
   std::vector<Row> rows;
   std::vector<std::uint8_t> alphas;

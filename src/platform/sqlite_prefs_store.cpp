@@ -15,6 +15,7 @@
 
 #include "engine/debugger.h"
 #include "engine/typed_prefs_lookup.h"
+#include "platform/sqlite_connection.h"
 
 namespace Lumora {
 namespace fs = std::filesystem;
@@ -32,15 +33,9 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key=?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key,type,value FROM prefs";
-constexpr int kBusyTimeoutMs = 2000;
-
-struct DbCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
 struct StmtFinalizer {
   void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 };
-using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
 // Raised while opening when the file is not a preference database we can read.
@@ -54,15 +49,11 @@ struct WriteRefused {
   std::string text;
 };
 
-std::string ErrorText(sqlite3* db, int rc) {
-  return std::string(sqlite3_errstr(rc)) + (db ? std::string(": ") + sqlite3_errmsg(db) : std::string());
-}
-
 // A damaged or foreign file is unreadable; anything else (busy, I/O, permissions) is an
 // error of the moment and must not get a good database moved aside.
 [[noreturn]] void Fail(sqlite3* db, int rc, const std::string& what) {
   const int primary = rc & 0xff;
-  const std::string text = what + ": " + ErrorText(db, rc);
+  const std::string text = what + ": " + SqliteErrorText(db, rc);
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT) throw UnreadableDatabase{text};
   // A header naming a schema format this SQLite does not know comes back as a plain error;
   // it is a damaged file all the same, not an error of the moment.
@@ -90,7 +81,7 @@ void Exec(sqlite3* db, const char* sql) {
 // out NULL cells), which must not be taken for an empty value.
 std::string_view ColumnText(sqlite3* db, sqlite3_stmt* stmt, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  if (!text) throw PrefsStoreError("reading a column: " + ErrorText(db, sqlite3_errcode(db)));
+  if (!text) throw PrefsStoreError("reading a column: " + SqliteErrorText(db, sqlite3_errcode(db)));
   return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
 }
 
@@ -201,13 +192,16 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection->db.reset(raw);
-  if (rc != SQLITE_OK) throw WriteRefused{rc, "cannot open " + path.string() + ": " + ErrorText(raw, rc)};
+  if (rc != SQLITE_OK) throw WriteRefused{rc, "cannot open " + path.string() + ": " + SqliteErrorText(raw, rc)};
   sqlite3* db = raw;
+  // Until the file has proved readable, closing must not copy the journal into it: a
+  // damaged file is moved aside as it was found, its journal beside it.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (const int extended = sqlite3_extended_result_codes(db, 1); extended != SQLITE_OK) {
-    throw PrefsStoreError("cannot enable extended result codes: " + ErrorText(db, extended));
+    throw PrefsStoreError("cannot enable extended result codes: " + SqliteErrorText(db, extended));
   }
-  if (const int busy = sqlite3_busy_timeout(db, kBusyTimeoutMs); busy != SQLITE_OK) {
-    throw PrefsStoreError("cannot set busy timeout: " + ErrorText(db, busy));
+  if (const int busy = sqlite3_busy_timeout(db, kSqliteBusyTimeoutMs); busy != SQLITE_OK) {
+    throw PrefsStoreError("cannot set busy timeout: " + SqliteErrorText(db, busy));
   }
   const std::string tables = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
   const std::string ours = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='prefs'");
@@ -227,7 +221,7 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
     int created = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (created == SQLITE_OK) created = sqlite3_exec(db, kSchemaVersion, nullptr, nullptr, nullptr);
     if (created != SQLITE_OK) {
-      throw WriteRefused{created, "cannot create the prefs table in " + path.string() + ": " + ErrorText(db, created)};
+      throw WriteRefused{created, "cannot create the prefs table in " + path.string() + ": " + SqliteErrorText(db, created)};
     }
   } else if (!HasExpectedColumns(db)) {
     throw UnreadableDatabase{"the prefs table has an unexpected layout"};
@@ -243,6 +237,7 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   connection->upsert = Prepare(db, kUpsert);
   connection->remove = Prepare(db, kDelete);
   connection->removeAll = Prepare(db, kDeleteAll);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // closing leaves it all in the file
   return connection;
 }
 
@@ -331,17 +326,17 @@ struct StatementRun {
 };
 
 void Check(sqlite3* db, int rc, const char* what) {
-  if (rc != SQLITE_OK) throw WriteRefused{rc, std::string(what) + ": " + ErrorText(db, rc)};
+  if (rc != SQLITE_OK) throw WriteRefused{rc, std::string(what) + ": " + SqliteErrorText(db, rc)};
 }
 
 void StepToDone(sqlite3* db, sqlite3_stmt* stmt, const char* what) {
   const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE) throw WriteRefused{rc, std::string(what) + ": " + ErrorText(db, rc)};
+  if (rc != SQLITE_DONE) throw WriteRefused{rc, std::string(what) + ": " + SqliteErrorText(db, rc)};
 }
 
 void ExecOrRefuse(sqlite3* db, const char* sql) {
   if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-    throw WriteRefused{rc, std::string(sql) + ": " + ErrorText(db, rc)};
+    throw WriteRefused{rc, std::string(sql) + ": " + SqliteErrorText(db, rc)};
   }
 }
 
@@ -383,6 +378,7 @@ SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir, Sync sync)
     db_.reset();
     Debugger::Log("Preference database " + path_.string() + " cannot be opened (" + refused.text +
                   "); keeping preferences in memory until it can");
+    openError_ = refused.text;
     SetProblem(ProblemFor(refused.rc));
   }
 }
@@ -393,8 +389,10 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 }
 
 void SqlitePrefsStore::OpenOrSalvage() {
+  journalWorker_.reset();  // its connection must not hold a file that may be moved aside
   try {
     db_ = OpenConnection(path_, values_, sync_);
+    WatchJournal();
     return;
   } catch (const UnreadableDatabase& unreadable) {
     db_.reset();  // the file must be closed before it can be moved
@@ -409,6 +407,7 @@ void SqlitePrefsStore::OpenOrSalvage() {
                   std::to_string(found.dropped));
     try {
       db_ = OpenConnection(path_, values_, sync_);
+      WatchJournal();
     } catch (const UnreadableDatabase& again) {
       throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
     } catch (const WriteRefused&) {
@@ -428,6 +427,49 @@ void SqlitePrefsStore::OpenOrSalvage() {
   }
 }
 
+// The journal is checkpointed by the worker, not at commits: the hook replaces SQLite's
+// automatic checkpoint, which would copy a thousand pages inside some frame's commit.
+void SqlitePrefsStore::WatchJournal() {
+  sqlite3_wal_hook(
+      db_->db.get(),
+      [](void* store, sqlite3*, const char*, int pages) {
+        static_cast<SqlitePrefsStore*>(store)->JournalGrew(pages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+void SqlitePrefsStore::LogWorkerProblem() {
+  if (!journalWorker_) return;
+  if (const std::string problem = journalWorker_->TakeProblem(); !problem.empty()) {
+    Debugger::Log("Preference journal not synced or copied back: " + problem);
+  }
+}
+
+void SqlitePrefsStore::JournalGrew(int pages) {
+  LogWorkerProblem();
+  if (pages < kCheckpointPages) return;
+  if (pages >= kInlineCheckpointPages) {
+    sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return;
+  }
+  if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);
+  journalWorker_->Request();
+}
+
+// Syncing the journal makes every commit in it durable: a power cut then keeps them all,
+// whether or not a checkpoint copied them yet.
+void SqlitePrefsStore::SyncJournal() {
+  sqlite3* db = db_->db.get();
+  // No journal file open (a file that refused the WAL journal syncs at each commit, and the
+  // checkpoint is then a no-op): let SQLite do what it does for this journal mode.
+  const std::optional<int> synced = SyncWalJournal(db);
+  const int rc = synced ? *synced : sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // The writes are committed in the journal already; a sync that fails costs only
+  // durability against a power cut until the next one works.
+  if (rc != SQLITE_OK) Debugger::Log("Flushing preferences to disk failed: " + SqliteErrorText(db, rc));
+}
+
 // After the database could not be opened at all: try again, keeping what was written
 // since (it is newer than anything on disk).
 bool SqlitePrefsStore::TryReopen() {
@@ -444,9 +486,11 @@ bool SqlitePrefsStore::TryReopen() {
     values_ = std::move(kept);
   } catch (const WriteRefused& refused) {
     db_.reset();
+    openError_ = refused.text;
     SetProblem(ProblemFor(refused.rc));
     return false;
   }
+  openError_.clear();
   if (!clearAllPending_) {
     for (auto& [key, value] : onDisk) {
       if (!values_.contains(key) && !pending_.contains(key)) values_.emplace(key, value);
@@ -546,10 +590,14 @@ void SqlitePrefsStore::EndBatch() {
 
 void SqlitePrefsStore::Save() {
   if (!Flush() || !db_) return;
-  const int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  // The writes are committed in the journal already; a checkpoint that fails costs only
-  // durability against a power cut until the next one works.
-  if (rc != SQLITE_OK) Debugger::Log("Flushing preferences to disk failed: " + ErrorText(db_->db.get(), rc));
+  SyncJournal();
+}
+
+void SqlitePrefsStore::SaveInBackground() {
+  if (!Flush() || !db_) return;
+  LogWorkerProblem();
+  if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);
+  journalWorker_->RequestSync();
 }
 
 void SqlitePrefsStore::ExecForTest(const char* sql) {

@@ -1,9 +1,11 @@
 #pragma once
 // The preference store on disk: prefs.db in the data dir, one typed row per key.
 // Every write (or batch of writes) is its own committed transaction (WAL journal), so
-// killing the process loses nothing already set and never half of a batch; Save()
-// checkpoints the journal into the database with a sync, which also makes the writes
-// survive a power cut.
+// killing the process loses nothing already set and never half of a batch; Save() syncs
+// the journal, which also makes the writes survive a power cut (what a commit under
+// synchronous=FULL does, paid once per Save instead of once per write); SaveInBackground()
+// has a SqliteJournalWorker sync it on a thread of its own. The journal is copied back
+// into the database by that worker once it has grown, and whole at close.
 // Reads are served from a copy of the table kept in memory: the data-dir lock makes
 // this process the only writer. A write the disk refuses (full, read-only) is kept in
 // that copy and retried on every later write and Save(); the game plays on meanwhile.
@@ -14,6 +16,7 @@
 #include <optional>
 
 #include "engine/prefs_store.h"
+#include "platform/sqlite_journal_worker.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,6 +36,11 @@ class SqlitePrefsStore : public PrefsStore {
   // take the last commits back), Full syncs every commit.
   enum class Sync { Normal, Full };
   static constexpr Sync kGameSync = Sync::Normal;
+  // Journal pages that start a checkpoint on the worker (SQLite's own default), and the
+  // bound past which this connection checkpoints itself (a worker that cannot keep up or
+  // cannot open the file).
+  static constexpr int kCheckpointPages = 1000;
+  static constexpr int kInlineCheckpointPages = 8 * kCheckpointPages;
 
   explicit SqlitePrefsStore(const std::filesystem::path& dataDir, Sync sync = kGameSync);
   ~SqlitePrefsStore() override;
@@ -49,13 +57,22 @@ class SqlitePrefsStore : public PrefsStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override;
+  // The sync is the journal worker's: no frame waits for the disk.
+  void SaveInBackground() override;
   std::map<std::string, PrefsValue> Entries() const override;
   void BeginBatch() override;
   void EndBatch() override;
   std::string WriteProblem() const override { return problem_; }
+  // Why the file could not be opened at all (empty while it is open): reads then come
+  // from what this process wrote, not from the saved data.
+  const std::string& OpenError() const { return openError_; }
   std::string OpenReport() const override { return openReport_; }
 
   const std::filesystem::path& path() const { return path_; }
+  // The worker that syncs and checkpoints the journal; null until the first
+  // SaveInBackground() or until the journal first grew past kCheckpointPages (tests wait
+  // on it).
+  SqliteJournalWorker* journalWorker() const { return journalWorker_.get(); }
   // Writes waiting for the disk (keys set or deleted since the last commit that worked).
   std::size_t PendingCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
 
@@ -80,6 +97,10 @@ class SqlitePrefsStore : public PrefsStore {
  private:
   void Put(std::string_view key, std::optional<PrefsValue> value);
   void OpenOrSalvage();
+  void WatchJournal();
+  void JournalGrew(int pages);
+  void SyncJournal();
+  void LogWorkerProblem();
   bool TryReopen();
   bool Flush();
   void Commit();
@@ -89,12 +110,14 @@ class SqlitePrefsStore : public PrefsStore {
   Sync sync_;
   std::filesystem::path path_;
   std::unique_ptr<Connection> db_;
+  std::unique_ptr<SqliteJournalWorker> journalWorker_;  // after db_: closed before it
   Values values_;
   std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;  // nullopt: deleted
   bool clearAllPending_ = false;
   int batchDepth_ = 0;
   std::string problem_;
   std::string openReport_;
+  std::string openError_;
   std::optional<Salvage> salvage_;
 };
 

@@ -10,18 +10,46 @@ constexpr float kHalfPixel = 0.5f;
 constexpr float kFull = 255.f;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 
+// Sample coordinates are pinned this far past the image before they become indices: every
+// tap there is outside, and the cast to int stays defined.
+constexpr float kSampleGuard = 4.f;
+
+// floor(v) for v pinned near the image, without a library call.
+int FloorIndex(float v, int limit) {
+  v = std::clamp(v, -kSampleGuard, static_cast<float>(limit) + kSampleGuard);
+  const int i = static_cast<int>(v);  // towards zero
+  return static_cast<float>(i) > v ? i - 1 : i;
+}
+
 // Coverage between pixel centres (0..255), zero outside the image.
 float Sample(const CoverageImage& image, float u, float v) {
   const float fx = u - kHalfPixel, fy = v - kHalfPixel;
-  const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  const int x0 = FloorIndex(fx, image.width), y0 = FloorIndex(fy, image.height);
   const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-  const auto at = [&](int x, int y) -> float {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0.f;
-    return image.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
-  };
-  const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
-  const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+  float a = 0, b = 0, c = 0, d = 0;  // the taps up-left, up-right, down-left, down-right
+  if (x0 >= 0 && y0 >= 0 && x0 + 1 < image.width && y0 + 1 < image.height) {
+    // All four inside: no checks.
+    const std::uint8_t* row = image.coverage + static_cast<std::ptrdiff_t>(y0) * image.width + x0;
+    a = row[0], b = row[1], c = row[image.width], d = row[image.width + 1];
+  } else {
+    const auto at = [&](int x, int y) -> float {
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0.f;
+      return image.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
+    };
+    a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+  }
+  const float top = a + (b - a) * tx;
+  const float bottom = c + (d - c) * tx;
   return top + (bottom - top) * ty;
+}
+
+// std::lround(v) clamped to a byte, without a library call: halves round away from zero, and
+// v less its whole part is exact in float.
+std::uint8_t RoundToByte(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= kFull) return static_cast<std::uint8_t>(kFull);
+  const int whole = static_cast<int>(v);
+  return static_cast<std::uint8_t>(whole + (v - static_cast<float>(whole) >= kHalfPixel ? 1 : 0));
 }
 }  // namespace
 
@@ -50,7 +78,7 @@ TurnedCoverage TurnCoverage(const CoverageImage& source, float fractionX, float 
       // Undo the turn about the pivot, then the stretch.
       const float u = (dx * cs + dy * sn + pivot.x) * scaleX, v = (dy * cs - dx * sn + pivot.y) * scaleY;
       out.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)] =
-          static_cast<std::uint8_t>(std::clamp(std::lround(Sample(source, u, v)), 0l, static_cast<long>(kFull)));
+          RoundToByte(Sample(source, u, v));
     }
   }
   return out;

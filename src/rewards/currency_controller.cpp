@@ -27,7 +27,9 @@ bool CurrencyController::SetBalance(int value) {
     // journal is written first: a write cut off here is finished at the next start.
     PromisedRubies::BeforeBalanceWrite(value);
     WritePref(PrefCatalog::Coins, value);
-    ServiceContext::Current().Prefs().Save();
+    // Committed already (a kill keeps it); the sync for a power cut is not waited for in
+    // the frame that credits the rubies.
+    ServiceContext::Current().Prefs().SaveInBackground();
     return true;
   } catch (const PrefsStoreError& error) {
     Debugger::Log(std::string("the ruby balance could not be stored: ") + error.what());

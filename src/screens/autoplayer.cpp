@@ -260,11 +260,13 @@ void Autoplayer::Update() {
   if (phase_ == Phase::Done) return;
   ++levelFrames_;
   if (levelFrames_ > kMaxFramesPerLevel) return Fail("no completion after " + std::to_string(levelFrames_) + " frames");
-  auto* controller = engine().FindFirst<GameScreenController>();
   if (wait_ > 0) {
     --wait_;
     return;
   }
+  // Looked up only on the frames that act: it is a search of every component, and the
+  // benchmarks time the game's frames with this player in them.
+  auto* controller = engine().FindFirst<GameScreenController>();
   if (DismissedAPrompt()) return;
   switch (phase_) {
     case Phase::WaitForLevel:

@@ -9,6 +9,7 @@
 #include "board/line_drawer.h"
 #include "board/line_word.h"
 #include "board/level_loader.h"
+#include "board/level_preparation.h"
 #include "board/pan.h"
 #include "board/word_region.h"
 #include "engine/debugger.h"
@@ -39,7 +40,18 @@ void GameScreenController::Awake() {
 }
 
 void GameScreenController::Start() {
+  // Saved data is flushed once the level's own first writes are made, so that the one sync
+  // of the journal this frame asks for covers them too.
+  try {
+    LoadLevel();
+  } catch (...) {
+    ScreenLifecycle::OnScreenStarted();
+    throw;
+  }
   ScreenLifecycle::OnScreenStarted();
+}
+
+void GameScreenController::LoadLevel() {
   const auto level = Utils::Load(GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
   if (!level) {
     Debugger::Log("game screen: no level at " +
@@ -48,9 +60,14 @@ void GameScreenController::Start() {
     return;
   }
   // This level's encrypted keys and the next one's are derived off the main thread while it
-  // is played, so a bonus word never waits for a key derivation.
+  // is played, so a bonus word never waits for a key derivation. The next level's file is
+  // read on a worker too, so the level change does not read it. Asking for the next level's
+  // waits a moment, each in a frame of its own: waking a worker costs the asking frame tens
+  // of microseconds, and this frame builds the board.
   PrederiveLevelKeys(GameState::CurrentPosition());
-  PrederiveLevelKeys(GameState::PositionAfter(GameState::CurrentPosition()));
+  const LevelPosition next = GameState::PositionAfter(GameState::CurrentPosition());
+  Timer::Schedule(this, kReadAheadDelay, [next] { PrederiveLevelKeys(next); });
+  Timer::Schedule(this, 2 * kReadAheadDelay, [next] { Utils::PrepareLevel(next); });
   pan->Load(*level);
   board->Load(*level);
   loaded_ = true;

@@ -31,6 +31,8 @@ class GameScreenController : public MainController {
   static constexpr float kWinSoundDelay = 1.f;
   // How-to-play comes this long after the very first level opens, once in a player's life.
   static constexpr float kHowtoPlayDelay = 0.5f;
+  // The next level's keys, then its file, are asked for this long apart after a level opens.
+  static constexpr float kReadAheadDelay = 0.25f;
 
   void OnComplete() override;
   // The back key with no dialog up: the pause menu, or, once the level is won, out.
@@ -47,6 +49,7 @@ class GameScreenController : public MainController {
   void OnApplicationPause(bool paused) override;
 
  private:
+  void LoadLevel();
   void ShowMissingLevel();
   void PlaceBoardNotices();
   void ShowWin(const WinSummary& summary, const CompletedLevel& completed);

@@ -5,6 +5,7 @@
 
 #include "board/board_layout.h"
 #include "board/game_config.h"
+#include "board/level_preparation.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
@@ -113,6 +114,9 @@ void BuildHomeScreen(Engine& engine) {
   MakeJourneyCard(canvas, engine);
   GameObject* play = MakeButton(canvas, kPlayButton, HomeScreen::kPlayLabel, {kScreenWidth / 2, 222}, {240, 76},
                                 Palette::kOrange, [&engine] { SceneFlow::PlayFrontier(engine); });
+  // The level Play opens is read on a worker while home is shown, so the frame that starts
+  // it does not read the file.
+  Utils::PrepareLevel({Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel()});
   Motion::Breathe(*play);
   GameObject* map = MakeButton(canvas, "MapButton", "WORLD MAP", {kScreenWidth / 2, 124}, {220, 56}, Palette::kGlow,
                                [&engine] { SceneFlow::ShowWorlds(engine); });

@@ -8,7 +8,8 @@ namespace Lumora::ScreenLifecycle {
 
 void OnControllerCreated() { CSecurePrefs::useRijndael(true); }
 
-void OnScreenStarted() { ServiceContext::Current().Prefs().Save(); }
+// In the background: the frame that starts a screen does not wait for the disk.
+void OnScreenStarted() { ServiceContext::Current().Prefs().SaveInBackground(); }
 
 void OnAppPaused(bool paused) {
   if (paused) ServiceContext::Current().Prefs().Save();

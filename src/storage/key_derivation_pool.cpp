@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
+#include <span>
 
 #include "platform/crypto.h"
 
@@ -20,17 +22,22 @@ KeyDerivationPool::~KeyDerivationPool() {
 }
 
 void KeyDerivationPool::Request(const std::vector<std::string>& passwords, unsigned threads) {
+  std::size_t added = 0, wakes = 0;
   {
     std::lock_guard lock(mutex_);
     for (const std::string& password : passwords) {
       if (queued_.contains(password) || deriving_.contains(password) || ready_.contains(password)) continue;
       queue_.push_back(password);
       queued_.insert(password);
+      ++added;
     }
     const std::size_t wanted = std::min<std::size_t>(std::max(threads, 1u), queue_.size() + deriving_.size());
     while (workers_.size() < wanted) workers_.emplace_back([this] { Work(); });
+    wakes = std::min(added, workers_.size());
   }
-  wake_.notify_all();
+  // One worker woken per new password: each wake costs the caller's frame tens of
+  // microseconds, and an idle worker woken for nothing goes back to sleep.
+  for (std::size_t i = 0; i < wakes; ++i) wake_.notify_one();
 }
 
 std::optional<KeyDerivationPool::Bytes> KeyDerivationPool::Take(const std::string& password) {
@@ -53,6 +60,18 @@ void KeyDerivationPool::WaitUntilIdle() {
 }
 
 void KeyDerivationPool::Work() {
+  // The first AES context a process makes costs about a key derivation (the crypto
+  // library's first look-up of the cipher): paid here, once, the first cipher the game
+  // makes on the main thread is cheap.
+  static std::once_flag ciphersReady;
+  std::call_once(ciphersReady, [] {
+    try {
+      const std::uint8_t zeros[Crypto::kAes256KeySize] = {};
+      Crypto::AesCbcCipher(zeros, std::span(zeros).first(Crypto::kAesBlockSize));
+    } catch (const std::exception&) {
+      // The main thread's own first cipher meets the failure and reports it.
+    }
+  });
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });

@@ -48,7 +48,8 @@ std::vector<PrefKeyInfo> BuildCatalog() {
   std::vector<PrefKeyInfo> rows = {
       Row(UnlockedWorld), Row(UnlockedSubWorld), Row(UnlockedLevel), Row(LevelProgress), Row(ExtraProgress),
       Row(ExtraTarget), Row(TotalExtraAdded), Row(CurrentLevel), Row(TotalGamesPlayed), Row(TotalLevelsCrossed),
-      Row(Coins), Row(RubiesInFlight), Row(RateGame), Row(GameConfig), Row(MusicEnabled), Row(SoundEnabled), Row(IsNoti1Enabled),
+      Row(Coins), Row(RubiesInFlight), Row(RateGame), Row(GameConfig), Row(MusicEnabled), Row(SoundEnabled),
+      Row(WindowWidth), Row(WindowHeight), Row(WindowFullscreen), Row(IsNoti1Enabled),
       Row(IsNoti2Enabled), Row(Noti3Ruby), Row(Noti4Ruby), Row(Noti5Ruby), Row(Noti6Ruby), Row(Noti7Ruby),
       Row(CurrentRewardPrefs), Row(WaitTimeFromLastOpen), Row(PlayersTotalReturns), Row(TutorialShown),
       Row(IsVeryFirstGame), Row(IsUserThirteenBelow), Row(PrivacyPolicyAccepted), Row(UsersAgeEntered),

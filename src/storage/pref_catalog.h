@@ -78,6 +78,12 @@ inline constexpr PrefKey<int> DayAction{"day_action_", Encrypted, 0, Named};
 // Action name + "_time": seconds of local time when the action last happened.
 inline constexpr PrefKey<double> ActionTime{"", PlainDouble, 0.0, Named, "_time"};
 
+// The desktop window as the player left it; absent until the player resized it or made it
+// fill the screen.
+inline constexpr PrefKey<int> WindowWidth{"window_width", Plain, 0};
+inline constexpr PrefKey<int> WindowHeight{"window_height", Plain, 0};
+inline constexpr PrefKey<int> WindowFullscreen{"window_fullscreen", Plain, 0};
+
 // Notifications
 inline constexpr PrefKey<int> IsNoti1Enabled{"is_noti_1_enabled", Plain, 0};
 inline constexpr PrefKey<int> IsNoti2Enabled{"is_noti_2_enabled", Plain, 0};

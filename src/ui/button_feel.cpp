@@ -14,10 +14,11 @@ void ButtonFeel::Update() {
   const Button* button = gameObject().GetComponent<Button>();
   if (!button || !face) return;
   const Input& input = engine().input();
-  const bool usable = button->interactable && PointerAllowed(gameObject());
+  // Asked last, only for a button pressed or under the pointer: the gate walks up the parents.
+  const auto usable = [&] { return button->interactable && PointerAllowed(gameObject()); };
   Look look = Look::Rest;
-  if (usable && button->IsPressed() && input.PointerHeld()) look = Look::Pressed;
-  else if (usable && !input.PointerHeld() && ContainsScreenPoint(gameObject(), input.PointerPosition())) look = Look::Hover;
+  if (button->IsPressed() && input.PointerHeld() && usable()) look = Look::Pressed;
+  else if (!input.PointerHeld() && ContainsScreenPoint(gameObject(), input.PointerPosition()) && usable()) look = Look::Hover;
   if (look != look_) Apply(look);
 }
 

@@ -7,39 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debugger.h"
-#include "platform/settings.h"
+#include "board/level_files_fixture.h"
 
 namespace Lumora {
 namespace {
 
-class LevelLoaderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = Settings::Current();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("lumora_level_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    Settings::Current().contentDir = dir_;
-    Debugger::SetCapture([this](const std::string& line) { log_.push_back(line); });
-  }
-  void TearDown() override {
-    Debugger::SetCapture({});
-    Settings::Current() = saved_;
-    std::filesystem::remove_all(dir_);
-  }
-
-  std::filesystem::path Write(int w, int s, int l, const std::string& text) {
-    const auto file = Utils::LevelFilePath(Utils::LevelsDir(dir_), w, s, l);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-
-  Settings saved_;
-  std::filesystem::path dir_;
-  std::vector<std::string> log_;
-};
+using LevelLoaderTest = LevelFilesFixture;
 
 TEST_F(LevelLoaderTest, ResourcePathUsesPlainDecimalIndices) {
   EXPECT_EQ(Utils::LevelResourcePath(0, 2, 7), "World_0/SubWorld_2/Level_7");

@@ -17,6 +17,10 @@ echo "$out" | grep -q "^world  levels  letters  answers .*rare answers  common 5
 echo "$out" | grep -q "^all *534 .* 0 *0 " || fail "rare answers or common long words left as bonus only: $out"
 echo "$out" | grep -q "^  29      5/4 " || fail "no curve per city: $out"
 
+out="$("$LUMORA" --content-dir "$TMP/nowhere" levels check 2>&1)"; code=$?
+[ "$code" -eq 2 ] || fail "levels check of a folder without levels exits 2, got $code: $out"
+[[ "$out" == "lumora levels: $TMP/nowhere holds no levels/ folder (give --content-dir)"* ]] || fail "one line for a wrong folder: $out"
+
 cp -r "$CONTENT/levels" "$TMP/levels"
 level="$TMP/levels/World_1/SubWorld_2/Level_3.json"
 sed -i 's/"validWords": "/"validWords": "Zzz|/' "$level"

@@ -119,6 +119,16 @@ out="$("$LUMORA" --data-dir "$ro_data" prefs set coins 80 2>&1)" && fail "a refu
 [[ "$out" == *"cannot write: Progress cannot be saved: the save file is read-only"* ]] || fail "refused write message: $out"
 expect_out "70" "$LUMORA" --data-dir "$ro_data" prefs get coins
 
+# Saved data that cannot be opened at all is not shown as an empty store, nor written over.
+unopenable="$WORK/unopenable"
+mkdir -p "$unopenable/prefs.db"  # a folder where the file should be
+for cmd in "get coins" "dump" "set coins 80"; do
+  # shellcheck disable=SC2086  # the command's words
+  out="$("$LUMORA" --data-dir "$unopenable" prefs $cmd 2>&1)" && fail "prefs $cmd on unopenable data succeeded: $out"
+  [[ "$out" == "lumora prefs: cannot open $unopenable/prefs.db"* ]] || fail "prefs $cmd on unopenable data: $out"
+done
+[[ -z "$(ls -A "$unopenable/prefs.db")" ]] || fail "something was written into the unopenable data"
+
 if [[ $failures -ne 0 ]]; then
   echo "$failures failure(s)"
   exit 1

@@ -46,6 +46,21 @@ TEST(SdlAudio, DummyDeviceOpensAndPlaysEveryClip) {
   EXPECT_EQ(log.Count("cannot load"), 0);
 }
 
+// The clips are made on a worker; the music switch applied before they are ready still starts
+// the loop (and switched off before, it never starts).
+TEST(SdlAudio, MusicSwitchAppliedWhileTheClipsAreMadeTakesEffect) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  for (const bool on : {true, false}) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.HasDevice());
+    audio.SetMusicEnabled(on);
+    audio.WaitUntilLoaded();
+    EXPECT_EQ(audio.IsMusicPlaying(), on);
+    audio.SetMusicEnabled(!on);
+    EXPECT_EQ(audio.IsMusicPlaying(), !on);
+  }
+}
+
 TEST(SdlAudio, UnknownClipIsIgnoredAndReportedOnce) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   LogCapture log;

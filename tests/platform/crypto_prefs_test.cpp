@@ -34,7 +34,35 @@ TEST(CryptoTest, Base64MatchesRfc4648) {
 TEST(CryptoTest, Pbkdf2MatchesRfc6070) {
   const Bytes salt = ToBytes("salt");
   EXPECT_EQ(Hex(Pbkdf2HmacSha1("password", salt, 1, 20)), "0c60c80f961f0e71f3a9b524af6012062fe037a6");
+  EXPECT_EQ(Hex(Pbkdf2HmacSha1("password", salt, 2, 20)), "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
   EXPECT_EQ(Hex(Pbkdf2HmacSha1("password", salt, 4096, 20)), "4b007901b765489abead49d926f721d065a429c1");
+  // Longer than one digest, a password and salt longer than a hash block's worth, and NULs.
+  EXPECT_EQ(Hex(Pbkdf2HmacSha1("passwordPASSWORDpassword", ToBytes("saltSALTsaltSALTsaltSALTsaltSALTsalt"), 4096, 25)),
+            "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+  EXPECT_EQ(Hex(Pbkdf2HmacSha1(std::string_view("pass\0word", 9), Bytes{'s', 'a', 0, 'l', 't'}, 4096, 16)),
+            "56fa6aa75548099dcc37d7f03425e0c3");
+  EXPECT_THROW(Pbkdf2HmacSha1("password", salt, 0, 20), std::runtime_error);
+}
+
+// Passwords at and past SHA-1's 64-byte block (past it, HMAC hashes the key first) and a salt
+// longer than a block, to the 48 bytes the saved data uses; expected bytes from Python's hashlib.
+TEST(CryptoTest, Pbkdf2AtTheEdgesOfAHashBlock) {
+  Bytes longSalt(70);
+  for (std::size_t k = 0; k < longSalt.size(); ++k) longSalt[k] = static_cast<std::uint8_t>(k);
+  const struct {
+    std::string password;
+    Bytes salt;
+    int iterations;
+    const char* hex;
+  } cases[] = {
+      {std::string(64, 'p'), ToBytes("salt"), 3,
+       "e3b09c012d7ef712e6d6fa000b358daea42ea4cc6487a5603760ffc290b0612bd4d2877e3703a1383576b2d23e1c086e"},
+      {std::string(65, 'p'), ToBytes("salt"), 3,
+       "2831545255ebdfddea03e922dfe6b5ad3ce6b3f3194d4427b01cd2c359ce77689fd0190bb85f30fb09223f39a4007095"},
+      {"ab", longSalt, 1000,
+       "be71bf86682c6360923b38c775e0c934d644076212d8a86cf78c62cf6745f48b05145a3e3daff8c7f84978f048f438ee"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Hex(Pbkdf2HmacSha1(c.password, c.salt, c.iterations, 48)), c.hex) << c.password;
 }
 
 TEST(CryptoTest, Md5OfAbc) { EXPECT_EQ(Hex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72"); }

@@ -30,8 +30,9 @@ class DesktopNotificationsTest : public PrefsDirFixture {
     fs::create_directories(bin);
     for (const char* tool : {"systemd-run", "systemctl"}) {
       const fs::path script = bin / tool;
-      // One line per call: the arguments, each in brackets; the exit status from a file.
-      WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"" + (dir / "calls").string() +
+      // One line per call: the arguments, each in brackets; the exit status from a file. While
+      // the file "hold" exists the tool does not answer (a slow user session).
+      WriteFile(script, "#!/bin/sh\nwhile [ -f \"" + (dir / "hold").string() + "\" ]; do sleep 0.01; done\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"" + (dir / "calls").string() +
                             "\"\necho >> \"" + (dir / "calls").string() + "\"\nexit $(cat \"" +
                             (dir / (std::string(tool) + ".status")).string() + "\" 2>/dev/null || echo 0)\n");
       fs::permissions(script, fs::perms::owner_all);
@@ -65,6 +66,7 @@ class DesktopNotificationsTest : public PrefsDirFixture {
 TEST_F(DesktopNotificationsTest, EachNoticeBecomesAUserTimerStartedWithAnArgumentVector) {
   DesktopNotifications notifications = Make();
   notifications.Send({.title = "Ruby gift", .text = "You got 5 free rubies; $(touch /tmp/x) `id`"}, 96 * 3600.0);
+  notifications.Flush();
   const auto entries = notifications.List();
   ASSERT_EQ(entries.size(), 1u);
   const ScheduledNotification& entry = entries[0];
@@ -86,6 +88,7 @@ TEST_F(DesktopNotificationsTest, CancelAllStopsTheTimersItMadeAndEmptiesTheSched
   notifications.Send({.title = "B"}, 120);
   const auto entries = notifications.List();
   notifications.CancelAll();
+  notifications.Flush();
   const auto calls = Calls();
   ASSERT_EQ(calls.size(), 4u);
   EXPECT_EQ(calls[2], "[--user][--quiet][stop][" + entries[0].unit + ".timer]");
@@ -93,11 +96,32 @@ TEST_F(DesktopNotificationsTest, CancelAllStopsTheTimersItMadeAndEmptiesTheSched
   EXPECT_TRUE(notifications.List().empty());
 }
 
+// The game asks for its notices as it is left and cancels them as it comes back: neither may
+// wait for the user session, and a cancel asked before the timer was even started stops it.
+TEST_F(DesktopNotificationsTest, SendAndCancelDoNotWaitForTheSessionAndKeepTheirOrder) {
+  WriteFile(dir / "hold", "");
+  DesktopNotifications notifications = Make();
+  notifications.Send({.title = "Later"}, 600);  // returns while systemd-run is held
+  const auto entries = notifications.List();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].unit, "lumora-notify-" + entries[0].id);
+  notifications.CancelAll();
+  EXPECT_TRUE(notifications.List().empty());
+  EXPECT_TRUE(Calls().empty());
+  fs::remove(dir / "hold");
+  notifications.Flush();
+  const auto calls = Calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NE(calls[0].find("[--unit=" + entries[0].unit + "]"), std::string::npos);
+  EXPECT_EQ(calls[1], "[--user][--quiet][stop][" + entries[0].unit + ".timer]");
+}
+
 TEST_F(DesktopNotificationsTest, WithoutAUserSystemdTheScheduleShowsWhatIsDue) {
   SystemdAnswers(1);
   DesktopNotifications notifications = Make();
   notifications.Send({.title = "Soon"}, 3600);
   notifications.Send({.title = "Later"}, 7200);
+  notifications.Flush();
   ASSERT_EQ(notifications.List().size(), 2u);
   EXPECT_TRUE(notifications.List()[0].unit.empty());
   EXPECT_EQ(notifications.DeliverDue(), 0);
@@ -152,6 +176,28 @@ TEST_F(DesktopNotificationsTest, ADamagedScheduleReadsEmptyAndIsReplacedWhole) {
   notifications.Send({.title = "Fresh"}, 60);
   EXPECT_EQ(notifications.List().size(), 1u);
   EXPECT_FALSE(fs::exists(dir / "data" / "notifications.json.tmp"));
+}
+
+TEST_F(DesktopNotificationsTest, FieldsOfTheWrongTypeAreReadAsMissingNotAsAFailure) {
+  fs::create_directories(dir / "data");
+  WriteFile(dir / "data" / "notifications.json",
+            "[{\"id\": 7, \"title\": \"no id\"}, {\"id\": \"a\", \"title\": [1], \"text\": \"t\", \"due\": \"soon\", "
+            "\"unit\": null}, 3]");
+  const std::vector<ScheduledNotification> entries = Make().List();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].id, "a");
+  EXPECT_EQ(entries[0].title, "");
+  EXPECT_EQ(entries[0].text, "t");
+  EXPECT_EQ(entries[0].due, 0);
+  EXPECT_EQ(entries[0].unit, "");
+}
+
+TEST_F(DesktopNotificationsTest, ATextThatIsNotUtf8IsKeptWithAReplacementCharacter) {
+  DesktopNotifications notifications = Make();
+  notifications.Send({.title = "Ruby \xff gift", .text = "ok"}, 60);
+  const std::vector<ScheduledNotification> entries = notifications.List();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].title, "Ruby \xEF\xBF\xBD gift");
 }
 
 }  // namespace

@@ -26,10 +26,14 @@ class PrefsDirFixture : public ::testing::Test {
     Debugger::SetCapture({});
     fs::remove_all(dir);
   }
+  // The database files moved aside (their journals, moved beside them, are not counted).
   std::vector<fs::path> CorruptCopies() const {
     std::vector<fs::path> copies;
     for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) copies.push_back(entry.path());
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+        copies.push_back(entry.path());
+      }
     }
     return copies;
   }

@@ -19,19 +19,13 @@
 namespace Lumora {
 namespace {
 
-constexpr Color kTile = Color::Rgb(245, 240, 228);
-constexpr Color kShadow = Color::Rgb(20, 30, 60, 0.6f);
-constexpr Color kInk = Color::Rgb(40, 40, 60);
+constexpr Color kTile = RenderTest::TestBoard::kTile;
+constexpr Color kInk = RenderTest::TestBoard::kInk;
 
 // A board of shadowed tiles with letters, a translucent wheel with a ring, a swipe line.
 void DrawBoard(Renderer& r) {
   r.Clear(Color::Rgb(32, 44, 84));
-  for (int k = 0; k < 24; ++k) {
-    const float x = 30 + static_cast<float>(k % 6) * 70, y = 40 + static_cast<float>(k / 6) * 70;
-    r.FillRect({x + 2, y + 4, 56, 56}, kShadow, 8);
-    r.FillRect({x, y, 56, 56}, kTile, 8);
-    if (k % 5 == 0) r.DrawText(std::string(1, static_cast<char>('A' + k)), {x + 28, y + 28}, {30, true, kInk});
-  }
+  RenderTest::DrawTiles(r, [](int k) { return k % 5 == 0; });
   r.FillCircle({240, 600}, 140, kTile.WithAlpha(0.9f));
   r.StrokeCircle({240, 600}, 140, 4, Color::Rgb(255, 255, 255, 0.8f));
   std::vector<Vec2> swipe;
@@ -63,6 +57,9 @@ Drawn DrawWith(bool batching) {
     EXPECT_NE(renderer, nullptr);
     if (!renderer) return drawn;
     renderer->SetBatching(batching);
+    // Labels stay copies of their own here, so runs of shapes are compared with shapes alone
+    // (labels drawn in the runs from the atlas: render_text_atlas_test).
+    renderer->SetTextAtlas(false);
     DrawBoard(*renderer);
     const UniqueSurface pixels = renderer->ReadPixels();
     const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math_types.h"
+#include "engine/renderer.h"
 
 namespace Lumora::RenderTest {
 
@@ -43,6 +44,37 @@ inline Coverage RedCoverageOf(const SDL_Surface* surface, int x0, int y0, int x1
   if (c.area > 0) c.centreX = momentX / c.area, c.centreY = momentY / c.area;
   return c;
 }
+
+// The board the batching tests draw on: 24 shadowed tiles in a grid, a letter on those the
+// predicate picks.
+struct TestBoard {
+  static constexpr Color kTile = Color::Rgb(245, 240, 228);
+  static constexpr Color kShadow = Color::Rgb(20, 30, 60, 0.6f);
+  static constexpr Color kInk = Color::Rgb(40, 40, 60);
+};
+inline void DrawTiles(Renderer& r, bool (*lettered)(int tile)) {
+  for (int k = 0; k < 24; ++k) {
+    const float x = 30 + static_cast<float>(k % 6) * 70, y = 40 + static_cast<float>(k / 6) * 70;
+    r.FillRect({x + 2, y + 4, 56, 56}, TestBoard::kShadow, 8);
+    r.FillRect({x, y, 56, 56}, TestBoard::kTile, 8);
+    if (lettered(k)) r.DrawText(std::string(1, static_cast<char>('A' + k)), {x + 28, y + 28}, {30, true, TestBoard::kInk});
+  }
+}
+
+// Mesa's OpenGL, which SDL loads and unloads again, leaves allocations that LeakSanitizer
+// reports from modules already gone when it looks (so no suppression can name them): the
+// cases drawn on OpenGL are skipped in sanitizer builds.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitizedBuild = true;
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
 
 inline std::filesystem::path FontDir() {
   if (const char* dir = std::getenv("LUMORA_CONTENT_DIR")) return std::filesystem::path(dir) / "fonts";

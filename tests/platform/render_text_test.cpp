@@ -142,10 +142,11 @@ TEST_F(OffscreenText, RepeatedLabelsAreRasterisedOnce) {
   EXPECT_EQ(renderer_->Fonts().RasterisedCount(), 50u);
   frame();
   EXPECT_EQ(renderer_->Fonts().RasterisedCount(), 50u);
-  // A fade changes only alpha, which is applied at copy time.
+  // A fade or a new colour is applied as the label is drawn; a new size is a new label.
   renderer_->DrawText(words[0], {100, 100}, {16, true, kInk.WithAlpha(0.3f)});
-  EXPECT_EQ(renderer_->Fonts().RasterisedCount(), 50u);
   renderer_->DrawText(words[0], {100, 100}, {16, true, Color::Rgb(200, 0, 0)});
+  EXPECT_EQ(renderer_->Fonts().RasterisedCount(), 50u);
+  renderer_->DrawText(words[0], {100, 100}, {17, true, kInk});
   EXPECT_EQ(renderer_->Fonts().RasterisedCount(), 51u);
 }
 

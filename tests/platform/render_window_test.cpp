@@ -152,6 +152,25 @@ TEST_F(WindowEvents, WindowShapesCoverTheirAreaAroundTheirCentreEitherWay) {
   }
 }
 
+TEST_F(WindowEvents, AfterTheRendererLosesItsTexturesTheNextFrameStillReachesTheWindow) {
+  window_->TakeRepaintRequest();
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  Feed({reset});
+  EXPECT_TRUE(window_->TakeRepaintRequest()) << "the picture on screen is gone";
+  SdlRenderer& renderer = window_->Renderer();
+  renderer.Clear(Color::Rgb(0, 0, 255));
+  renderer.FillRect({100, 200, 50, 50}, Color::Rgb(255, 0, 0));
+  renderer.Present();
+  SDL_Surface* shown = SDL_GetWindowSurface(window_->Native());
+  ASSERT_NE(shown, nullptr);
+  const auto* row = static_cast<const Uint8*>(shown->pixels) + 225 * shown->pitch;
+  Uint8 r, g, b;
+  SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + 125 * shown->format->BytesPerPixel), shown->format, &r, &g, &b);
+  EXPECT_EQ(r, 255) << "the frame's texture was made again";
+  EXPECT_EQ(b, 0);
+}
+
 TEST_F(WindowEvents, OffscreenFrameReachesTheWindowScaledWithTheClearColourInTheBars) {
   // Twice as wide and twice as tall: scale 2, no bars; then twice as wide only: scale 1, 240-pixel bars.
   struct Case {
@@ -227,6 +246,61 @@ TEST_F(WindowEvents, KeysTranslateAndRepeatsAreDropped) {
   EXPECT_TRUE(Feed({KeyPress(SDLK_F5), KeyPress(SDLK_1)}).empty());
 }
 
+// SDL's dummy display is 1024x768: shorter than the game, as a laptop's screen is.
+TEST_F(WindowEvents, ADefaultWindowFitsAShortScreenInTheGamesShape) {
+  window_.reset();
+  Settings::Current().values.erase("window");
+  ASSERT_FALSE(SdlWindow::Open(window_, RenderTest::FontDir()));
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_->Native(), &width, &height);
+  EXPECT_EQ(height, 768 - WindowConst::kDecorationAllowance);
+  EXPECT_NEAR(static_cast<double>(width) / height, static_cast<double>(LogicalScreen::kWidth) / LogicalScreen::kHeight, 0.005);
+  // A size the settings give stands, even one larger than the screen.
+  OpenSized(500, 900);
+  SDL_GetWindowSize(window_->Native(), &width, &height);
+  EXPECT_EQ(width, 500);
+  EXPECT_EQ(height, 900);
+}
+
+TEST_F(WindowEvents, ARememberedWindowOpensAsItWasLeftFittedToTheScreen) {
+  Settings::Current().values.erase("window");
+  const auto openAs = [&](WindowPlacement remembered) {
+    window_.reset();
+    EXPECT_FALSE(SdlWindow::Open(window_, RenderTest::FontDir(), remembered));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_->Native(), &width, &height);
+    return WindowPlacement{width, height, (SDL_GetWindowFlags(window_->Native()) & SDL_WINDOW_FULLSCREEN) != 0};
+  };
+  EXPECT_EQ(openAs({600, 700, false}), (WindowPlacement{600, 700, false}));
+  EXPECT_EQ(openAs({1000, 1600, false}), (WindowPlacement{440, 704, false}));  // its shape on a 1024x768 screen
+  EXPECT_EQ(openAs({20, 20, false}).height, 768 - WindowConst::kDecorationAllowance);  // damage: the default
+  EXPECT_TRUE(openAs({600, 700, true}).fullscreen);
+  EXPECT_EQ(window_->Placement(), (WindowPlacement{600, 700, true}));  // the size it has as a window
+}
+
+TEST_F(WindowEvents, PlacementFollowsTheWindowsSizeButNotTheFullScreens) {
+  SDL_SetWindowSize(window_->Native(), 500, 600);
+  Feed({});
+  EXPECT_EQ(window_->Placement(), (WindowPlacement{500, 600, false}));
+  Feed({KeyPress(SDLK_F11)});
+  Feed({});  // the full screen's own size change
+  EXPECT_EQ(window_->Placement(), (WindowPlacement{500, 600, true}));
+}
+
+TEST_F(WindowEvents, F11AndAltEnterToggleFullScreenUnheardByTheGame) {
+  const auto fullScreen = [&] { return (SDL_GetWindowFlags(window_->Native()) & SDL_WINDOW_FULLSCREEN) != 0; };
+  SDL_Event altEnter = KeyPress(SDLK_RETURN);
+  altEnter.key.keysym.mod = KMOD_LALT;
+  ASSERT_FALSE(fullScreen());
+  EXPECT_TRUE(Feed({KeyPress(SDLK_F11)}).empty());
+  EXPECT_TRUE(fullScreen());
+  EXPECT_TRUE(Feed({altEnter}).empty());
+  EXPECT_FALSE(fullScreen());
+  EXPECT_TRUE(Feed({KeyPress(SDLK_F11), KeyPress(SDLK_F11, 1)}).empty());  // a held key toggles once
+  EXPECT_TRUE(fullScreen());
+  EXPECT_EQ(Feed({KeyPress(SDLK_RETURN)}).size(), 1u);  // Enter alone is still the game's
+}
+
 TEST_F(WindowEvents, PauseAndResumeAreReportedOnceEach) {
   const auto out = Feed({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED),
                          Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
@@ -298,6 +372,27 @@ TEST(WindowWithoutDisplay, NoDisplayServerMeansNoWindowAndNoNoise) {
   EXPECT_NE(error->find("no display available"), std::string::npos) << *error;
   EXPECT_EQ(window, nullptr);
   EXPECT_EQ(printed, "");
+}
+
+// A window asked to draw on the GPU where the OpenGL is Mesa's emulation (SDL's off-screen
+// video driver gives one without a display): labels are copied one by one there, since shapes
+// sampling the atlas cost more than the copies save.
+TEST(GpuWindow, OnAnEmulatedOpenGlLabelsAreNotDrawnFromTheAtlas) {
+  if (RenderTest::kSanitizedBuild) GTEST_SKIP() << "OpenGL is not drawn on in sanitizer builds";
+  const RenderTest::ScopedEnv offscreen{"SDL_VIDEODRIVER", "offscreen"};
+  const nlohmann::json saved = Settings::Current().values;
+  Settings::Current().values["window"] = {{"renderer", "gpu"}};
+  std::unique_ptr<SdlWindow> window;
+  const auto error = SdlWindow::Open(window, RenderTest::FontDir());
+  SDL_RendererInfo info{};
+  const bool openGl = !error && SDL_GetRendererInfo(SDL_GetRenderer(window->Native()), &info) == 0 &&
+                      std::string(info.name).starts_with("opengl");
+  if (openGl) {
+    EXPECT_FALSE(window->Renderer().DrawsTextFromAtlas());
+  }
+  window.reset();
+  Settings::Current().values = saved;
+  if (!openGl) GTEST_SKIP() << "no OpenGL renderer here";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "platform/soft_canvas.h"
@@ -36,6 +39,46 @@ TEST(TurnedCoverage, AQuarterTurnIsClockwiseOnScreen) {
   const TurnedCoverage t = TurnCoverage(kImage, 0, 0, 5, 3, {2.5f, 1.5f}, 90);
   EXPECT_EQ(At(t, 3, -1), kSource[0]);
   EXPECT_EQ(At(t, 1, 3), kSource[14]);
+}
+
+// Every pixel of a turned or stretched copy is its centre mapped back into the source and
+// sampled between the four nearest source pixels (none past the edges), rounded: worked out
+// here the plain way for turns, stretches and places within a pixel, the image larger than
+// the tiny one above so most samples fall well inside it.
+TEST(TurnedCoverage, EveryPixelIsTheBilinearSampleOfWhereItsCentreCameFrom) {
+  constexpr int kW = 23, kH = 17;
+  std::vector<std::uint8_t> source(kW * kH);
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>((i * 97 + i / kW * 31) % 256);
+  const CoverageImage image{source.data(), kW, kH};
+  const auto sample = [&](float u, float v) {
+    const float fx = u - 0.5f, fy = v - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    const auto at = [&](int x, int y) -> float {
+      return x < 0 || y < 0 || x >= kW || y >= kH ? 0.f : source[static_cast<std::size_t>(y * kW + x)];
+    };
+    const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+    const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+    return std::clamp(std::lround(top + (bottom - top) * ty), 0l, 255l);
+  };
+  struct Case {
+    float fractionX, fractionY, w, h, rotationDeg;
+  };
+  const Case cases[] = {{0.25f, 0.5f, 23, 17, 0},   {0.1f, 0.9f, 30.5f, 12.25f, 0}, {0, 0, 23, 17, 7.5f},
+                        {0.7f, 0.3f, 20, 25, -33},  {0.5f, 0.5f, 11, 40, 90},       {0.9f, 0.05f, 46, 34, 181.25f}};
+  for (const Case& c : cases) {
+    const Vec2 pivot{c.w / 2, c.h / 3};
+    const TurnedCoverage t = TurnCoverage(image, c.fractionX, c.fractionY, c.w, c.h, pivot, c.rotationDeg);
+    const float turn = c.rotationDeg * std::numbers::pi_v<float> / 180.f, cs = std::cos(turn), sn = std::sin(turn);
+    const Vec2 centre{c.fractionX + pivot.x, c.fractionY + pivot.y};
+    for (int y = t.top; y < t.top + t.height; ++y) {
+      for (int x = t.left; x < t.left + t.width; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - centre.x, dy = static_cast<float>(y) + 0.5f - centre.y;
+        const float u = (dx * cs + dy * sn + pivot.x) * (kW / c.w), v = (dy * cs - dx * sn + pivot.y) * (kH / c.h);
+        ASSERT_EQ(At(t, x, y), sample(u, v)) << "turned " << c.rotationDeg << ", at " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(TurnedCoverage, KeptPerSourceAndPlaceWithinAPixel) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include "game_screen_fixture.h"
 
+#include "board/level_loader.h"
+#include "board/level_preparation.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
 #include "screens/home_screen.h"
@@ -62,6 +64,36 @@ TEST_F(GameScreenFixture, TheMapAndACitysLevelsOpenOnlyWhatTheFrontierHasReached
   engine.input().Push(KeyDown{Key::Escape, 0});
   Settle();
   EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
+}
+
+TEST_F(GameScreenFixture, HomeReadsTheLevelPlayOpensAhead) {
+  Prefs::SetUnlockedWorld(0);
+  Prefs::SetUnlockedSubWorld(1);
+  Prefs::SetUnlockedLevel(3);
+  SceneFlow::ShowHome(engine);
+  Settle();
+  const auto file = [](int level) {
+    return Utils::LevelFilePath(Utils::LevelsDir(Settings::Current().contentDir), 0, 1, level);
+  };
+  EXPECT_FALSE(Utils::TakePreparedLevelFile(file(2)).has_value());  // only the frontier's
+  const std::optional<Utils::LevelReadResult> prepared = Utils::TakePreparedLevelFile(file(3));
+  ASSERT_TRUE(prepared.has_value());
+  const std::optional<GameLevel> level = Utils::LoadLevelFile(file(3));
+  ASSERT_TRUE(level.has_value());
+  ASSERT_TRUE(prepared->level.has_value());
+  EXPECT_EQ(prepared->level->word, level->word);
+}
+
+TEST_F(GameScreenFixture, APlayedLevelReadsTheNextOneAheadAMomentAfterItOpens) {
+  OpenLevel(0, 0, 1);
+  const auto file = [](int level) {
+    return Utils::LevelFilePath(Utils::LevelsDir(Settings::Current().contentDir), 0, 0, level);
+  };
+  Frames(static_cast<int>(2 * GameScreenController::kReadAheadDelay / kFrame) + 2);
+  const std::optional<Utils::LevelReadResult> prepared = Utils::TakePreparedLevelFile(file(2));
+  ASSERT_TRUE(prepared.has_value());
+  ASSERT_TRUE(prepared->level.has_value());
+  EXPECT_EQ(prepared->level->word, Utils::LoadLevelFile(file(2))->word);
 }
 
 TEST_F(GameScreenFixture, ReplayingAnOldLevelLeavesTheFrontierAndSavesNothing) {

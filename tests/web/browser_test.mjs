@@ -6,72 +6,30 @@
 // Usage: node browser_test.mjs SITE_DIR [CONTENT_DIR]
 import { test, after, before } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
 import { startServer } from "../../web/serve.mjs";
+import { STEP_MS, answers as levelAnswers, closeHowToPlay, launch, openGame as openTab, prefsBecomes, stopAfter, waitForGame,
+         waitForWheel } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, "../../build-web");
 const content = process.argv[3] || join(here, "../../content");
-const chromium = process.env.LUMORA_CHROMIUM || "/usr/bin/chromium";
-const STEP_MS = 30000;
-const WHOLE_RUN_MS = 240000;
-
-const stopper = setTimeout(() => {
-  console.error("browser test: took longer than " + WHOLE_RUN_MS / 1000 + " s; stopping");
-  process.exit(1);
-}, WHOLE_RUN_MS);
-stopper.unref();
+const stopper = stopAfter(240000, "browser test");
 
 let server, browser, profile, url, page;
 const figures = {};
 
-function answers(world, subWorld, level) {
-  const file = join(content, "levels", `World_${world}`, `SubWorld_${subWorld}`, `Level_${level}.json`);
-  return JSON.parse(readFileSync(file, "utf8")).answers.split("|");
-}
-
-async function openGame(query, viewport) {
-  const tab = await browser.newPage();
-  tab.on("pageerror", (e) => console.error("page error: " + e.message));
-  tab.on("console", (m) => { if (m.type() === "error") console.error("console: " + m.text()); });
-  await tab.setViewport(viewport);
-  await tab.goto(url + query, { timeout: STEP_MS });
-  await waitForGame(tab);
-  return tab;
-}
-
-async function waitForGame(tab) {
-  await tab.waitForFunction(() => window.lumora && window.lumora.page.firstFrameMs !== null, { timeout: STEP_MS });
-}
-
-async function waitForWheel(tab) {
-  await tab.waitForFunction(() => { const w = window.lumora.wheel(); return w && w.word.length > 0 && w.slots.length === w.word.length; },
-                            { timeout: STEP_MS });
-  return tab.evaluate(() => window.lumora.wheel());
-}
-
-async function prefsBecomes(tab, key, value) {
-  await tab.waitForFunction((k, v) => window.lumora.prefsGet(k) === v, { timeout: STEP_MS, polling: 100 }, key, value)
-    .catch(() => {});
-  return tab.evaluate((k) => window.lumora.prefsGet(k), key);
-}
+const answers = (world, subWorld, level) => levelAnswers(content, world, subWorld, level);
+const openGame = (query, viewport) => openTab(browser, url + query, viewport);
 
 before(async () => {
   server = await startServer(site, 0);
   url = `http://127.0.0.1:${server.address().port}/`;
   profile = mkdtempSync(join(tmpdir(), "lumora-chromium-"));
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: profile,
-    // Root in CI runs without the sandbox; no GPU on the machines this runs on.
-    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run"],
-    protocolTimeout: STEP_MS,
-  });
+  browser = await launch(profile);
 });
 
 after(async () => {
@@ -88,6 +46,7 @@ test("level 0 typed on the keyboard is won", async () => {
   figures.firstFrameColdMs = Math.round(await page.evaluate(() => window.lumora.page.firstFrameMs));
   figures.firstFrameWallMs = Date.now() - started;
   await waitForWheel(page);
+  await closeHowToPlay(page);
   assert.equal(await page.evaluate(() => window.lumora.prefsGet("unlocked_level")), "0");
   for (const word of answers(0, 0, 0)) {
     await page.keyboard.type(word, { delay: 30 });

@@ -26,19 +26,27 @@
 #include "platform/service_settings.h"
 #include "platform/settings.h"
 #include "platform/web/browser_url_opener.h"
+#include "platform/web/data_file_mirror.h"
 #include "platform/web/fetch_web_client.h"
 #include "platform/web/test_hook.h"
 #include "board/pan.h"
 #include "engine/camera.h"
+#include "platform/web/page_notices.h"
 #include "platform/web/web_audio.h"
+#include "platform/web/web_notifications.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
+#include "platform/web/string_storage.h"
 #include "screens/game_start.h"
 #include "services/house_ads.h"
+#include "services/local_analytics.h"
+#include "services/web_remote_config.h"
 #include "storage/key_prederivation.h"
 #include "storage/salt_check.h"
 #include "tools/prefs_tool.h"
+#include "ui/dialog.h"
+#include "ui/dialog_controller.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -48,11 +56,21 @@ constexpr float kLongestFrame = 0.1f;  // a tab in the background is not a time 
 constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
 constexpr const char* kCanvas = "#canvas";
+constexpr double kKeepFilesEveryMs = 2000;
+// The analytics files live in the origin's storage beside the progress (a few MB for the
+// whole origin): kept well under a megabyte together.
+constexpr AnalyticsCaps kWebAnalyticsCaps{256 * 1024, 2000};
 
 // Everything the running game holds; it lives as long as the page.
 struct WebGame {
   std::unique_ptr<PrefsStore> store;
+  LocalStorage fileStorage;
+  std::unique_ptr<DataFileMirror> files;  // the data dir's files the desktop keeps on disk
+  double nextKeepMs = 0;
   std::unique_ptr<Audio> audio;
+  LocalStorage siteStorage;  // the site's storage, for what is kept beside the preferences
+  PageNotices noticePage;
+  std::unique_ptr<WebNotifications> notices;
   ServiceContext services;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<OnlineServices> online;
@@ -63,6 +81,7 @@ struct WebGame {
   std::vector<InputEvent> events;
   double lastMs = 0;
   bool started = false;
+  bool stepping = false;
   // Drawn frames' cost (draw and present), for the page's frameStats hook.
   std::int64_t drawnFrames = 0;
   double drawMs = 0, presentMs = 0, worstMs = 0;
@@ -73,6 +92,10 @@ struct WebGame {
 WebGame game;  // the browser calls the frames after main has returned
 
 void WebGame::Frame() {
+  // A hide heard while a frame runs (a script of the page may dispatch one) is taken in by
+  // that frame: the engine is never stepped inside its own step.
+  if (stepping) return;
+  stepping = true;
   events.clear();
   input->PollEvents(events);
   for (const InputEvent& e : events) engine->input().Push(e);
@@ -80,6 +103,10 @@ void WebGame::Frame() {
   const float delta = std::min(static_cast<float>((now - lastMs) / 1000.0), kLongestFrame);
   lastMs = now;
   engine->Step(delta);
+  if (now >= nextKeepMs) {
+    files->Keep();
+    nextKeepMs = now + kKeepFilesEveryMs;
+  }
   bool repaint = input->TakeRepaintRequest();
   const float scale = input->DeviceScale();
   if (std::abs(scale - renderer->Scale()) > 0.01f) {
@@ -90,6 +117,7 @@ void WebGame::Frame() {
   if (gate->ShouldDraw(*engine, Palette::kBackground, !events.empty(), repaint)) {
     const double drawStart = WebPage::NowMs();
     SceneDrawer::Draw(*engine, *renderer, Palette::kBackground);
+    renderer->FinishDrawing();
     const double drawEnd = WebPage::NowMs();
     renderer->Present();
     const double presentEnd = WebPage::NowMs();
@@ -102,6 +130,7 @@ void WebGame::Frame() {
       WebPage::MarkStarted();
     }
   }
+  stepping = false;
 }
 
 // The wheel on screen now: its letters by slot and where each sits in logical pixels, so a
@@ -133,6 +162,9 @@ int RunWebGame() {
   Debugger::SetVerbose(cl.verbose);
   settings.dataDir = kDataDir;
   settings.contentDir = kContentDir;
+  if (const std::optional<std::string> text = WebPage::SiteSettings()) {
+    if (auto error = settings.LoadText(*text, "settings.json")) return Fail(*error);
+  }
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return Fail(*error);
   if (auto error = AdSettings::Read(settings, AdSettings::Current())) return Fail(*error);
 
@@ -140,6 +172,12 @@ int RunWebGame() {
   game.audio = std::make_unique<WebAudio>();
   game.services.prefs = game.store.get();
   game.services.audio = game.audio.get();
+  game.notices = std::make_unique<WebNotifications>(game.siteStorage, game.noticePage);
+  game.services.notifications = game.notices.get();
+  PageNotices::OnWake([] { game.notices->DeliverDue(); });
+  // What came due while the tab was closed, before the return (at the game's start) takes
+  // back the rest, as the desktop's next start does.
+  game.notices->DeliverDue();
   ServiceContext::Install(&game.services);
   PrederiveFixedKeys();
   if (auto error = CheckSaltsReadSavedData()) return Fail(*error);
@@ -148,7 +186,27 @@ int RunWebGame() {
     if (std::optional<std::string> text = ReadPrefText(key, error)) return *text;
     return "error: " + error;
   });
+  WebPage::SetHook("notices", [](const std::string&) { return ScheduleText(game.notices->List()); });
+  // A notice through the game's own path, at a delay of the caller's choosing (the game's own
+  // come hours after leaving): {"title", "text", "seconds"}.
+  WebPage::SetHook("sendNotice", [](const std::string& argument) {
+    const nlohmann::json asked = nlohmann::json::parse(argument, nullptr, false);
+    const auto text = [&asked](const char* name) {
+      const auto it = asked.find(name);
+      return it != asked.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    if (!asked.is_object() || !asked.contains("seconds") || !asked["seconds"].is_number())
+      return std::string("error: expected {\"title\", \"text\", \"seconds\"}");
+    game.notices->Send({.title = text("title"), .text = text("text")}, asked["seconds"].get<double>());
+    return std::string("ok");
+  });
   WebPage::SetHook("wheel", [](const std::string&) { return WheelJson(); });
+  // The dialog on top (its object's name, "HowtoPlayDialog"), empty when none is: a test waits
+  // for the one a player would answer first.
+  WebPage::SetHook("dialog", [](const std::string&) -> std::string {
+    const DialogController* dialogs = DialogController::instance;
+    return dialogs && dialogs->current ? dialogs->current->gameObject().name : std::string();
+  });
   WebPage::SetHook("frameStats", [](const std::string&) {
     const double n = static_cast<double>(std::max<std::int64_t>(1, game.drawnFrames));
     return nlohmann::json{{"drawn", game.drawnFrames},
@@ -160,12 +218,22 @@ int RunWebGame() {
         .dump();
   });
 
+  // The analytics log and outbox and the remote settings' cache, as the desktop has them on
+  // disk: back in the data dir before the services open them.
+  const std::string log = LocalAnalytics::kLogFileName;
+  game.files = std::make_unique<DataFileMirror>(
+      game.fileStorage, settings.dataDir,
+      std::vector<std::string>{log, log + ".1", LocalAnalytics::kOutboxFileName, WebRemoteConfig::kCacheFileName});
+  game.files->Restore();
+
   game.engine = std::make_unique<Engine>();
   game.engine->camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
   // Web, analytics, remote settings and review, as on the desktop, over fetch and new tabs.
   game.online = std::make_unique<OnlineServices>(ServiceSettings::Current(), settings, *game.engine, game.services,
-                                                 std::make_unique<FetchWebClient>(),
-                                                 std::make_unique<BrowserUrlOpener>());
+                                                 std::make_unique<FetchWebClient>(
+                                                     game.engine->mainThread(),
+                                                     FetchWebClient::OptionsFrom(ServiceSettings::Current())),
+                                                 std::make_unique<BrowserUrlOpener>(), kWebAnalyticsCaps);
   game.online->Start(*game.engine);
   game.ads = std::make_unique<HouseAds>(*game.engine, AdSettings::Current(), game.services);  // as on the desktop
   game.renderer = std::make_unique<WebRenderer>(LogicalScreen::kWidth, LogicalScreen::kHeight,
@@ -179,7 +247,13 @@ int RunWebGame() {
   }
   const GameStart start = StartGame(*game.engine, {cl.level, cl.autoplay});
   if (!start.ok) return Fail("the game could not start (see the console)");
-  WebPage::OnPageHide([] { game.store->Save(); });
+  // The browser gives a hidden tab no more frames, so the pause is stepped here, while the page
+  // still runs: the leaving's notices and stamps are written before the tab may be closed.
+  WebPage::OnPageHide([] {
+    game.Frame();
+    game.store->Save();
+    game.files->Keep();
+  });
   game.lastMs = WebPage::NowMs();
   WebPage::RunFrames([] { game.Frame(); });
 }

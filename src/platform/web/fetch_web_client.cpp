@@ -2,8 +2,12 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
+
+#include "engine/main_thread_queue.h"
+#include "platform/service_settings.h"
 
 namespace Lumora {
 namespace {
@@ -14,7 +18,16 @@ bool IsHttp(const std::string& url) { return url.starts_with("http://") || url.s
 
 }  // namespace
 
-FetchWebClient::FetchWebClient() { current = this; }
+FetchWebClient::Options FetchWebClient::OptionsFrom(const ServiceSettings& settings) {
+  Options options;
+  options.timeoutMs = static_cast<int>(std::lround(settings.timeoutSeconds * 1000));
+  return options;
+}
+
+FetchWebClient::FetchWebClient(MainThreadQueue& mainThread, Options options)
+    : mainThread_(mainThread), options_(options) {
+  current = this;
+}
 
 FetchWebClient::~FetchWebClient() {
   if (current == this) current = nullptr;
@@ -22,14 +35,10 @@ FetchWebClient::~FetchWebClient() {
 
 void FetchWebClient::Send(WebRequest request, Completion done) {
   if (!IsHttp(request.url) || (request.method != "GET" && request.method != "POST")) {
-    // Still answered later, never inside this call.
     WebResponse refused;
-    refused.error = "only http and https GET and POST requests can be sent from a page";
-    const int id = ++next_;
-    pending_[id] = [done = std::move(done), refused](const WebResponse&) { done(refused); };
-    // clang-format off
-    EM_ASM({ setTimeout(() => Module._lumora_fetch_done($0, 0, 0, 0, 0, 0), 0); }, id);
-    // clang-format on
+    refused.error = IsHttp(request.url) ? "unsupported method " + request.method
+                                        : "only http and https requests can be sent from a page";
+    mainThread_.Post([done = std::move(done), refused] { done(refused); });
     return;
   }
   const int id = ++next_;
@@ -39,11 +48,15 @@ void FetchWebClient::Send(WebRequest request, Completion done) {
     const id = $0;
     const method = UTF8ToString($1);
     const url = UTF8ToString($2);
-    const cap = $6;
-    const timeoutMs = $7;
     const body = method === "POST" ? UTF8ToString($3, $4) : undefined;
     const type = UTF8ToString($5);
+    const cap = $6;
+    const timeoutMs = $7;
+    let finished = false;
     const finish = (ok, status, bytes, error) => {
+      if (finished) return;
+      finished = true;
+      clearTimeout(timer);
       const size = bytes ? bytes.length : 0;
       const bodyPtr = _malloc(size + 1);
       if (size) new Uint8Array(wasmMemory.buffer).set(bytes, bodyPtr);
@@ -54,18 +67,43 @@ void FetchWebClient::Send(WebRequest request, Completion done) {
       _free(bodyPtr);
       _free(errorPtr);
     };
-    const controller = typeof AbortController !== "undefined" ? new AbortController() : null;
-    const timer = setTimeout(() => controller && controller.abort(), timeoutMs);
+    const controller = new AbortController();
+    const timer = setTimeout(() => {
+      finish(false, 0, null, "timed out after " + timeoutMs + " ms");
+      controller.abort();
+    }, timeoutMs);
+    // Read piece by piece, so a body past the cap is never held whole.
+    const readBody = (response) => {
+      if (!response.body) return response.arrayBuffer().then((b) => new Uint8Array(b));
+      const reader = response.body.getReader();
+      const parts = [];
+      let size = 0;
+      const next = () => reader.read().then(({ done, value }) => {
+        if (done) {
+          const all = new Uint8Array(size);
+          let at = 0;
+          for (const part of parts) { all.set(part, at); at += part.length; }
+          return all;
+        }
+        size += value.length;
+        if (size > cap) {
+          controller.abort();
+          return null;
+        }
+        parts.push(value);
+        return next();
+      });
+      return next();
+    };
     fetch(url, { method, body, headers: body !== undefined ? { "Content-Type": type } : {},
-                 signal: controller ? controller.signal : undefined, credentials: "omit" })
-      .then((response) => response.arrayBuffer().then((buffer) => {
-        clearTimeout(timer);
-        if (buffer.byteLength > cap) return finish(false, response.status, null, "the answer is larger than " + cap + " bytes");
-        finish(response.ok, response.status, new Uint8Array(buffer), response.ok ? "" : "HTTP " + response.status);
+                 signal: controller.signal, credentials: "omit", redirect: "follow" })
+      .then((response) => readBody(response).then((bytes) => {
+        if (bytes === null) return finish(false, response.status, null, "response body larger than " + cap + " bytes");
+        finish(response.ok, response.status, bytes, response.ok ? "" : "HTTP status " + response.status);
       }))
-      .catch((e) => { clearTimeout(timer); finish(false, 0, null, String(e && e.message || e)); });
+      .catch((e) => finish(false, 0, null, String(e && e.message || e)));
   }, id, request.method.c_str(), request.url.c_str(), request.body.data(), request.body.size(),
-     request.contentType.c_str(), FetchWebClientConst::kMaxBodyBytes, FetchWebClientConst::kTimeoutMs);
+     request.contentType.c_str(), options_.maxBodyBytes, options_.timeoutMs);
   // clang-format on
 }
 
@@ -73,14 +111,14 @@ void FetchWebClient::Finish(int id, int ok, int status, const char* body, int bo
   if (!current) return;
   const auto it = current->pending_.find(id);
   if (it == current->pending_.end()) return;
-  Completion done = std::move(it->second);
-  current->pending_.erase(it);
   WebResponse response;
   response.ok = ok != 0;
   response.status = status;
   if (body && bodySize > 0) response.body.assign(body, static_cast<std::size_t>(bodySize));
   if (error) response.error = error;
-  done(response);
+  // Run with the frame's other work, as the desktop's answers are.
+  current->mainThread_.Post([done = std::move(it->second), response = std::move(response)] { done(response); });
+  current->pending_.erase(it);
 }
 
 }  // namespace Lumora

@@ -1,22 +1,29 @@
 #pragma once
-// Web requests through the browser's fetch: the answer comes back on the page's event loop,
-// between frames, on the main thread (never inside Send), cut at a body cap like the
-// desktop's. Only http and https: a page cannot read files.
-#include <cstdint>
+// Web requests through the browser's fetch: each answer is posted to the main loop like the
+// desktop client's (so it runs inside a frame, contained like any other work), never inside
+// Send. The body is read as it arrives and cut off at a cap; every request has a time-out
+// (the "web" settings' total; fetch has no separate connect time). Only http and https: a
+// page cannot read files. A server on another origin must allow this one (CORS).
+#include <cstddef>
 #include <map>
 
 #include "engine/web_client.h"
 
 namespace Lumora {
 
-struct FetchWebClientConst {
-  static constexpr std::size_t kMaxBodyBytes = 1 << 20;
-  static constexpr int kTimeoutMs = 15000;
-};
+class MainThreadQueue;
+struct ServiceSettings;
 
 class FetchWebClient final : public WebClient {
  public:
-  FetchWebClient();
+  struct Options {
+    std::size_t maxBodyBytes = 1 << 20;
+    int timeoutMs = 15000;
+  };
+  // The time-out of the settings ("web/timeoutSeconds").
+  static Options OptionsFrom(const ServiceSettings& settings);
+
+  FetchWebClient(MainThreadQueue& mainThread, Options options);
   // Answers still on their way are dropped.
   ~FetchWebClient() override;
 
@@ -27,6 +34,8 @@ class FetchWebClient final : public WebClient {
   static void Finish(int id, int ok, int status, const char* body, int bodySize, const char* error);
 
  private:
+  MainThreadQueue& mainThread_;
+  const Options options_;
   int next_ = 0;
   std::map<int, Completion> pending_;
 };

@@ -52,8 +52,11 @@ std::map<std::string, std::string> LocalStorage::LoadAll(const std::string& pref
 bool LocalStorage::Set(const std::string& key, const std::string& value) {
   return EM_ASM_INT({
     const heap = new Uint8Array(wasmMemory.buffer);
+    // One character per byte, built a slice at a time (a character at a time costs four
+    // times as much for a file's 32 KiB chunk).
     let value = "";
-    for (let i = 0; i < $3; ++i) value += String.fromCharCode(heap[$2 + i]);
+    for (let i = 0; i < $3; i += 8192)
+      value += String.fromCharCode.apply(null, heap.subarray($2 + i, $2 + Math.min($3, i + 8192)));
     try {
       localStorage.setItem(UTF8ToString($0, $1), value);
       return 1;

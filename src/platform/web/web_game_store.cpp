@@ -8,7 +8,8 @@
 
 namespace Lumora {
 
-std::optional<std::string> OpenGameStore(const Settings&, std::unique_ptr<PrefsStore>& store) {
+// localStorage is always there to read: nothing is ever refused.
+std::optional<std::string> OpenGameStore(const Settings&, std::unique_ptr<PrefsStore>& store, UnopenedFile) {
   static LocalStorage storage;
   store = std::make_unique<WebPrefsStore>(storage);
   return std::nullopt;

@@ -76,6 +76,23 @@ std::vector<std::string> QueryArguments() {
   return args;
 }
 
+std::optional<std::string> SiteSettings() {
+  // clang-format off
+  char* text = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({
+    const text = Module.lumoraPage ? Module.lumoraPage.settingsText : null;
+    if (typeof text !== "string") return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const ptr = _malloc(size);
+    stringToUTF8(text, ptr, size);
+    return ptr;
+  })));
+  // clang-format on
+  if (!text) return std::nullopt;
+  std::string settings(text);
+  std::free(text);
+  return settings;
+}
+
 void ShowMessage(const std::string& text) {
   // clang-format off
   EM_ASM({ if (Module.lumoraPage) Module.lumoraPage.showMessage(UTF8ToString($0)); }, text.c_str());

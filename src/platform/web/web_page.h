@@ -1,7 +1,9 @@
 #pragma once
-// The page around the game: its query string as command-line words, messages shown on the
-// page, the frame loop driven by the browser, and the moment the page goes away.
+// The page around the game: its query string as command-line words, the site's settings,
+// messages shown on the page, the frame loop driven by the browser, and the moment the page
+// goes away.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@ namespace Lumora::WebPage {
 std::vector<std::string> QueryArguments();
 // Splits a query string (with or without the leading '?') into those words.
 std::vector<std::string> ArgumentsFromQuery(const std::string& query);
+
+// The site's settings file (settings.json beside the page, fetched by the page before the
+// program starts), as the desktop has its settings file; nullopt when the site has none.
+std::optional<std::string> SiteSettings();
 
 // Replaces the game with a message (the game is open in another tab, it cannot start).
 void ShowMessage(const std::string& text);

@@ -36,7 +36,7 @@ void WebRenderer::Allocate() {
   pixelHeight_ = static_cast<int>(std::lround(static_cast<float>(height_) * scale_));
   pixels_.assign(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_), 0);
   rgba_.assign(pixels_.size(), 0);
-  canvas_ = std::make_unique<SoftCanvas>(PixelBuffer{pixels_.data(), pixelWidth_, pixelWidth_, pixelHeight_});
+  canvas_ = std::make_unique<RetainedCanvas>(PixelBuffer{pixels_.data(), pixelWidth_, pixelWidth_, pixelHeight_});
 }
 
 std::vector<Vec2>& WebRenderer::ScaledPoints(const std::vector<Vec2>& points) {
@@ -47,8 +47,7 @@ std::vector<Vec2>& WebRenderer::ScaledPoints(const std::vector<Vec2>& points) {
 
 void WebRenderer::Clear(Color color) {
   const PixelColour c = ToPixel(color);
-  const std::uint32_t packed = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  std::fill(pixels_.begin(), pixels_.end(), packed);
+  canvas_->Clear((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
 }
 
 void WebRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, float rotationDeg) {
@@ -107,8 +106,11 @@ Vec2 WebRenderer::MeasureText(std::string_view utf8, float fontSize, bool bold) 
   return fonts_.Measure(utf8, pixelSize, bold) * (fontSize / pixelSize);
 }
 
+void WebRenderer::FinishDrawing() { canvas_->SettleForReading(); }
+
 void WebRenderer::Present() {
   const double start = emscripten_get_now();
+  FinishDrawing();
   // 0x00RRGGBB words to the canvas's R, G, B, A bytes (little-endian words 0xAABBGGRR).
   for (std::size_t i = 0; i < pixels_.size(); ++i) {
     const std::uint32_t p = pixels_[i];
@@ -121,6 +123,7 @@ void WebRenderer::Present() {
     if (page) page.present(new Uint8Array(wasmMemory.buffer, $0, $1 * $2 * 4), $1, $2);
   }, rgba_.data(), pixelWidth_, pixelHeight_);
   // clang-format on
+  canvas_->EndFrame();
   lastPresentMs_ = emscripten_get_now() - start;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // The browser's renderer: the soft canvas draws every frame into memory at the logical
 // resolution times a scale (the canvas's device pixels, so text stays crisp on phones), and
-// Present hands the pixels to the page's <canvas> with putImageData.
+// Present hands the pixels to the page's <canvas> with putImageData. The canvas keeps the
+// last frame and redraws only the pixels that changed (the same bytes as drawing whole), as
+// the desktop's off-screen canvas does.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/renderer.h"
-#include "platform/soft_canvas.h"
+#include "platform/retained_canvas.h"
 #include "platform/turned_coverage.h"
 #include "platform/web/stb_fonts.h"
 
@@ -39,6 +41,9 @@ class WebRenderer final : public Renderer {
   void FillPolygon(const std::vector<Vec2>& convexPoints, Color color) override;
   void DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) override;
   Vec2 MeasureText(std::string_view utf8, float fontSize, bool bold) override;
+  // Draws what this frame's calls wrote down into the pixels. Present does it anyway; the
+  // page calls it first so that drawing and presenting are timed apart.
+  void FinishDrawing();
   void Present() override;
   // The page takes screenshots itself (the canvas holds the frame); there is no file here.
   bool SavePng(const std::filesystem::path& file) override;
@@ -46,6 +51,7 @@ class WebRenderer final : public Renderer {
   // Time the last Present took, handing the pixels over included.
   double LastPresentMs() const { return lastPresentMs_; }
   StbFonts& Fonts() { return fonts_; }
+  // The frame once FinishDrawing() or Present() has run.
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
@@ -60,7 +66,7 @@ class WebRenderer final : public Renderer {
   int pixelWidth_ = 0, pixelHeight_ = 0;
   std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB, what the soft canvas writes
   std::vector<std::uint32_t> rgba_;    // the same as the canvas's RGBA bytes
-  std::unique_ptr<SoftCanvas> canvas_;
+  std::unique_ptr<RetainedCanvas> canvas_;
   StbFonts fonts_;
   TurnedCoverageCache turned_;
   std::vector<Vec2> scratchPoints_;

@@ -1,0 +1,49 @@
+#pragma once
+// The preference journal's (the WAL's) disk work, on a worker thread with a connection of
+// its own, so that no frame of the game waits for the disk: syncing the journal, which
+// makes every commit in it survive a power cut, and copying it back into the database once
+// it has grown. The store's own connection never checkpoints while this one works; the
+// journal is only bounded by it. A checkpoint is safe at any moment: it syncs the journal
+// before it copies and the database after, and the writer keeps committing meanwhile.
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Lumora {
+
+class SqliteJournalWorker {
+ public:
+  explicit SqliteJournalWorker(std::filesystem::path database);
+  ~SqliteJournalWorker();  // finishes the work under way, then closes its connection
+  SqliteJournalWorker(const SqliteJournalWorker&) = delete;
+  SqliteJournalWorker& operator=(const SqliteJournalWorker&) = delete;
+
+  // Asks for one checkpoint soon; requests made while one waits are the same request.
+  void Request();
+  // Asks for the journal to be synced soon, covering every commit made before the call.
+  void RequestSync();
+  // Waits until every request made so far is done (tests).
+  void WaitUntilIdle();
+  // Checkpoints that copied the whole journal.
+  int CompletedCount();
+  // Syncs of the journal that worked.
+  int SyncCount();
+  // Why the last checkpoint or sync failed, once (empty when none did since the last
+  // call); the store logs it on its own thread.
+  std::string TakeProblem();
+
+ private:
+  void Work();
+
+  const std::filesystem::path database_;
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  bool requested_ = false, syncRequested_ = false, busy_ = false, stopping_ = false;
+  int completed_ = 0, synced_ = 0;
+  std::string problem_;
+  std::thread worker_;  // last: started once everything above is in place
+};
+
+}  // namespace Lumora

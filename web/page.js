@@ -18,11 +18,37 @@
     messageBox.style.display = "block";
   }
 
+  // The bars around the canvas carry on its left edge, so a screen's gradient, or a dialog's
+  // dimming, runs to the sides of a phone instead of stopping at a seam beside a flat colour.
+  const EDGE_SAMPLES = 17;
+  let edgeColours = null, canvasBox = null, surroundCss = "";
+  function sampleEdge(pixels, w, h) {
+    const colours = [];
+    for (let k = 0; k < EDGE_SAMPLES; k++) {
+      const i = Math.round((k / (EDGE_SAMPLES - 1)) * (h - 1)) * w * 4;
+      colours.push(`rgb(${pixels[i]},${pixels[i + 1]},${pixels[i + 2]})`);
+    }
+    return colours;
+  }
+  function paintSurround() {
+    if (!edgeColours || !canvasBox) return;
+    const at = (k) => (canvasBox.top + (k / (EDGE_SAMPLES - 1)) * canvasBox.height).toFixed(1);
+    const css = `linear-gradient(to bottom, ${edgeColours.map((c, k) => `${c} ${at(k)}px`).join(", ")})`;
+    if (css === surroundCss) return;
+    surroundCss = css;
+    document.body.style.background = css;
+  }
+
   function layout() {
     const w = window.innerWidth, h = window.innerHeight;
     const scale = Math.min(w / LOGICAL_W, h / LOGICAL_H);
     canvas.style.width = Math.floor(LOGICAL_W * scale) + "px";
     canvas.style.height = Math.floor(LOGICAL_H * scale) + "px";
+    if (canvas.style.display === "block") {
+      const box = canvas.getBoundingClientRect();
+      canvasBox = { top: box.top, height: box.height };
+      paintSurround();
+    }
   }
 
   const page = {
@@ -37,6 +63,8 @@
       // The game's memory is shared with its workers; ImageData needs a copy of its own.
       image.data.set(pixels);
       context.putImageData(image, 0, 0);
+      edgeColours = sampleEdge(pixels, w, h);
+      paintSurround();
       page.frames++;
     },
     showMessage,

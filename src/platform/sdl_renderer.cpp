@@ -12,6 +12,7 @@
 #include "engine/null_renderer.h"
 #include "platform/font_cache.h"
 #include "platform/label_atlas.h"
+#include "platform/sdl_letterbox.h"
 #include "platform/retained_canvas.h"
 #include "platform/turned_coverage.h"
 
@@ -556,10 +557,7 @@ void SdlRenderer::Present() {
   SDL_RenderPresent(renderer_);
   if (!window_) return;
   SDL_UpdateTexture(windowFrame_, nullptr, target_->pixels, target_->pitch);
-  // The window's logical size letterboxes the copy.
-  SDL_SetRenderDrawColor(window_, clearColour_.r, clearColour_.g, clearColour_.b, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(window_);
-  SDL_RenderCopy(window_, windowFrame_, nullptr, nullptr);
+  CopyFrameLetterboxed(window_, windowFrame_, width_, height_, clearColour_);
   SDL_RenderPresent(window_);
 }
 

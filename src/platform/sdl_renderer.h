@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/renderer.h"
+#include "platform/sdl_letterbox.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -131,10 +132,8 @@ class SdlRenderer final : public Renderer {
   // A window without a GPU (not owned) and the texture the off-screen frame reaches it through.
   SDL_Renderer* window_ = nullptr;
   SDL_Texture* windowFrame_ = nullptr;
-  // The letterbox bars take the frame's clear colour, as they do when drawing onto the window.
-  struct Rgb8 {
-    std::uint8_t r = 0, g = 0, b = 0;
-  } clearColour_;
+  // Under the letterbox bars, where rounding leaves a pixel of the window uncovered.
+  LetterboxColour clearColour_;
   int width_, height_;
   std::unique_ptr<FontCache> fonts_;
   std::unique_ptr<LabelAtlas> atlas_;

@@ -171,18 +171,22 @@ TEST_F(WindowEvents, AfterTheRendererLosesItsTexturesTheNextFrameStillReachesThe
   EXPECT_EQ(b, 0);
 }
 
-TEST_F(WindowEvents, OffscreenFrameReachesTheWindowScaledWithTheClearColourInTheBars) {
-  // Twice as wide and twice as tall: scale 2, no bars; then twice as wide only: scale 1, 240-pixel bars.
+TEST_F(WindowEvents, OffscreenFrameReachesTheWindowScaledWithItsEdgesCarriedIntoTheBars) {
+  // Twice as wide and twice as tall: scale 2, no bars; twice as wide only: scale 1, 240-pixel
+  // side bars; twice as tall only: scale 1, 400-pixel bars above and below.
   struct Case {
-    int width, height, scale, bar;
+    int width, height, scale, sideBar, topBar;
   };
-  for (const Case c : {Case{LogicalScreen::kWidth * 2, LogicalScreen::kHeight * 2, 2, 0},
-                       Case{LogicalScreen::kWidth * 2, LogicalScreen::kHeight, 1, LogicalScreen::kWidth / 2}}) {
+  constexpr int kW = LogicalScreen::kWidth, kH = LogicalScreen::kHeight;
+  for (const Case c : {Case{kW * 2, kH * 2, 2, 0, 0}, Case{kW * 2, kH, 1, kW / 2, 0}, Case{kW, kH * 2, 1, 0, kH / 2}}) {
     window_.reset();
     OpenSized(c.width, c.height);
     SdlRenderer& renderer = window_->Renderer();
     renderer.Clear(Color::Rgb(0, 0, 255));
     renderer.FillRect({100, 200, 50, 50}, Color::Rgb(255, 0, 0));
+    // A green band along the left edge's top, and the frame's bottom-left corner white.
+    renderer.FillRect({0, 0, 20, 60}, Color::Rgb(0, 255, 0));
+    renderer.FillRect({0, kH - 10, 10, 10}, Color::Rgb(255, 255, 255));
     renderer.Present();
     SDL_Surface* shown = SDL_GetWindowSurface(window_->Native());
     ASSERT_NE(shown, nullptr);
@@ -193,14 +197,20 @@ TEST_F(WindowEvents, OffscreenFrameReachesTheWindowScaledWithTheClearColourInThe
       SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * shown->format->BytesPerPixel), shown->format, &r, &g, &b);
       return RenderTest::Rgba{r, g, b, 255};
     };
-    const RenderTest::Rgba inRect = colourAt(c.bar + 125 * c.scale, 225 * c.scale);
-    const RenderTest::Rgba beside = colourAt(c.bar + 300 * c.scale, 225 * c.scale);
-    EXPECT_EQ(inRect.r, 255) << "scale " << c.scale;
-    EXPECT_EQ(inRect.b, 0) << "scale " << c.scale;
-    EXPECT_EQ(beside.b, 255) << "scale " << c.scale;
-    EXPECT_EQ(beside.r, 0) << "scale " << c.scale;
-    if (c.bar > 0) {
-      EXPECT_EQ(colourAt(c.bar / 2, 10).b, 255) << "the bars take the clear colour";
+    // A point of the frame, in the window's pixels.
+    const auto frameAt = [&](int x, int y) { return colourAt(c.sideBar + x * c.scale, c.topBar + y * c.scale); };
+    const auto is = [](RenderTest::Rgba p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; };
+    SCOPED_TRACE("window " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_TRUE(is(frameAt(125, 225), 255, 0, 0));
+    EXPECT_TRUE(is(frameAt(300, 225), 0, 0, 255));
+    if (c.sideBar > 0) {
+      EXPECT_TRUE(is(colourAt(c.sideBar / 2, 30), 0, 255, 0)) << "the left edge's band runs across the bar";
+      EXPECT_TRUE(is(colourAt(c.sideBar / 2, 400), 0, 0, 255));
+      EXPECT_TRUE(is(colourAt(c.width - c.sideBar / 2, 30), 0, 0, 255)) << "the right bar carries the right edge";
+    }
+    if (c.topBar > 0) {
+      EXPECT_TRUE(is(colourAt(kW - 5, c.topBar / 2), 0, 255, 0)) << "the top bar takes the top corner's colour";
+      EXPECT_TRUE(is(colourAt(kW / 2, c.height - c.topBar / 2), 255, 255, 255)) << "the bottom bar the bottom corner's";
     }
   }
 }
@@ -335,6 +345,9 @@ TEST_F(WindowEvents, WideWindowLetterboxesAndInputSkipsTheBars) {
   window_.reset();
   // Twice as wide as the game at the same height: 240-pixel bars left and right at scale 1.
   OpenSized(LogicalScreen::kWidth * 2, LogicalScreen::kHeight);
+  // Drawing the bars of a presented frame leaves the mapping as it was.
+  window_->Renderer().Clear(Color::Rgb(0, 0, 0));
+  window_->Renderer().Present();
   const auto out = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 240 + 100, 200), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)});
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(As<PointerDown>(out[0]).x, 100);

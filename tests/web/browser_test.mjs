@@ -108,6 +108,22 @@ test("level 1 is spelled by touch drags at a phone's viewport", async () => {
   }
   assert.equal(await prefsBecomes(page, "unlocked_level", "2"), "2");
   figures.phone = await page.evaluate(() => ({ ...window.lumora.frameStats(), dpr: devicePixelRatio }));
+  // The bands above and below the game carry on its edge: what the screen shows just outside
+  // the canvas matches what it shows just inside.
+  const shot = await page.screenshot({ encoding: "base64" });
+  const seams = await page.evaluate(async (png, box) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + png;
+    await image.decode();
+    const board = new OffscreenCanvas(image.width, image.height).getContext("2d");
+    board.drawImage(image, 0, 0);
+    const at = (x, y) => [...board.getImageData(Math.round(x * devicePixelRatio), Math.round(y * devicePixelRatio), 1, 1).data.slice(0, 3)];
+    const x = box.x + 8;
+    return { above: [at(x, box.y - 8), at(x, box.y + 2)], below: [at(x, box.y + box.h + 8), at(x, box.y + box.h - 2)] };
+  }, shot, rect);
+  for (const [side, [outside, inside]] of Object.entries(seams)) {
+    assert.ok(outside.every((v, i) => Math.abs(v - inside[i]) <= 4), `${side} the canvas: ${outside} outside, ${inside} inside`);
+  }
   if (process.env.LUMORA_SCREENSHOT) await page.screenshot({ path: process.env.LUMORA_SCREENSHOT });
 });
 

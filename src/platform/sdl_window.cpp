@@ -150,6 +150,9 @@ std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, c
   const int width = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kWidthSetting, defaultWidth));
   const int height = std::max(WindowConst::kMinSize, settings.Get<int>(WindowConst::kHeightSetting, defaultHeight));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A click that brings the window back to the front is meant for what it lands on: SDL on X11
+  // drops it otherwise, and a button pressed on return seems not to answer.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const Uint32 fullscreen = remembered.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   SDL_Window* sdlWindow = SDL_CreateWindow(WindowConst::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                            height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);

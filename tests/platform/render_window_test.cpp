@@ -215,6 +215,11 @@ TEST_F(WindowEvents, OffscreenFrameReachesTheWindowScaledWithItsEdgesCarriedInto
   }
 }
 
+TEST_F(WindowEvents, TheClickThatFocusesTheWindowIsNotDropped) {
+  // SDL's X11 backend drops it unless told otherwise; the dummy driver cannot show the drop.
+  EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
+}
+
 TEST_F(WindowEvents, LeftMouseBecomesThePointer) {
   const auto out = Feed({Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), Mouse(SDL_MOUSEMOTION, 110, 210),
                          Mouse(SDL_MOUSEBUTTONUP, 120, 220), Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),

@@ -133,6 +133,8 @@ void AdController::AdShowFailed() { showingFor_ = 0; }
 void AdController::MarkClosed() {
   _toRunUpdate = true;
   closedFrame_ = engine().clock().frameCount();
+  // A run that is ending has no next frame to deliver on.
+  if (engine().quitRequested()) Deliver();
 }
 
 void AdController::Deliver() {
@@ -170,6 +172,10 @@ void AdController::OnApplicationPause(bool paused) {
   if (paused) SaveCounters();
 }
 
-void AdController::OnApplicationQuit() { SaveCounters(); }
+void AdController::OnApplicationQuit() {
+  // A video closed in the frame the run ends in is paid before the run saves.
+  if (_toRunUpdate) Deliver();
+  SaveCounters();
+}
 
 }  // namespace Lumora

@@ -116,6 +116,11 @@ void HouseAdPlayer::Update() {
   }
 }
 
+void HouseAdPlayer::OnApplicationQuit() {
+  // The spot already says "Reward earned": leaving before pressing Close still pays it.
+  if (showing_ && IsOver()) Close();
+}
+
 void HouseAdPlayer::ShowControls() {
   const bool over = IsOver();
   Show(skipButton, CanSkip());

@@ -57,6 +57,7 @@ class HouseAdPlayer : public Component {
 
  protected:
   void Update() override;
+  void OnApplicationQuit() override;
   void OnDestroy() override;
 
  private:

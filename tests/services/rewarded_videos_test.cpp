@@ -165,6 +165,34 @@ TEST_F(RewardedVideos, TheCountersAreWrittenOnPauseAndQuit) {
   EXPECT_EQ(AdController::NumberOfRewAdsViewed, 2);
 }
 
+// The fallback network before consent, the mediation after it.
+class SpotSources : public AdsFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SpotSources, ASpotWatchedToItsEndIsPaidWhenTheRunEndsBeforeClose) {
+  if (GetParam()) Consent();
+  Start();
+  Seconds(4);
+  Play();
+  for (int i = 0; i < 60 * 20 && !player().IsOver(); ++i) Frames(1);
+  ASSERT_TRUE(player().IsShowing());
+  engine->RequestQuit();
+  EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Earned});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SpotSources, ::testing::Values(false, true),
+                         [](const auto& param) { return std::string(param.param ? "Mediation" : "Network"); });
+
+TEST_F(RewardedVideos, ASpotLeftBeforeItsEndEarnsNothingWhenTheRunEnds) {
+  Start();
+  Seconds(4);
+  Play();
+  Seconds(2);
+  ASSERT_TRUE(player().IsShowing());
+  engine->RequestQuit();
+  Frames(1);
+  EXPECT_TRUE(outcomes.empty() || outcomes == std::vector<Outcome>{Outcome::NotEarned});
+}
+
 TEST_F(RewardedVideos, ASecondRequestTakesOverButIsNotPaidForTheFirstCallersVideo) {
   Start();
   Seconds(2);

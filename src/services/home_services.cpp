@@ -17,17 +17,20 @@ using namespace UiBuilder;
 
 void StarIcon(ShapePainter& painter, float size) { Icons::Star(painter, 0, 0, size * 0.34f); }
 
+// The header sits on the lightest part of the background, where its own blue would vanish.
+constexpr Color kHeaderButton = Palette::kPreviewDefault;
+
 }  // namespace
 
 GameObject* AddInformationButton(GameObject* parent, Vec2 centre, DialogController& dialogs) {
-  return MakeButton(parent, kInfoButton, "i", centre, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow, [&dialogs] {
+  return MakeButton(parent, kInfoButton, "i", centre, {kRoundButtonSize, kRoundButtonSize}, kHeaderButton, [&dialogs] {
     dialogs.ShowDialog(InformationAndRateUs::Make(dialogs), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   });
 }
 
 GameObject* AddRateButton(GameObject* parent, Vec2 centre) {
   auto* rate = parent->AddComponent<ShowRateDialog>();
-  GameObject* button = MakeButton(parent, kRateButton, "", centre, {kRoundButtonSize, kRoundButtonSize}, Palette::kGlow,
+  GameObject* button = MakeButton(parent, kRateButton, "", centre, {kRoundButtonSize, kRoundButtonSize}, kHeaderButton,
                                   [rate] { rate->Show(); });
   SetIcon(button, kRoundButtonSize, StarIcon);
   return button;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "platform/external_pages.h"
 #include "services/information_and_rate_us.h"
 #include "services/show_rate_dialog.h"
 #include "services/update_app_manager.h"
@@ -33,6 +34,8 @@ GameObject* AddRateButton(GameObject* parent, Vec2 centre) {
   GameObject* button = MakeButton(parent, kRateButton, "", centre, {kRoundButtonSize, kRoundButtonSize}, kHeaderButton,
                                   [rate] { rate->Show(); });
   SetIcon(button, kRoundButtonSize, StarIcon);
+  // Rating leads to the store page; without one the button would do nothing.
+  button->SetActive(ExternalPages::HasStorePage());
   return button;
 }
 

@@ -14,9 +14,10 @@ inline constexpr const char* kInfoButton = "InfoButton";
 inline constexpr const char* kRateButton = "RateButton";
 
 void Add(GameObject* canvas, DialogController& dialogs);
-// An "i" button that opens the information panel (version, privacy policy, rate us).
+// An "i" button that opens the information panel (version, privacy policy, and rate us when
+// the settings name a store page).
 GameObject* AddInformationButton(GameObject* parent, Vec2 centre, DialogController& dialogs);
-// A star button that asks for a rating (ShowRateDialog on `parent`).
+// A star button that asks for a rating (ShowRateDialog on `parent`); hidden without a store page.
 GameObject* AddRateButton(GameObject* parent, Vec2 centre);
 }  // namespace HomeServices
 

@@ -209,6 +209,19 @@ TEST_F(ServiceDialogsFixture, TheInformationPanelShowsTheVersionAndOpensThePages
   EXPECT_EQ(review.requests, 1);
 }
 
+TEST_F(ServiceDialogsFixture, WithoutAStorePageNothingOffersARating) {
+  EXPECT_TRUE(Named(HomeServices::kRateButton)->activeSelf());
+  ServiceSettings::Current().storeUrl = "";
+  GameObject* bare = HomeServices::AddRateButton(canvas, {100, 100});
+  EXPECT_FALSE(bare->activeSelf());
+  dialogs->ShowDialog(InformationAndRateUs::Make(*dialogs), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Settle();
+  ASSERT_NE(dialogs->current, nullptr);
+  EXPECT_NE(TopPart(InformationAndRateUs::kPrivacyButton), nullptr);
+  EXPECT_EQ(TopPart(InformationAndRateUs::kRateUsButton), nullptr);
+  EXPECT_EQ(TopPart(InformationAndRateUs::kReviewButton), nullptr);
+}
+
 // ---- the compulsory update panel on the home screen ----
 
 TEST_F(ServiceDialogsFixture, TheCompulsoryUpdatePanelCannotBeClosedAndLeadsToTheStore) {

@@ -61,7 +61,8 @@ HouseAdPlayer* HouseAdPlayer::Create(Engine& engine) {
   player->cityText = MakeLabel(ui, "City", "", {kScreenWidth / 2, 590}, {440, 70}, 54, Palette::kWhite);
   MakeLabel(ui, "Invitation", "New words are waiting there.", {kScreenWidth / 2, 540}, {440, 30}, 20,
             Palette::kCream, false);
-  MakeLabel(ui, "Brand", "LUMORA", {kScreenWidth / 2, 168}, {440, 30}, 18, Palette::kSoftWhite);
+  // Left of the sun's glitter on the water, which it would otherwise sit in.
+  MakeLabel(ui, "Brand", "LUMORA", {120, 168}, {200, 30}, 18, Palette::kSoftWhite);
   player->testBadge = MakePanel(ui, "TestBadge", {kScreenWidth / 2, 720}, {150, 28}, Palette::kRibbon, 14);
   MakeLabel(player->testBadge, "TestBadgeText", "TEST AD", {0, 1}, {150, 28}, 15, Palette::kWhite);
 

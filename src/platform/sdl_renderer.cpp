@@ -12,8 +12,8 @@
 #include "engine/null_renderer.h"
 #include "platform/font_cache.h"
 #include "platform/label_atlas.h"
-#include "platform/sdl_letterbox.h"
 #include "platform/retained_canvas.h"
+#include "platform/sdl_letterbox.h"
 #include "platform/turned_coverage.h"
 
 namespace Lumora {

@@ -34,6 +34,8 @@ struct ServiceContext {
   AdMediationSdk* adMediation = nullptr;
   VideoAdNetwork* videoAdNetwork = nullptr;
   LocalNotifications* notifications = nullptr;  // engine/local_notifications.h; null: none sent
+  // False where the game cannot end itself (a browser tab): nothing then offers to leave it.
+  bool canQuit = true;
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

@@ -7,6 +7,7 @@
 #include "board/game_config.h"
 #include "board/level_preparation.h"
 #include "engine/engine.h"
+#include "engine/service_context.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
 #include "screens/home_gifts.h"
@@ -128,8 +129,9 @@ void BuildHomeScreen(Engine& engine) {
   icon->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Map(p, 44); };
   MakeSettingsButton(canvas);
   auto* controller = canvas->AddComponent<ScreenController>();
-  // The back key asks whether to leave the game.
+  // The back key asks whether to leave the game, where the game can leave.
   DialogController* dialogs = MakeScreenDialogs(canvas, [] {
+    if (!ServiceContext::Current().canQuit) return;
     if (DialogController* shown = DialogController::instance)
       shown->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   });

@@ -147,6 +147,17 @@ TEST_F(GameScreenFixture, HomesSettingsSwitchSoundAndRememberIt) {
   EXPECT_FALSE(DialogController::instance->IsDialogShowing());
   EXPECT_FALSE(engine.quitRequested());
 }
+
+TEST_F(GameScreenFixture, WhereTheGameCannotEndItselfHomesBackKeyOffersNoLeaving) {
+  context.canQuit = false;  // a browser tab
+  SceneFlow::ShowHome(engine);
+  Settle();
+  engine.input().Push(KeyDown{Key::Escape, 0});
+  Frames(30);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+  EXPECT_FALSE(engine.quitRequested());
+  EXPECT_EQ(engine.sceneName(), SceneFlow::kHomeScene);
+}
 }  // namespace
 }  // namespace Lumora
 

@@ -172,6 +172,7 @@ int RunWebGame() {
   game.audio = std::make_unique<WebAudio>();
   game.services.prefs = game.store.get();
   game.services.audio = game.audio.get();
+  game.services.canQuit = false;  // a page cannot close its own tab
   game.notices = std::make_unique<WebNotifications>(game.siteStorage, game.noticePage);
   game.services.notifications = game.notices.get();
   PageNotices::OnWake([] { game.notices->DeliverDue(); });

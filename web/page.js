@@ -224,6 +224,10 @@
     wheel() {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["wheel", ""]) || "null");
     },
+    // Where the object of that name is, [x, y] in the game's 480×800 pixels, or null.
+    place(name) {
+      return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["place", String(name)]) || "null");
+    },
     // The dialog on top ("HowtoPlayDialog", ...), or "" when none is.
     dialog() {
       return Module.ccall("lumora_hook", "string", ["string", "string"], ["dialog", ""]);

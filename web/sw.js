@@ -6,7 +6,7 @@
 "use strict";
 const CACHE = "lumora-@BUILD_ID@";
 const FILES = ["./", "index.html", "page.js", "lumora.js", "lumora.wasm", "lumora.data", "lumora.worker.js",
-               "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
+               "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png", "privacy.html"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
@@ -46,8 +46,10 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(siteSettings(event).then(isolated));
     return;
   }
-  // The page's query string is the game's command line; the page itself is one file.
-  const lookup = request.mode === "navigate" ? caches.match("index.html") : caches.match(request, { ignoreSearch: true });
+  // The page's query string is the game's command line; the page itself is one file, and the
+  // privacy policy a page of its own.
+  const lookup = caches.match(request, { ignoreSearch: true })
+    .then((cached) => cached || (request.mode === "navigate" ? caches.match("index.html") : undefined));
   event.respondWith(lookup.then((cached) => cached || fetch(request)).then(isolated));
 });
 

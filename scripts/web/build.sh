@@ -17,9 +17,11 @@ for f in index.html page.js manifest.webmanifest; do
   cp "$root/web/$f" "$site/$f"
 done
 cp "$root/content/icons/"* "$site/"  # the desktop window's icon too
+cp "$root/content/docs/privacy.html" "$site/privacy.html"  # the policy the game links to
 # The site's settings (the services to use), as the desktop's settings file: none at first; a
 # host's own file is left as it is.
 [ -f "$site/settings.json" ] || echo '{}' > "$site/settings.json"
-build_id=$(cat "$site"/lumora.js "$site"/lumora.wasm "$site"/lumora.data "$site"/page.js "$site"/index.html | sha256sum | cut -c1-16)
+build_id=$(cat "$site"/lumora.js "$site"/lumora.wasm "$site"/lumora.data "$site"/page.js "$site"/index.html "$site"/privacy.html |
+  sha256sum | cut -c1-16)
 sed "s/@BUILD_ID@/$build_id/" "$root/web/sw.js" > "$site/sw.js"
 echo "lumora web: site in $site (build $build_id)"

@@ -139,3 +139,19 @@ test("offline, the game reloads from the service worker", async () => {
   const wheel = await waitForWheel(page);
   assert.ok(wheel.word.length > 0, "the level is on screen");
 });
+
+test("offline too, the consent's privacy link opens the site's own policy", async () => {
+  // Without a level on the command line a player not yet asked sees the consent first.
+  await page.goto(url, { timeout: STEP_MS });
+  await waitForGame(page);
+  await page.waitForFunction(() => window.lumora.place("PolicyLink") !== null, { timeout: STEP_MS, polling: 100 });
+  const [x, y] = await page.evaluate(() => window.lumora.place("PolicyLink"));
+  const rect = await page.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+  const opened = browser.waitForTarget((t) => t.type() === "page" && /privacy/.test(t.url()), { timeout: STEP_MS });
+  await page.mouse.click(rect.x + (x * rect.w) / 480, rect.y + (y * rect.h) / 800);
+  const tab = await (await opened).page();
+  await tab.waitForFunction(() => document.readyState === "complete" && document.title.length > 0, { timeout: STEP_MS });
+  assert.match(tab.url(), /\/privacy\.html$/);
+  assert.match(await tab.evaluate(() => document.body.innerText), /Lumora/);
+  await tab.close();
+});

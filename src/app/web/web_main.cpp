@@ -57,6 +57,7 @@ constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
 constexpr const char* kCanvas = "#canvas";
 constexpr double kKeepFilesEveryMs = 2000;
+constexpr const char* kPrivacyPage = "privacy.html";  // beside the page, from content/docs
 // The analytics files live in the origin's storage beside the progress (a few MB for the
 // whole origin): kept well under a megabyte together.
 constexpr AnalyticsCaps kWebAnalyticsCaps{256 * 1024, 2000};
@@ -166,6 +167,10 @@ int RunWebGame() {
     if (auto error = settings.LoadText(*text, "settings.json")) return Fail(*error);
   }
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return Fail(*error);
+  // The policy a player reads is the site's own copy: a page may not open the content
+  // package's file.
+  if (!settings.values.contains(nlohmann::json::json_pointer("/urls/privacyPolicy")))
+    ServiceSettings::Current().privacyPolicyUrl = WebPage::SiteUrl(kPrivacyPage);
   if (auto error = AdSettings::Read(settings, AdSettings::Current())) return Fail(*error);
 
   if (auto error = OpenGameStore(settings, game.store)) return Fail(*error);
@@ -202,6 +207,14 @@ int RunWebGame() {
     return std::string("ok");
   });
   WebPage::SetHook("wheel", [](const std::string&) { return WheelJson(); });
+  // Where an object of the screen (by name, "PolicyLink") is, in the canvas's pixels; empty
+  // when there is none: a test taps what a player would.
+  WebPage::SetHook("place", [](const std::string& name) -> std::string {
+    const GameObject* object = game.engine ? game.engine->Find(name) : nullptr;
+    if (!object) return std::string();
+    const Vec2 p = game.engine->camera().WorldToScreen(object->WorldPosition());
+    return nlohmann::json{p.x, p.y}.dump();
+  });
   // The dialog on top (its object's name, "HowtoPlayDialog"), empty when none is: a test waits
   // for the one a player would answer first.
   WebPage::SetHook("dialog", [](const std::string&) -> std::string {

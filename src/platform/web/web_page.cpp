@@ -76,6 +76,21 @@ std::vector<std::string> QueryArguments() {
   return args;
 }
 
+std::string SiteUrl(const std::string& relative) {
+  // clang-format off
+  char* text = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({
+    const url = new URL(UTF8ToString($0), location.href).href;
+    const size = lengthBytesUTF8(url) + 1;
+    const ptr = _malloc(size);
+    stringToUTF8(url, ptr, size);
+    return ptr;
+  }, relative.c_str())));
+  // clang-format on
+  std::string url(text ? text : "");
+  std::free(text);
+  return url;
+}
+
 std::optional<std::string> SiteSettings() {
   // clang-format off
   char* text = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({

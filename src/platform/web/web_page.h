@@ -18,6 +18,10 @@ std::vector<std::string> ArgumentsFromQuery(const std::string& query);
 // program starts), as the desktop has its settings file; nullopt when the site has none.
 std::optional<std::string> SiteSettings();
 
+// A file of the site, given relative to the page, as a whole address ("privacy.html" ->
+// "https://host/game/privacy.html").
+std::string SiteUrl(const std::string& relative);
+
 // Replaces the game with a message (the game is open in another tab, it cannot start).
 void ShowMessage(const std::string& text);
 // Says that the first frame is on screen: the loading bar goes.

@@ -22,6 +22,7 @@
   // dimming, runs to the sides of a phone instead of stopping at a seam beside a flat colour.
   const EDGE_SAMPLES = 17;
   let edgeColours = null, canvasBox = null, surroundCss = "";
+  const themeColour = document.querySelector('meta[name="theme-color"]');
   function sampleEdge(pixels, w, h) {
     const colours = [];
     for (let k = 0; k < EDGE_SAMPLES; k++) {
@@ -37,6 +38,8 @@
     if (css === surroundCss) return;
     surroundCss = css;
     document.body.style.background = css;
+    // A phone's status bar above the page takes the top edge's colour too.
+    if (themeColour) themeColour.content = edgeColours[0];
   }
 
   function layout() {

@@ -124,6 +124,9 @@ test("level 1 is spelled by touch drags at a phone's viewport", async () => {
   for (const [side, [outside, inside]] of Object.entries(seams)) {
     assert.ok(outside.every((v, i) => Math.abs(v - inside[i]) <= 4), `${side} the canvas: ${outside} outside, ${inside} inside`);
   }
+  // And the phone's status bar takes the top edge's colour.
+  const theme = (await page.$eval('meta[name="theme-color"]', (m) => m.content)).match(/\d+/g).map(Number);
+  assert.ok(theme.every((v, i) => Math.abs(v - seams.above[1][i]) <= 4), `status bar ${theme}, top of the game ${seams.above[1]}`);
   if (process.env.LUMORA_SCREENSHOT) await page.screenshot({ path: process.env.LUMORA_SCREENSHOT });
 });
 

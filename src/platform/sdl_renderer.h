@@ -8,7 +8,6 @@
 // text are written straight into an off-screen surface by a soft canvas that keeps the last
 // frame (RetainedCanvas), and a window without a GPU gets that surface copied to it once per
 // Present.
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>

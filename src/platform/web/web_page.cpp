@@ -43,6 +43,15 @@ std::string UrlDecode(const std::string& text) {
 
 void RunFrame() { FrameFunction()(); }
 
+// A text the page copied into the heap with _malloc (0: none), taken and freed.
+std::optional<std::string> TakeHeapText(int address) {
+  char* text = reinterpret_cast<char*>(static_cast<std::intptr_t>(address));
+  if (!text) return std::nullopt;
+  std::string taken(text);
+  std::free(text);
+  return taken;
+}
+
 }  // namespace
 
 std::vector<std::string> ArgumentsFromQuery(const std::string& query) {
@@ -63,49 +72,41 @@ std::vector<std::string> ArgumentsFromQuery(const std::string& query) {
 
 std::vector<std::string> QueryArguments() {
   // clang-format off
-  char* query = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({
+  const std::optional<std::string> query = TakeHeapText(EM_ASM_INT({
     const text = location.search;
     const size = lengthBytesUTF8(text) + 1;
     const ptr = _malloc(size);
     stringToUTF8(text, ptr, size);
     return ptr;
-  })));
+  }));
   // clang-format on
-  std::vector<std::string> args = ArgumentsFromQuery(query ? query : "");
-  std::free(query);
-  return args;
+  return ArgumentsFromQuery(query.value_or(""));
 }
 
 std::string SiteUrl(const std::string& relative) {
   // clang-format off
-  char* text = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({
+  const std::optional<std::string> url = TakeHeapText(EM_ASM_INT({
     const url = new URL(UTF8ToString($0), location.href).href;
     const size = lengthBytesUTF8(url) + 1;
     const ptr = _malloc(size);
     stringToUTF8(url, ptr, size);
     return ptr;
-  }, relative.c_str())));
+  }, relative.c_str()));
   // clang-format on
-  std::string url(text ? text : "");
-  std::free(text);
-  return url;
+  return url.value_or("");
 }
 
 std::optional<std::string> SiteSettings() {
   // clang-format off
-  char* text = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({
+  return TakeHeapText(EM_ASM_INT({
     const text = Module.lumoraPage ? Module.lumoraPage.settingsText : null;
     if (typeof text !== "string") return 0;
     const size = lengthBytesUTF8(text) + 1;
     const ptr = _malloc(size);
     stringToUTF8(text, ptr, size);
     return ptr;
-  })));
+  }));
   // clang-format on
-  if (!text) return std::nullopt;
-  std::string settings(text);
-  std::free(text);
-  return settings;
 }
 
 void ShowMessage(const std::string& text) {

@@ -1,6 +1,12 @@
-// A full game screen on the off-screen software renderer (200 shapes, 50 cached labels,
-// clear and present) beside a bare SDL clear-and-present of the same size, same renderer;
-// and each kind of shape alone, drawn as the game screen draws its largest ones.
+// The off-screen software renderer (the soft canvas behind a window without a GPU), beside a
+// bare SDL clear-and-present of the same size on the same renderer:
+// - Full: a game-like screen (200 shapes, 50 cached labels, clear and present) drawn whole
+//   every frame, with the kept frame switched off: what a frame costs when everything moved.
+// - Unchanged: the same screen again and again with the kept frame on: what recording the
+//   calls, finding nothing changed and presenting nothing costs.
+// - OneTileChanged: one tile changes colour every frame: the kept frame redraws its rows only.
+// - ShapeKind: each kind of shape alone on a cleared screen, drawn whole every frame (kept
+//   frame off), as the game screen draws its largest ones; ClearOnly is the clear alone.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -41,11 +47,12 @@ std::vector<std::string> Words() {
 }
 
 // Rounded tiles and circles alternate over the board; labels sit on the first fifty tiles.
-void DrawScreen(Renderer& r, const std::vector<std::string>& words) {
+// The last tile takes `lastTile`'s colour.
+void DrawScreen(Renderer& r, const std::vector<std::string>& words, Color lastTile = kTile) {
   r.Clear(kBackground);
   for (int k = 0; k < kShapes; ++k) {
     const float x = 20 + static_cast<float>(k % kColumns) * kCell, y = 20 + static_cast<float>(k / kColumns) * (kCell - 6);
-    if (k % 2 == 0) r.FillRect({x, y, kCell - 6, kCell - 10}, kTile, 8);
+    if (k % 2 == 0) r.FillRect({x, y, kCell - 6, kCell - 10}, k + 2 == kShapes ? lastTile : kTile, 8);
     else r.FillCircle({x + kCell / 2, y + kCell / 2}, kCell / 2 - 6, kBubble);
   }
   for (int k = 0; k < kLabels; ++k) {
@@ -55,29 +62,59 @@ void DrawScreen(Renderer& r, const std::vector<std::string>& words) {
   r.Present();
 }
 
-void BM_SdlScreen200Shapes50Labels(benchmark::State& state) {
+std::unique_ptr<SdlRenderer> Offscreen(benchmark::State& state, bool keepFrames) {
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight, FontDir());
   if (!renderer) {
     state.SkipWithError("no off-screen renderer");
-    return;
+    return nullptr;
   }
+  renderer->SetKeepingFrames(keepFrames);
+  return renderer;
+}
+
+void BM_SdlScreenFull200Shapes50Labels(benchmark::State& state) {
+  auto renderer = Offscreen(state, false);
+  if (!renderer) return;
   const std::vector<std::string> words = Words();
   DrawScreen(*renderer, words);  // fills the text cache, as the first frame of a screen does
   for (auto _ : state) DrawScreen(*renderer, words);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SdlScreen200Shapes50Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlScreenFull200Shapes50Labels)->Unit(benchmark::kMicrosecond);
 
-// One shape per iteration on a cleared screen; the clear is timed too (see BM_BareSdlClearPresent).
-void BM_SdlShapeKind(benchmark::State& state, const std::function<void(Renderer&)>& draw) {
-  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight, FontDir());
-  if (!renderer) {
-    state.SkipWithError("no off-screen renderer");
-    return;
+void BM_SdlScreenUnchanged200Shapes50Labels(benchmark::State& state) {
+  auto renderer = Offscreen(state, true);
+  if (!renderer) return;
+  const std::vector<std::string> words = Words();
+  DrawScreen(*renderer, words);
+  for (auto _ : state) DrawScreen(*renderer, words);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SdlScreenUnchanged200Shapes50Labels)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlScreenOneTileChanged200Shapes50Labels(benchmark::State& state) {
+  auto renderer = Offscreen(state, true);
+  if (!renderer) return;
+  const std::vector<std::string> words = Words();
+  DrawScreen(*renderer, words);
+  bool lit = false;
+  for (auto _ : state) {
+    lit = !lit;
+    DrawScreen(*renderer, words, lit ? kBubble : kTile);
   }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SdlScreenOneTileChanged200Shapes50Labels)->Unit(benchmark::kMicrosecond);
+
+// One shape a frame on a cleared screen, drawn whole (the kept frame is off, else a frame
+// like the last would draw nothing); the clear and present are timed too (ClearOnly).
+void BM_SdlShapeKind(benchmark::State& state, const std::function<void(Renderer&)>& draw) {
+  auto renderer = Offscreen(state, false);
+  if (!renderer) return;
   for (auto _ : state) {
     renderer->Clear(kBackground);
     draw(*renderer);
+    renderer->Present();
   }
 }
 // The swipe line: a smoothed path of 72 points around the wheel.
@@ -120,9 +157,11 @@ void DrawStar(Renderer& r) {
 }
 BENCHMARK_CAPTURE(BM_SdlShapeKind, Star, DrawStar)->Unit(benchmark::kMicrosecond);
 
+// SDL's software renderer clearing and presenting a surface of the same size, nothing else.
 void BM_BareSdlClearPresent(benchmark::State& state) { BenchBaseline::BareSdlClearPresent(state); }
-BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMicrosecond);
 
+// The same screen's calls into a renderer that draws nothing: what the calls cost by themselves.
 void BM_NullScreen200Shapes50Labels(benchmark::State& state) {
   NullRenderer null;
   const std::vector<std::string> words = Words();

@@ -1,10 +1,15 @@
-// One frame of game-screen logic (no drawing) with the level timer running and the pointer
-// moving over the screen: without dialogs, then with three dialogs on the stack and the
-// dimming overlay on (stacked: the two below are put aside; over each other: all three up
-// and every button of them asks the input gate). Measured in the same run.
+// What one frame of game-screen logic costs (engine.Step, nothing drawn) with the level timer
+// running and a pressed pointer drifting across the screen, in three set-ups measured in the
+// same run: no dialog up; three dialogs stacked (the two below put aside, only the top one
+// up); three dialogs over each other (all three up, each of their buttons asking the input
+// gate). Each case checks before and after its timing that the screen is what its name says
+// (the dialogs on the stack, their order, which are up, the timer) and stops with an error
+// that says what differs otherwise.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
@@ -13,6 +18,8 @@
 #include "platform/settings.h"
 #include "screens/scene_flow.h"
 #include "storage/game_state.h"
+#include "storage/pref_access.h"
+#include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/timer_manager.h"
 
@@ -20,17 +27,19 @@ namespace Lumora {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+constexpr DialogType kStacked[] = {DialogType::Pause, DialogType::YesNo, DialogType::Ok};
 
 struct GameScreenWithDialogs {
-  explicit GameScreenWithDialogs(int dialogs, DialogShow option) {
+  GameScreenWithDialogs(int dialogs, DialogShow option) {
     Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
     engine.camera().SetScreenSize(480, 800);
     GameState::Reset();
+    // A first start opens the how-to-play by itself, which is not what any case is about.
+    WritePref(PrefCatalog::TutorialShown, 1);
     SceneFlow::ShowGame(engine);
     Frames(120);  // the level is laid out and its letters have landed
-    const DialogType types[] = {DialogType::Pause, DialogType::YesNo, DialogType::Ok};
     for (int i = 0; i < dialogs; ++i) {
-      DialogController::instance->ShowDialog(types[i], i == 0 ? DialogShow::DONT_SHOW_IF_OTHERS_SHOWING : option);
+      DialogController::instance->ShowDialog(kStacked[i], i == 0 ? DialogShow::DONT_SHOW_IF_OTHERS_SHOWING : option);
       Frames(30);  // its show clip has played
     }
   }
@@ -53,13 +62,39 @@ struct GameScreenWithDialogs {
   bool pressed = false;
 };
 
+// Empty when the screen is as the case means it: `dialogs` of kStacked on the stack in order,
+// the top one up, those below up too only when shown over each other; else what differs.
+std::string Mismatch(int dialogs, DialogShow option) {
+  const TimerManager* timer = TimerManager::GetInstance();
+  if (!timer) return "no level timer";
+  const DialogController* controller = DialogController::instance;
+  if (!controller) return "no dialog controller";
+  const std::vector<Dialog*>& stack = controller->dialogs;
+  if (stack.size() != static_cast<std::size_t>(dialogs))
+    return std::to_string(stack.size()) + " dialogs on the stack, not " + std::to_string(dialogs);
+  for (int i = 0; i < dialogs; ++i) {
+    const Dialog& dialog = *stack[static_cast<std::size_t>(i)];
+    if (dialog.dialogType != kStacked[i]) return "dialog " + std::to_string(i) + " is of another type";
+    const bool top = i + 1 == dialogs;
+    const bool meantUp = top || option == DialogShow::OVER_CURRENT;
+    if (dialog.gameObject().ActiveInHierarchy() != meantUp)
+      return "dialog " + std::to_string(i) + (meantUp ? " is put aside" : " is up") + ", not as meant";
+  }
+  if ((controller->current != nullptr) != (dialogs > 0)) return "the controller's current dialog is not the top one";
+  return {};
+}
+
 void Run(benchmark::State& state, int dialogs, DialogShow option) {
   GameScreenWithDialogs screen(dialogs, option);
-  if (!TimerManager::GetInstance() || DialogController::instance->dialogs.size() != static_cast<size_t>(dialogs)) {
-    state.SkipWithError("the screen is not as meant");
+  if (const std::string wrong = Mismatch(dialogs, option); !wrong.empty()) {
+    state.SkipWithError(("the screen is not as meant before timing: " + wrong).c_str());
     return;
   }
   for (auto _ : state) screen.Frame();
+  if (const std::string wrong = Mismatch(dialogs, option); !wrong.empty()) {
+    state.SkipWithError(("the screen changed while timed: " + wrong).c_str());
+    return;
+  }
   state.counters["dialogs"] = static_cast<double>(DialogController::instance->dialogs.size());
 }
 

@@ -10,6 +10,7 @@
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_measures.h"
 #include "tools/levelgen/prng.h"
+#include "board/board_layout.h"
 #include "board/word_definitions.h"
 #include "storage/cutils_lists.h"
 
@@ -64,6 +65,19 @@ TEST(LevelGeneratorTest, ShippedLevelsAcceptEveryRealWordButTheOffensive) {
       EXPECT_TRUE(sources->AnswerRank(answer)) << LevelName(p) << ": " << answer << " should not be an answer";
     }
   }
+}
+
+// The longest row of the very last level, the word the whole journey ends on, is the
+// journey itself.
+TEST(LevelGeneratorTest, TheLastLevelEndsOnTheWordJourney) {
+  const LevelPosition last = ShippedLevelPositions().back();
+  const auto read =
+      Utils::ReadLevelFile(Utils::LevelFilePath(Testing::ShippedLevelsDir(), last.world, last.subWorld, last.level));
+  ASSERT_TRUE(read.level) << LevelName(last);
+  std::vector<std::string> answers = CUtils::BuildListFromString(read.level->answers);
+  BoardLayoutMath::SortAnswers(answers);
+  ASSERT_FALSE(answers.empty());
+  EXPECT_EQ(answers.back(), "journey") << read.level->answers;
 }
 
 // The most frequent words become answers; a never-an-answer word stays a bonus word and a

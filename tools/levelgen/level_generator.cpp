@@ -35,6 +35,9 @@ constexpr int kAnswerShortfall = 2;
 // When no wheel fills a level from the words below the curve's rank cap, the cap grows by
 // this factor (up to the checker's slack) and the wheels are tried again.
 constexpr double kRankCapStep = 1.25;
+// The journey's very last level is built round this word, so that the longest row of the last
+// city, the word the whole journey ends on, says what the player has just finished.
+constexpr char kLastWheelWord[] = "journey";
 
 std::string Join(const std::vector<std::string>& words) {
   std::string text;
@@ -67,6 +70,20 @@ class Generator {
         for (int cap : caps) {
           if (auto level = MakeWithLetters(letterCounts[i], cap, targetAnswers, required)) return level;
         }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // A level round a chosen wheel word, at the curve's answer count if its words allow it.
+  std::optional<GameLevel> MakeAround(const LevelPosition& position, const std::string& wheel) {
+    const CurvePoint point = CurveAt(position);
+    const int targetAnswers = TargetAnswers(position);
+    const int minAnswers = std::max(kMinAnswers, targetAnswers - kAnswerShortfall);
+    const int widestCap = std::min(kMostFrequentWords, static_cast<int>(point.rankCap * kRankCapSlack));
+    for (int required : {targetAnswers, minAnswers}) {
+      for (int cap : {point.rankCap, widestCap}) {
+        if (auto level = TryWheel(wheel, cap, targetAnswers, required)) return level;
       }
     }
     return std::nullopt;
@@ -181,8 +198,12 @@ std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& wor
   Generator generator(words);
   std::vector<GeneratedLevel> levels;
   levels.reserve(positions.size());
+  const std::optional<LevelPosition> last =
+      ShippedLevelPositions().empty() ? std::nullopt : std::optional(ShippedLevelPositions().back());
   for (const LevelPosition& position : positions) {
-    auto level = generator.Make(position);
+    std::optional<GameLevel> level;
+    if (position == last) level = generator.MakeAround(position, kLastWheelWord);
+    if (!level) level = generator.Make(position);
     if (!level) {
       error = "no wheel word left for " + LevelName(position);
       return std::nullopt;

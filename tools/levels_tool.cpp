@@ -128,8 +128,9 @@ int Check(const std::vector<std::string>& args, const Settings& settings) {
   // A wrong folder is one mistake, not a missing file for every level.
   if (std::error_code ec; !std::filesystem::is_directory(levelsDir, ec))
     return UsageError(settings.contentDir.string() + " holds no levels/ folder (give --content-dir)");
+  const WordDefinitions definitions = WordDefinitions::Load(settings.contentDir / WordDefinitions::kFileInContent);
   const LevelGen::CheckReport report =
-      LevelGen::CheckLevels(levelsDir, LevelGen::ShippedLevelPositions(), sources->blocklist(), &*sources);
+      LevelGen::CheckLevels(levelsDir, LevelGen::ShippedLevelPositions(), sources->blocklist(), &*sources, &definitions);
   std::printf("%s\n%s\n", LevelGen::WorldTable(report.measures).c_str(), LevelGen::CurveTable(report.measures).c_str());
   for (const std::string& problem : report.problems) std::fprintf(stderr, "%s\n", problem.c_str());
   if (!report.Passed()) {

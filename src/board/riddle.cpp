@@ -22,15 +22,23 @@ bool Fits(const std::string& word) {
          std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
-// "noun: gloss" reads as "(noun) gloss"; a gloss that names the word would give it away.
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "noun: gloss" reads as "(noun) gloss". Only a word's own meaning makes a fair riddle (a
+// form's is its lemma's: "a form of BE"), and a gloss that names the word or its lemma
+// would give it away.
 std::optional<std::string> Clue(const WordDefinition& definition) {
-  if (definition.senses.empty()) return std::nullopt;
+  if (definition.senses.empty() || definition.lemma != definition.word) return std::nullopt;
   std::string sense = definition.senses.front();
   const size_t colon = sense.find(": ");
   if (colon != std::string::npos) sense = "(" + sense.substr(0, colon) + ") " + sense.substr(colon + 2);
-  std::string lower = sense;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower.find(definition.word) != std::string::npos) return std::nullopt;
+  const std::string lower = Lower(sense);
+  for (const std::string* named : {&definition.word, &definition.lemma}) {
+    if (lower.find(Lower(*named)) != std::string::npos) return std::nullopt;
+  }
   return sense;
 }
 

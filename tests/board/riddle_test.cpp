@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
+
+#include <unistd.h>
 
 #include "board/riddle.h"
 #include "board/word_definitions.h"
@@ -56,6 +59,26 @@ TEST(Riddle, ASeedGivesTheSameRiddleAndTooFewWordsGiveNone) {
   EXPECT_EQ(a->choices, b->choices);
   SeededRandom random(1);
   EXPECT_FALSE(Riddle::Make(WordDefinitions{}, random, 4));
+}
+
+// Of these, only DOG's and TEA's meanings are their own and keep quiet about the word:
+// CAT's gloss names it, DOGS is a form of DOG, and OWN's gloss says "own".
+TEST(Riddle, OnlyAWordWithItsOwnMeaningThatDoesNotNameItIsAsked) {
+  const auto file = std::filesystem::temp_directory_path() / ("lumora_riddle_" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(file) << "cat\tnoun: a cat, as kept in houses\n"
+                      << "dog\tnoun: a domesticated carnivore\n"
+                      << "dogs\t@dog\n"
+                      << "own\tverb: have as one's own\n"
+                      << "tea\tnoun: a beverage made by steeping leaves\n";
+  const WordDefinitions definitions = WordDefinitions::Load(file);
+  std::filesystem::remove(file);
+  std::set<std::string> asked;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SeededRandom random(seed);
+    const auto riddle = Riddle::Make(definitions, random, 2);
+    if (riddle) asked.insert(riddle->choices[static_cast<size_t>(riddle->answer)]);
+  }
+  EXPECT_EQ(asked, (std::set<std::string>{"DOG", "TEA"}));
 }
 
 }  // namespace

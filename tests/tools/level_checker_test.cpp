@@ -40,8 +40,10 @@ constexpr LevelPosition kSecond{0, 0, 1};
 TEST_F(LevelCheckerTest, ShippedLevelsPass) {
   const WordSources* sources = Testing::InstalledSources();
   if (!sources) GTEST_SKIP() << "a word source (SCOWL, word frequencies, WordNet) is not installed";
-  const CheckReport report =
-      CheckLevels(Testing::ShippedLevelsDir(), ShippedLevelPositions(), sources->blocklist(), sources);
+  const WordDefinitions definitions =
+      WordDefinitions::Load(Testing::ContentDir() / WordDefinitions::kFileInContent);
+  const CheckReport report = CheckLevels(Testing::ShippedLevelsDir(), ShippedLevelPositions(), sources->blocklist(),
+                                         sources, &definitions);
   EXPECT_EQ(report.levelsChecked, static_cast<int>(ShippedLevelPositions().size()));
   EXPECT_EQ(report.measures.size(), ShippedLevelPositions().size());
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
@@ -52,6 +54,20 @@ TEST_F(LevelCheckerTest, AGoodLevelPasses) {
   const CheckReport report = CheckLevels(dir_, {kFirst}, blocklist_);
   EXPECT_TRUE(report.Passed()) << (report.problems.empty() ? "" : report.problems[0]);
   EXPECT_EQ(report.levelsChecked, 1);
+}
+
+TEST_F(LevelCheckerTest, AnAnswerWithoutAMeaningFailsAndABonusWordNeedsNone) {
+  // Beside the levels folder, where no file may be that is not a level.
+  std::filesystem::path file = dir_;
+  file += ".definitions.txt";
+  std::ofstream(file) << "ate\t@eat\neat\tverb: take in solid food\n";
+  const WordDefinitions definitions = WordDefinitions::Load(file);
+  std::filesystem::remove(file);
+  Write(kFirst, {"tea", "ate|eat|tea", "eta"});
+  const CheckReport report = CheckLevels(dir_, {kFirst}, blocklist_, nullptr, &definitions);
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_EQ(report.problems[0],
+            "World_0/SubWorld_0/Level_0: meaning: answer \"tea\" has no definition in words/definitions.txt");
 }
 
 TEST_F(LevelCheckerTest, EachBrokenRuleIsNamedWithItsLevel) {

@@ -1,6 +1,8 @@
 #include "board/word_definitions.h"
 
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -59,21 +61,94 @@ TEST(ShippedDefinitionsTest, DefinesAFoundWordAndKeepsWordNetsLicenceBesideIt) {
   EXPECT_TRUE(std::filesystem::exists(Testing::ContentDir() / "words" / "WORDNET_LICENSE.txt"));
 }
 
-TEST(DefinitionsFileTest, CompilesSensesFromWordNetWithFormsPointingAtTheirLemma) {
+// WordNet and the list written for the game, as `levels generate` reads them.
+struct MeaningSources {
+  std::optional<WordNet> wordnet;
+  WordDefinitions written;
   std::string error;
-  const auto wordnet = WordNet::Load(WordNet::kDefaultDir, error);
-  if (!wordnet) GTEST_SKIP() << error;
-  const std::string text = DefinitionsFileText(*wordnet, {"dogs", "newton", "the", "walked"});
+};
+
+const MeaningSources& InstalledMeanings() {
+  static const MeaningSources sources = [] {
+    MeaningSources loaded;
+    loaded.wordnet = WordNet::Load(WordNet::kDefaultDir, loaded.error);
+    loaded.written = WordDefinitions::Load(WordSourcePaths{}.writtenDefinitions);
+    return loaded;
+  }();
+  return sources;
+}
+
+// The compiled file for these words, read back as the game reads it.
+WordDefinitions Compiled(const std::set<std::string>& words) {
+  const MeaningSources& sources = InstalledMeanings();
+  const auto file = Testing::TestTempDir("lumora_compiled") / "definitions.txt";
+  std::ofstream(file, std::ios::binary) << DefinitionsFileText(*sources.wordnet, sources.written, words);
+  WordDefinitions definitions = WordDefinitions::Load(file);
+  std::filesystem::remove_all(file.parent_path());
+  return definitions;
+}
+
+TEST(DefinitionsFileTest, CompilesSensesFromWordNetWithFormsPointingAtTheirLemma) {
+  const MeaningSources& sources = InstalledMeanings();
+  if (!sources.wordnet) GTEST_SKIP() << sources.error;
+  const std::string text = DefinitionsFileText(*sources.wordnet, sources.written, {"dogs", "newton", "walked"});
   EXPECT_NE(text.find("\ndog\tnoun: a member of the genus Canis"), std::string::npos) << text;
   EXPECT_NE(text.find("\ndogs\t@dog\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nwalked\t@walk\n"), std::string::npos) << text;
   // The unit before the physicist: a name only when the word means nothing else.
   EXPECT_NE(text.find("\nnewton\tnoun: a unit of force"), std::string::npos) << text;
-  EXPECT_EQ(text.find("\nthe\t"), std::string::npos) << text;
-  EXPECT_EQ(text, DefinitionsFileText(*wordnet, {"the", "walked", "newton", "dogs"}));
-  EXPECT_TRUE(wordnet->IsNameFirst("wright"));
-  EXPECT_FALSE(wordnet->IsNameFirst("west"));
-  EXPECT_FALSE(wordnet->IsNameFirst("what"));
+  EXPECT_EQ(text, DefinitionsFileText(*sources.wordnet, sources.written, {"walked", "newton", "dogs"}));
+  EXPECT_TRUE(sources.wordnet->IsNameFirst("wright"));
+  EXPECT_FALSE(sources.wordnet->IsNameFirst("west"));
+  EXPECT_FALSE(sources.wordnet->IsNameFirst("what"));
+}
+
+// Common inflected and little words, each shown through its own lemma in the first line
+// of meaning; where WordNet has the lemma, a piece of that first sense.
+TEST(DefinitionsFileTest, InflectedAndLittleWordsAreExplainedThroughTheirOwnLemma) {
+  const MeaningSources& sources = InstalledMeanings();
+  if (!sources.wordnet) GTEST_SKIP() << sources.error;
+  struct Case {
+    const char* word;
+    const char* lemma;
+    const char* firstSense;  // a piece of the first line of meaning
+  };
+  const Case cases[] = {
+      {"are", "be", "have the quality of being"},   {"was", "be", "have the quality of being"},
+      {"were", "be", "have the quality of being"},  {"been", "be", "have the quality of being"},
+      {"has", "have", "possess"},                    {"had", "have", "possess"},
+      {"ate", "eat", "take in solid food"},          {"sat", "sit", "be seated"},
+      {"saw", "see", "perceive by sight"},           {"seen", "see", "perceive by sight"},
+      {"men", "man", "adult person who is male"},    {"went", "go", "change location"},
+      {"gone", "go", "change location"},             {"did", "do", "carry out"},
+      {"does", "do", "carry out"},                   {"said", "say", "express in words"},
+      {"told", "tell", "express in words"},          {"leaves", "leaf", "organ of photosynthesis"},
+      {"eyes", "eye", "the organ of sight"},         {"teeth", "tooth", "bonelike structures"},
+      {"feet", "foot", "below the ankle"},          {"shots", "shoot", ""},
+      {"owners", "owner", "owns"},                   {"bees", "bee", "insect"},
+      {"his", "his", "belonging to him"},            {"its", "its", "belonging to it"},
+      {"her", "her", "the woman, girl"},             {"she", "she", "the woman, girl"},
+      {"the", "the", "the one already known"},       {"and", "and", "joins words"},
+      {"him", "him", "the man, boy"},                {"hers", "hers", "belonging to her"},
+      {"how", "how", "in what way"},                 {"for", "for", "given to or used by"},
+      {"else", "else", "other"},                     {"hey", "hey", "attention"},
+      {"aye", "aye", "yes"},                         {"gotta", "gotta", "have got to"},
+      {"heck", "heck", "annoyance"},                 {"us", "us", "the speaker"},
+      {"can", "can", "be able to"},                  {"will", "will", "to come"},
+  };
+  std::set<std::string> words;
+  for (const Case& c : cases) words.insert(c.word);
+  const WordDefinitions definitions = Compiled(words);
+  for (const Case& c : cases) {
+    const auto definition = definitions.Find(c.word);
+    ASSERT_TRUE(definition) << c.word << " has a meaning";
+    EXPECT_EQ(definition->lemma, c.lemma) << c.word;
+    const std::vector<std::string> lines = DefinitionLines(c.word, definitions);
+    ASSERT_GE(lines.size(), 2u) << c.word;
+    EXPECT_NE(lines[1].find(c.firstSense), std::string::npos) << c.word << ": " << lines[1];
+    // Names come only when a word means nothing else: no goddess for ATE, no Saturday for SAT.
+    for (const std::string& line : lines) EXPECT_EQ(line.find("goddess"), std::string::npos) << c.word;
+  }
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 class LevelChecks {
  public:
-  LevelChecks(const Blocklist& blocklist, const WordSources* sources, CheckReport& report)
-      : blocklist_(blocklist), sources_(sources), report_(report) {}
+  LevelChecks(const Blocklist& blocklist, const WordSources* sources, const WordDefinitions* definitions,
+              CheckReport& report)
+      : blocklist_(blocklist), sources_(sources), definitions_(definitions), report_(report) {}
 
   void Check(const LevelPosition& position, const GameLevel& level) {
     name_ = LevelName(position);
@@ -42,6 +43,10 @@ class LevelChecks {
         Fail("never an answer", "answer " + Quoted(answer) + " may only be a bonus word");
       }
       if (!seenAnswers.insert(BoardLayoutMath::ToLowerAnswer(answer)).second) Fail("duplicate", "answer " + Quoted(answer) + " repeats");
+      // A found row the player taps must say what its word means.
+      if (definitions_ && !definitions_->Find(answer)) {
+        Fail("meaning", "answer " + Quoted(answer) + " has no definition in " + WordDefinitions::kFileInContent);
+      }
     }
     std::set<std::string> seenBonus;
     for (const std::string& word : bonus) {
@@ -108,6 +113,7 @@ class LevelChecks {
 
   const Blocklist& blocklist_;
   const WordSources* sources_;
+  const WordDefinitions* definitions_;
   CheckReport& report_;
   std::string name_;
   std::map<std::string, std::string> wheels_;
@@ -116,9 +122,10 @@ class LevelChecks {
 }  // namespace
 
 CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vector<LevelPosition>& expected,
-                        const Blocklist& blocklist, const WordSources* sources) {
+                        const Blocklist& blocklist, const WordSources* sources,
+                        const WordDefinitions* definitions) {
   CheckReport report;
-  LevelChecks checks(blocklist, sources, report);
+  LevelChecks checks(blocklist, sources, definitions, report);
   std::set<std::filesystem::path> expectedFiles;
   for (const LevelPosition& position : expected) {
     const std::filesystem::path file = Utils::LevelFilePath(levelsDir, position.world, position.subWorld, position.level);

@@ -3,11 +3,13 @@
 // well formed, spelled from its wheel, with no never-accepted word in any field and no
 // never-an-answer word among its answers, near its point of the difficulty curve, with a
 // wheel no other level uses, and readable on the game's board. Given the word sources it
-// also refuses answers rarer than the curve allows and measures every level.
+// also refuses answers rarer than the curve allows and measures every level; given the
+// shipped definitions it refuses an answer the board could not explain.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "board/word_definitions.h"
 #include "tools/levelgen/blocklist.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_measures.h"
@@ -24,8 +26,10 @@ struct CheckReport {
   bool Passed() const { return problems.empty(); }
 };
 
-// Without sources only the blocklist judges words (no rarity rule, no measures).
+// Without sources only the blocklist judges words (no rarity rule, no measures); without
+// definitions no answer is asked for its meaning.
 CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vector<LevelPosition>& expected,
-                        const Blocklist& blocklist, const WordSources* sources = nullptr);
+                        const Blocklist& blocklist, const WordSources* sources = nullptr,
+                        const WordDefinitions* definitions = nullptr);
 
 }  // namespace Lumora::LevelGen

@@ -253,7 +253,12 @@ bool GenerateLevelFiles(const WordSourcePaths& sources, const GenerationOutputs&
   const auto levels = GenerateLevels(*words, progress, error);
   if (!levels) return false;
   if (!WriteLevels(outputs.levelsDir, *levels, error)) return false;
-  return WriteDefinitionsFile(outputs.definitionsFile, *words->wordnet(), LevelWords(*levels), error);
+  if (std::error_code ec; !std::filesystem::is_regular_file(sources.writtenDefinitions, ec)) {
+    error = "cannot read " + sources.writtenDefinitions.string();
+    return false;
+  }
+  const WordDefinitions written = WordDefinitions::Load(sources.writtenDefinitions);
+  return WriteDefinitionsFile(outputs.definitionsFile, *words->wordnet(), written, LevelWords(*levels), error);
 }
 
 }  // namespace Lumora::LevelGen

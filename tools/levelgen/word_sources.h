@@ -20,6 +20,8 @@ struct WordSourcePaths {
   std::filesystem::path blocklist = Blocklist::DefaultDir();
   std::filesystem::path frequencies = WordFrequencies::DefaultFile();
   std::filesystem::path wordnet = WordNet::kDefaultDir;
+  // The meanings written for the game of the words WordNet lacks (definitions_file.h).
+  std::filesystem::path writtenDefinitions = Blocklist::DefaultDir() / "written_definitions.txt";
 };
 
 class WordSources {

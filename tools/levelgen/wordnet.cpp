@@ -1,5 +1,7 @@
 #include "tools/levelgen/wordnet.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "board/board_layout.h"
@@ -91,35 +93,122 @@ std::optional<WordNet> WordNet::Load(const std::filesystem::path& dir, std::stri
       while (fields >> base) part.exceptions.emplace(form, base);
     }
   }
+  std::string counts;
+  if (!ReadTextFile(dir / "cntlist.rev", counts) || !wordnet.ReadSenseCounts(counts)) {
+    error = "cannot read WordNet's " + (dir / "cntlist.rev").string() + " (Debian package wordnet-base)";
+    return std::nullopt;
+  }
   return wordnet;
+}
+
+bool WordNet::ReadSenseCounts(const std::string& text) {
+  // lemma%ss_type:lex_filenum:lex_id:head_word:head_id sense_number tag_cnt; ss_type 5 is
+  // an adjective satellite, filed with the adjectives.
+  constexpr PartOfSpeech kBySynsetType[] = {PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective,
+                                            PartOfSpeech::Adverb, PartOfSpeech::Adjective};
+  std::istringstream lines(text);
+  std::string line;
+  size_t read = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string key;
+    int sense = 0, count = 0;
+    if (!(fields >> key >> sense >> count) || sense <= 0) continue;
+    const size_t percent = key.find('%');
+    if (percent == std::string::npos || percent + 1 >= key.size()) continue;
+    const int type = key[percent + 1] - '1';
+    if (type < 0 || type >= static_cast<int>(std::size(kBySynsetType))) continue;
+    std::vector<int>& senses = Part(kBySynsetType[type]).senseCounts[BoardLayoutMath::ToLowerAnswer(key.substr(0, percent))];
+    if (senses.size() <= static_cast<size_t>(sense)) senses.resize(static_cast<size_t>(sense) + 1, 0);
+    senses[static_cast<size_t>(sense)] += count;
+    ++read;
+  }
+  return read > 0;
 }
 
 bool WordNet::Has(PartOfSpeech pos, std::string_view lemma) const { return Part(pos).index.count(lemma) > 0; }
 
-std::optional<std::string> WordNet::BaseOf(std::string_view word, PartOfSpeech pos) const {
-  const PosData& part = Part(pos);
-  const auto [first, last] = part.exceptions.equal_range(word);
-  for (auto it = first; it != last; ++it) {
-    if (Has(pos, it->second)) return it->second;
+std::vector<WordNet::Candidate> WordNet::Candidates(std::string_view word) const {
+  const std::string lower = BoardLayoutMath::ToLowerAnswer(word);
+  std::vector<Candidate> candidates;
+  const auto add = [&](std::string lemma, int count) {
+    for (Candidate& known : candidates) {
+      if (known.lemma != lemma) continue;
+      if (&known != &candidates.front()) known.count += count;
+      return;
+    }
+    candidates.push_back({std::move(lemma), count});
+  };
+  bool ownCommonSense = false;
+  for (PartOfSpeech pos : kAllParts) {
+    for (const WordSense& sense : Senses(lower, pos)) ownCommonSense = ownCommonSense || !sense.nameOnly;
   }
-  for (const Detachment& rule : kDetachments[static_cast<int>(pos)]) {
-    if (word.size() <= rule.ending.size() || !word.ends_with(rule.ending)) continue;
-    std::string base(word.substr(0, word.size() - rule.ending.size()));
-    base += rule.replacement;
-    if (Has(pos, base)) return base;
+  if (HasAny(lower)) add(lower, CommonTaggedCount(lower));
+  bool ruleMatched = false;
+  for (PartOfSpeech pos : kAllParts) {
+    const PosData& part = Part(pos);
+    // A base counts by its senses of the part of speech it was reached through.
+    const auto addBase = [&](std::string base) {
+      if (!Has(pos, base)) return false;
+      bool common = false;
+      for (const WordSense& sense : Senses(base, pos)) common = common || !sense.nameOnly;
+      const int count = CommonTaggedCount(base, pos);
+      add(std::move(base), count);
+      return common;
+    };
+    // An irregular form is listed as one whatever else the word is ("saw" is also a form
+    // of "see").
+    const auto [first, last] = part.exceptions.equal_range(lower);
+    for (auto it = first; it != last; ++it) static_cast<void>(addBase(it->second));
+    // The suffix rules read a word that means nothing of its own but names ("was"); of a
+    // word that does, only a noun's plural ("eyes" is also the plural of "eye"), so that
+    // "bed" is no form of "be" and "owner" no comparative of "own".
+    // The first part of speech whose rules reach a common word ends them: "bees" are bees,
+    // not "be" + "es".
+    if (ruleMatched || (ownCommonSense && !(pos == PartOfSpeech::Noun && Has(pos, lower)))) continue;
+    for (const Detachment& rule : kDetachments[static_cast<int>(pos)]) {
+      if (lower.size() <= rule.ending.size() || !lower.ends_with(rule.ending)) continue;
+      if (addBase(lower.substr(0, lower.size() - rule.ending.size()) + std::string(rule.replacement))) ruleMatched = true;
+    }
   }
-  return std::nullopt;
+  return candidates;
+}
+
+std::vector<std::string> WordNet::Lemmas(std::string_view word) const {
+  std::vector<std::string> lemmas;
+  for (Candidate& candidate : Candidates(word)) lemmas.push_back(std::move(candidate.lemma));
+  return lemmas;
 }
 
 std::optional<std::string> WordNet::Lemma(std::string_view word) const {
-  const std::string lower = BoardLayoutMath::ToLowerAnswer(word);
-  for (PartOfSpeech pos : kAllParts) {
-    if (Has(pos, lower)) return lower;
+  const std::vector<Candidate> candidates = Candidates(word);
+  if (candidates.empty()) return std::nullopt;
+  // A name counts for nothing here: "sat" is read as "sit", not as Saturday. On a tie the
+  // word itself, which comes first, stays.
+  const Candidate* best = &candidates.front();
+  for (const Candidate& candidate : candidates) {
+    if (candidate.count > best->count) best = &candidate;
   }
+  return best->lemma;
+}
+
+bool WordNet::HasAny(std::string_view lemma) const {
   for (PartOfSpeech pos : kAllParts) {
-    if (auto base = BaseOf(lower, pos)) return base;
+    if (Has(pos, lemma)) return true;
   }
-  return std::nullopt;
+  return false;
+}
+
+int WordNet::CommonTaggedCount(std::string_view lemma, PartOfSpeech pos) const {
+  int count = 0;
+  for (const WordSense& sense : Senses(lemma, pos)) count += sense.nameOnly ? 0 : sense.taggedCount;
+  return count;
+}
+
+int WordNet::CommonTaggedCount(std::string_view lemma) const {
+  int count = 0;
+  for (PartOfSpeech pos : kAllParts) count += CommonTaggedCount(lemma, pos);
+  return count;
 }
 
 int WordNet::TaggedCount(std::string_view lemma, PartOfSpeech pos) const {
@@ -132,7 +221,12 @@ std::vector<WordSense> WordNet::Senses(std::string_view lemma, PartOfSpeech pos)
   const PosData& part = Part(pos);
   const auto it = part.index.find(lemma);
   if (it == part.index.end()) return senses;
-  for (long offset : it->second.offsets) {
+  const auto counts = part.senseCounts.find(lemma);
+  for (size_t i = 0; i < it->second.offsets.size(); ++i) {
+    const long offset = it->second.offsets[i];
+    const size_t senseNumber = i + 1;
+    const int taggedCount =
+        counts != part.senseCounts.end() && senseNumber < counts->second.size() ? counts->second[senseNumber] : 0;
     if (offset < 0 || static_cast<size_t>(offset) >= part.data.size()) continue;
     const size_t end = part.data.find('\n', static_cast<size_t>(offset));
     const std::string_view line = std::string_view(part.data).substr(offset, end - offset);
@@ -142,7 +236,7 @@ std::vector<WordSense> WordNet::Senses(std::string_view lemma, PartOfSpeech pos)
     fields >> skip >> skip >> skip >> count;
     const int words = static_cast<int>(std::stoul(count, nullptr, 16));
     bool lowerSpelling = false, capitalSpelling = false;
-    for (int i = 0; i < words; ++i) {
+    for (int w = 0; w < words; ++w) {
       std::string spelled, lexId;
       fields >> spelled >> lexId;
       const size_t marker = spelled.find('(');  // adjective markers such as "(a)"
@@ -150,7 +244,7 @@ std::vector<WordSense> WordNet::Senses(std::string_view lemma, PartOfSpeech pos)
       if (BoardLayoutMath::ToLowerAnswer(spelled) != lemma) continue;
       (HasCapital(spelled) ? capitalSpelling : lowerSpelling) = true;
     }
-    senses.push_back({pos, GlossOf(line), capitalSpelling && !lowerSpelling});
+    senses.push_back({pos, GlossOf(line), capitalSpelling && !lowerSpelling, taggedCount});
   }
   return senses;
 }

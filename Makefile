@@ -3,6 +3,8 @@
 # make sanitize — the whole suite again under AddressSanitizer and UBSan (build-asan/).
 # make fuzz — build the libFuzzer harnesses with clang (build-fuzz/) and run each for
 #   FUZZ_SECONDS (default 7: about a minute in all); longer runs: see README.
+# make package — the Debian package lumora_<version>_amd64.deb (build-package/); make package-test
+#   checks it with lintian, installs it, starts it under Xvfb and removes it (as root or through sudo).
 # make web — the browser build (build-web/); make web-serve plays it on localhost; make web-test tests it.
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -12,7 +14,7 @@ SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 7
 
-.PHONY: deps configure build game play test sanitize fuzz bench clean
+.PHONY: deps configure build game play test sanitize fuzz bench clean package package-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -47,11 +49,25 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# A release build of the game alone, hardened as Debian builds its packages, then CPack.
+PACKAGE_BUILD ?= build-package
+PACKAGE_HARDENING = -DCMAKE_CXX_FLAGS="-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
+  -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now"
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DLUMORA_SYSTEM_FONTS=ON \
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $(PACKAGE_HARDENING) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target lumora lumora_docs
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >cpack.log 2>&1 || { tail -n 20 cpack.log >&2; exit 1; }
+	@ls $(PACKAGE_BUILD)/lumora_*_amd64.deb
+
+package-test: package
+	@bash scripts/package/test.sh $(PACKAGE_BUILD)
+
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_SITE) $(WEB_WORK)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_SITE) $(WEB_WORK)
 
 # The browser build: a static site in build-web/ (intermediate files in build-web.work/).
 WEB_SITE ?= build-web

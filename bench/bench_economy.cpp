@@ -3,15 +3,15 @@
 // idle game-screen frame measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include "board/extra_word_dialog.h"
+#include "board/bonus/extra_word_dialog.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
-#include "platform/settings.h"
-#include "rewards/coin_fly_controller.h"
-#include "rewards/flying_ruby_drevak.h"
-#include "rewards/promised_rubies.h"
-#include "rewards/ruby_templates.h"
+#include "config/settings.h"
+#include "rewards/currency/coin_fly_controller.h"
+#include "rewards/currency/flying_ruby_drevak.h"
+#include "rewards/currency/promised_rubies.h"
+#include "rewards/currency/ruby_templates.h"
 #include "screens/game_economy.h"
 #include "screens/scene_flow.h"
 #include "storage/game_state.h"

@@ -11,14 +11,14 @@
 
 #include "bench/bare_sdl_baseline.h"
 
-#include "board/pan.h"
+#include "board/wheel/pan.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/scene_drawer.h"
-#include "platform/sdl_context.h"
-#include "platform/sdl_renderer.h"
-#include "platform/settings.h"
+#include "platform/desktop/sdl_context.h"
+#include "platform/desktop/sdl_renderer.h"
+#include "config/settings.h"
 #include "ui/palette.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"

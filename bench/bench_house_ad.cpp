@@ -6,18 +6,18 @@
 
 #include <memory>
 
-#include "board/pan.h"
+#include "board/wheel/pan.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/renderer.h"
 #include "engine/service_context.h"
-#include "platform/ad_settings.h"
-#include "platform/settings.h"
+#include "config/ad_settings.h"
+#include "config/settings.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
-#include "services/ad_controller.h"
-#include "services/house_ad_player.h"
-#include "services/house_ads.h"
+#include "services/ads/ad_controller.h"
+#include "services/ads/house_ad_player.h"
+#include "services/ads/house_ads.h"
 #include "storage/game_state.h"
 
 namespace Lumora {

@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/board_layout.h"
-#include "board/board_metrics.h"
-#include "board/level_loader.h"
-#include "board/word_definitions.h"
-#include "platform/settings.h"
+#include "content/board_layout.h"
+#include "content/board_metrics.h"
+#include "content/level_loader.h"
+#include "content/word_definitions.h"
+#include "config/settings.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_generator.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/null_renderer.h"
-#include "platform/sdl_renderer.h"
+#include "platform/desktop/sdl_renderer.h"
 
 namespace Lumora {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
-#include "platform/settings.h"
+#include "config/settings.h"
 #include "screens/first_screen.h"
 #include "screens/game_screen.h"
 #include "screens/home_screen.h"

@@ -18,10 +18,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
-#include "platform/sqlite_prefs_store.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 #include "storage/csecure_prefs.h"
 #include "storage/secure_prefs_config.h"
 

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "board/game_config.h"
-#include "board/line_drawer.h"
-#include "board/mono_utils.h"
-#include "board/pan.h"
-#include "board/text_preview.h"
-#include "board/wheel_templates.h"
-#include "board/word_region.h"
+#include "board/level/game_config.h"
+#include "board/swipe/line_drawer.h"
+#include "board/level/mono_utils.h"
+#include "board/wheel/pan.h"
+#include "board/swipe/text_preview.h"
+#include "board/wheel/wheel_templates.h"
+#include "board/level/word_region.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input_event.h"

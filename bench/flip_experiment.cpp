@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/service_context.h"
-#include "platform/sqlite_prefs_store.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
 

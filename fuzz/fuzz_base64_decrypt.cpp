@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 #include "storage/csecure_prefs.h"
 #include "storage/secure_prefs_error.h"
 

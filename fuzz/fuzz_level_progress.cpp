@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/word_region.h"
+#include "board/level/word_region.h"
 #include "fuzz_support.h"
 #include "storage/csecure_prefs.h"
 #include "storage/prefs.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/sqlite_prefs_store.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace Lumora;

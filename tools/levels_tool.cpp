@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/board_layout.h"
-#include "board/level_loader.h"
-#include "board/word_definitions.h"
+#include "content/board_layout.h"
+#include "content/level_loader.h"
+#include "content/word_definitions.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_checker.h"
 #include "tools/levelgen/level_generator.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 // args are the words after "levels"; returns the process exit code.

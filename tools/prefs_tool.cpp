@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/game_prefs_store.h"
+#include "platform/portable/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "storage/csecure_prefs.h"

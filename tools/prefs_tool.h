@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 // args are the words after "prefs"; returns the process exit code.

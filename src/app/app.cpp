@@ -10,9 +10,9 @@
 #include "app/notify_tool.h"
 #include "app/started_wall_clock.h"
 #include "engine/debugger.h"
-#include "platform/ad_settings.h"
-#include "platform/service_settings.h"
-#include "platform/settings.h"
+#include "config/ad_settings.h"
+#include "config/service_settings.h"
+#include "config/settings.h"
 #include "tools/levels_tool.h"
 #include "tools/prefs_tool.h"
 

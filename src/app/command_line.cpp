@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "platform/renderer_choice.h"
+#include "platform/portable/renderer_choice.h"
 #include "storage/number_text.h"
 
 namespace Lumora {

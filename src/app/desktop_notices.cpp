@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/xdg_url_opener.h"
+#include "platform/desktop/xdg_url_opener.h"
 
 namespace Lumora {
 

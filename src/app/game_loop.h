@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 

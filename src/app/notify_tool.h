@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 

@@ -2,7 +2,7 @@
 // The desktop window's size and full screen, kept with the saved data from one run to the
 // next. Nothing is written for a player who left the window as it opened, so that a default
 // size never outlives a move to a larger screen.
-#include "platform/sdl_window.h"
+#include "platform/desktop/sdl_window.h"
 
 namespace Lumora {
 

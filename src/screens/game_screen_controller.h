@@ -2,7 +2,7 @@
 // Runs one visit of the game screen: loads the current level into the wheel and the
 // board, answers the back key (the pause menu), and on completion stops the board's input,
 // advances the position and shows the Win dialog.
-#include "board/main_controller.h"
+#include "board/level/main_controller.h"
 #include "storage/level_position.h"
 #include "engine/action.h"
 

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
-#include "rewards/daily_reward_view.h"
-#include "rewards/daily_rewards_manager.h"
+#include "rewards/daily/daily_reward_view.h"
+#include "rewards/daily/daily_rewards_manager.h"
 
 namespace Lumora {
 

@@ -4,13 +4,13 @@
 #include <numbers>
 #include <vector>
 
-#include "board/riddle_quiz.h"
+#include "rewards/gifts/riddle_quiz.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
-#include "rewards/lucky_wheel.h"
-#include "rewards/timed_gift.h"
+#include "rewards/gifts/lucky_wheel.h"
+#include "rewards/gifts/timed_gift.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/palette.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "board/board_layout.h"
-#include "board/level_loader.h"
+#include "content/board_layout.h"
+#include "content/level_loader.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sorting_layer.h"
-#include "rewards/notification_controller.h"
-#include "rewards/push_notification_drevak.h"
-#include "rewards/push_notification_rewards_claim_panel.h"
+#include "rewards/notifications/notification_controller.h"
+#include "rewards/notifications/push_notification_drevak.h"
+#include "rewards/notifications/push_notification_rewards_claim_panel.h"
 #include "ui/palette.h"
 #include "ui/toast.h"
 #include "ui/ui_builder.h"

@@ -4,7 +4,7 @@
 #include "engine/sorting_layer.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "services/gtil.h"
+#include "services/analytics/gtil.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 

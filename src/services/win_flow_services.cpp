@@ -1,7 +1,7 @@
 #include "services/win_flow_services.h"
 
-#include "services/analytics_events.h"
-#include "services/in_app_review_manager.h"
+#include "services/analytics/analytics_events.h"
+#include "services/review/in_app_review_manager.h"
 
 namespace Lumora::WinFlowServices {
 

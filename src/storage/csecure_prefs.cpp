@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "storage/key_derivation_pool.h"

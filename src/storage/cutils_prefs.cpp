@@ -6,7 +6,7 @@
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/wall_clock.h"
-#include "platform/external_pages.h"
+#include "config/external_pages.h"
 #include "storage/pref_access.h"
 
 namespace Lumora::CUtils {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <span>
 
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 
 namespace Lumora {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 

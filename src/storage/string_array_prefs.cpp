@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 #include "engine/debugger.h"
 #include "storage/csecure_prefs.h"
 #include "storage/guarded_pref_read.h"

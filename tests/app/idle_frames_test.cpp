@@ -17,7 +17,7 @@
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "platform/sdl_renderer.h"
+#include "platform/desktop/sdl_renderer.h"
 #include "screens/game_screen_fixture.h"
 #include "ui/palette.h"
 #include "ui/timer_manager.h"

@@ -15,7 +15,7 @@
 
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
-#include "platform/sdl_renderer.h"
+#include "platform/desktop/sdl_renderer.h"
 #include "screens/game_screen_fixture.h"
 #include "ui/palette.h"
 

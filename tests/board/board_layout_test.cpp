@@ -1,4 +1,4 @@
-#include "board/board_layout.h"
+#include "content/board_layout.h"
 
 #include <cmath>
 #include <vector>

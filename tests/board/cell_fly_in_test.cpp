@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/cutils_geometry.h"
+#include "board/level/cutils_geometry.h"
 #include "board_fixture.h"
 #include "engine/tween.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/compliment.h"
-#include "board/praise_art.h"
+#include "board/level/compliment.h"
+#include "board/level/praise_art.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

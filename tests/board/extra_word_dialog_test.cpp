@@ -1,12 +1,12 @@
 // The bonus-word dialog: what it shows, the claim arithmetic, the rubies flying one by one
 // into the balance, and no ruby lost when the dialog or the game goes mid-claim.
-#include "board/extra_progress.h"
-#include "board/extra_word_dialog.h"
+#include "board/bonus/extra_progress.h"
+#include "board/bonus/extra_word_dialog.h"
 #include "board_fixture.h"
-#include "rewards/coin_fly_controller.h"
-#include "rewards/currency_controller.h"
-#include "rewards/promised_rubies.h"
-#include "rewards/ruby_templates.h"
+#include "rewards/currency/coin_fly_controller.h"
+#include "rewards/currency/currency_controller.h"
+#include "rewards/currency/promised_rubies.h"
+#include "rewards/currency/ruby_templates.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::BoardTest {

@@ -1,6 +1,6 @@
 // The bonus-word collector: a new bonus word flies into the bonus button and counts once per
 // level; the glow shows when the progress reaches the target; a repeat shows a short message.
-#include "board/extra_progress.h"
+#include "board/bonus/extra_progress.h"
 #include "board_fixture.h"
 #include "ui/ui_builder.h"
 

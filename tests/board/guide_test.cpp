@@ -1,7 +1,7 @@
 // Guides: shown and completed by the screen, done remembered in the encrypted store, and
 // one with a time limit completes itself.
-#include "board/guide.h"
-#include "board/guide_controller.h"
+#include "board/tutorial/guide.h"
+#include "board/tutorial/guide_controller.h"
 #include "board_fixture.h"
 #include "storage/csecure_prefs.h"
 

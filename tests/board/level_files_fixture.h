@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "board/level_loader.h"
+#include "content/level_loader.h"
 #include "engine/debugger.h"
-#include "platform/settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 

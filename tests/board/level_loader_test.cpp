@@ -1,4 +1,4 @@
-#include "board/level_loader.h"
+#include "content/level_loader.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,6 +1,6 @@
 // A level read ahead on a worker is exactly the level read on the spot, and only ever for
 // the file it was read from as that file stands.
-#include "board/level_preparation.h"
+#include "content/level_preparation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/line_drawer.h"
+#include "board/swipe/line_drawer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 

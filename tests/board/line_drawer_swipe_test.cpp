@@ -2,7 +2,7 @@
 
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
-#include "board/social_region.h"
+#include "board/level/social_region.h"
 #include "wheel_fixture.h"
 
 namespace Lumora::WheelTest {

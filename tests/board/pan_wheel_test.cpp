@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "board/plugin_extension.h"
+#include "board/wheel/plugin_extension.h"
 #include "engine/tween.h"
 #include "storage/cutils_lists.h"
 #include "wheel_fixture.h"

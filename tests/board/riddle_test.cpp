@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "board/riddle.h"
-#include "board/word_definitions.h"
+#include "content/riddle.h"
+#include "content/word_definitions.h"
 #include "engine/seeded_random.h"
 
 namespace Lumora {

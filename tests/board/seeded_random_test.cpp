@@ -8,7 +8,7 @@
 #include <numeric>
 #include <vector>
 
-#include "board/plugin_extension.h"
+#include "board/wheel/plugin_extension.h"
 
 namespace Lumora {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/game_config.h"
-#include "board/text_preview.h"
+#include "board/level/game_config.h"
+#include "board/swipe/text_preview.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"

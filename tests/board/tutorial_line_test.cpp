@@ -1,7 +1,7 @@
 // The tutorial line on its own, its hand moved by the test: the finger's selection rules,
 // the preview's letters, and no word ever submitted.
-#include "board/line_for_tutorial.h"
-#include "board/board_layout.h"
+#include "board/tutorial/line_for_tutorial.h"
+#include "content/board_layout.h"
 #include "wheel_fixture.h"
 
 namespace Lumora::WheelTest {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "board/board_fixture.h"
-#include "board/line_drawer.h"
-#include "board/pan.h"
-#include "board/social_region.h"
-#include "board/wheel_templates.h"
+#include "board/swipe/line_drawer.h"
+#include "board/wheel/pan.h"
+#include "board/level/social_region.h"
+#include "board/wheel/wheel_templates.h"
 #include "engine/input_event.h"
 
 namespace Lumora::WheelTest {

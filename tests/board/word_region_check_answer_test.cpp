@@ -2,7 +2,7 @@
 // and when the praise banner shows.
 #include <algorithm>
 
-#include "board/extra_word.h"
+#include "board/bonus/extra_word.h"
 #include "board_fixture.h"
 #include "engine/tween.h"
 

@@ -1,5 +1,5 @@
 // Loading a level onto the board, and saving / restoring a partly solved level.
-#include "board/board_layout.h"
+#include "content/board_layout.h"
 #include "board_fixture.h"
 #include "engine/debugger.h"
 #include "engine/tween.h"

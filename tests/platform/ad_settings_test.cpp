@@ -1,8 +1,8 @@
 // The ads settings: defaults that fill every request, and a wrong form named in one line.
 #include <gtest/gtest.h>
 
-#include "platform/ad_settings.h"
-#include "platform/settings.h"
+#include "config/ad_settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/atlas_shelves.h"
+#include "platform/soft/atlas_shelves.h"
 
 namespace Lumora {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/debugger.h"
 #include "platform/render_test_support.h"
-#include "platform/sdl_audio.h"
+#include "platform/desktop/sdl_audio.h"
 
 namespace Lumora {
 namespace {

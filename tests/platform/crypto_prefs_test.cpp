@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 
 namespace Lumora::Crypto {
 namespace {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/main_thread_queue.h"
-#include "platform/curl_web_client.h"
+#include "platform/desktop/curl_web_client.h"
 #include "support/main_loop_pump.h"
 
 extern char** environ;

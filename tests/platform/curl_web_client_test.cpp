@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/main_thread_queue.h"
-#include "platform/curl_web_client.h"
-#include "platform/service_settings.h"
+#include "platform/desktop/curl_web_client.h"
+#include "config/service_settings.h"
 #include "support/loopback_http_server.h"
 #include "support/main_loop_pump.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/desktop_notifications.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/prefs_dir_fixture.h"
 
 namespace Lumora {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/render_test_support.h"
-#include "platform/sdl_renderer.h"
+#include "platform/desktop/sdl_renderer.h"
 
 namespace Lumora {
 namespace {

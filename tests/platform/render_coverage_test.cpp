@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/render_test_support.h"
-#include "platform/sdl_renderer.h"
+#include "platform/desktop/sdl_renderer.h"
 
 namespace Lumora {
 namespace {

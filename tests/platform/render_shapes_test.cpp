@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/sdl_renderer.h"
+#include "platform/desktop/sdl_renderer.h"
 #include "platform/render_test_support.h"
 
 namespace Lumora {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/font_cache.h"
-#include "platform/label_atlas.h"
+#include "platform/desktop/font_cache.h"
+#include "platform/desktop/label_atlas.h"
 #include "platform/render_test_support.h"
-#include "platform/sdl_context.h"
-#include "platform/sdl_renderer.h"
+#include "platform/desktop/sdl_context.h"
+#include "platform/desktop/sdl_renderer.h"
 
 namespace Lumora {
 namespace {

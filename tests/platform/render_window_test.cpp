@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/render_test_support.h"
-#include "platform/settings.h"
-#include "platform/sdl_renderer.h"
-#include "platform/sdl_window.h"
+#include "config/settings.h"
+#include "platform/desktop/sdl_renderer.h"
+#include "platform/desktop/sdl_window.h"
 
 namespace Lumora {
 namespace {

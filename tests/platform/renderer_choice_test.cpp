@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/renderer_choice.h"
+#include "platform/portable/renderer_choice.h"
 
 namespace Lumora {
 namespace {

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/retained_canvas.h"
+#include "platform/soft/retained_canvas.h"
 
 namespace Lumora {
 namespace {

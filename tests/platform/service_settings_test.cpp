@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/service_settings.h"
-#include "platform/settings.h"
+#include "config/service_settings.h"
+#include "config/settings.h"
 
 namespace Lumora {
 namespace {

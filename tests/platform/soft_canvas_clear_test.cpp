@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/soft_canvas.h"
+#include "platform/soft/soft_canvas.h"
 
 namespace Lumora {
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/soft_canvas.h"
+#include "platform/soft/soft_canvas.h"
 
 namespace Lumora {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/plain_blend.h"
-#include "platform/soft_canvas.h"
+#include "platform/soft/soft_canvas.h"
 
 namespace Lumora {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/prefs_dir_fixture.h"
-#include "platform/sqlite_prefs_store.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 
 namespace Lumora {
 namespace {

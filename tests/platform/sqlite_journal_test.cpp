@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/prefs_dir_fixture.h"
-#include "platform/sqlite_prefs_store.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 
 namespace Lumora {
 namespace {

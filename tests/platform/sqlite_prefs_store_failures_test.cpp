@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "platform/prefs_dir_fixture.h"
-#include "platform/sqlite_prefs_store.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 
 namespace Lumora {
 namespace {

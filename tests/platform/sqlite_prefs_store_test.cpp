@@ -1,4 +1,4 @@
-#include "platform/sqlite_prefs_store.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,9 +11,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/data_dir_lock.h"
+#include "platform/desktop/data_dir_lock.h"
 #include "engine/debugger.h"
-#include "platform/game_prefs_store.h"
+#include "platform/portable/game_prefs_store.h"
 #include "platform/prefs_dir_fixture.h"
 
 namespace Lumora {

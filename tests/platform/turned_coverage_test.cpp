@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/soft_canvas.h"
-#include "platform/turned_coverage.h"
+#include "platform/soft/soft_canvas.h"
+#include "platform/soft/turned_coverage.h"
 
 namespace Lumora {
 namespace {

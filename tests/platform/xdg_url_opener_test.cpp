@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/xdg_url_opener.h"
+#include "platform/desktop/xdg_url_opener.h"
 
 namespace Lumora {
 namespace {

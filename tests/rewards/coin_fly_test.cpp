@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rewards/flying_ruby_drevak.h"
-#include "rewards/promised_rubies.h"
-#include "rewards/win_animarion_sounds.h"
-#include "rewards/win_animation_controller.h"
+#include "rewards/currency/flying_ruby_drevak.h"
+#include "rewards/currency/promised_rubies.h"
+#include "rewards/currency/win_animarion_sounds.h"
+#include "rewards/currency/win_animation_controller.h"
 #include "rewards_fixture.h"
 #include "engine/renderer.h"
 #include "engine/scene_drawer.h"

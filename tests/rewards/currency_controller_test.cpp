@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/fake_services.h"
-#include "rewards/currency_controller.h"
+#include "rewards/currency/currency_controller.h"
 #include "storage/csecure_prefs.h"
 
 namespace Lumora {

@@ -3,7 +3,7 @@
 // bits; the value written as a signed 64-bit decimal).
 #include <gtest/gtest.h>
 
-#include "rewards/local_date_form.h"
+#include "rewards/daily/local_date_form.h"
 #include "rewards/scoped_time_zone.h"
 
 namespace Lumora::RewardsTest {

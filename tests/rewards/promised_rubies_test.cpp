@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/sqlite_prefs_store.h"
-#include "rewards/promised_rubies.h"
+#include "platform/desktop/sqlite_prefs_store.h"
+#include "rewards/currency/promised_rubies.h"
 #include "rewards_fixture.h"
 #include "storage/csecure_prefs.h"
 

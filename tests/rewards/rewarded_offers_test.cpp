@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets.h"
-#include "rewards/currency_controller.h"
-#include "rewards/is_rewarded_ad_ready.h"
-#include "rewards/rewarded_button.h"
-#include "rewards/rewarded_video_dialog.h"
+#include "rewards/currency/currency_controller.h"
+#include "rewards/gifts/is_rewarded_ad_ready.h"
+#include "rewards/gifts/rewarded_button.h"
+#include "rewards/gifts/rewarded_video_dialog.h"
 #include "support/ads_fixture.h"
 #include "ui/dialog.h"
 #include "ui/dialog_look.h"

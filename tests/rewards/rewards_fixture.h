@@ -11,9 +11,9 @@
 #include "engine/game_object.h"
 #include "engine/fake_services.h"
 #include "engine/widgets.h"
-#include "rewards/coin_fly_controller.h"
-#include "rewards/currency_controller.h"
-#include "rewards/ruby_templates.h"
+#include "rewards/currency/coin_fly_controller.h"
+#include "rewards/currency/currency_controller.h"
+#include "rewards/currency/ruby_templates.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::RewardsTest {

@@ -1,8 +1,8 @@
 #include "game_screen_fixture.h"
 
-#include "board/cell.h"
-#include "board/definition_banner.h"
-#include "board/word_definitions.h"
+#include "board/level/cell.h"
+#include "board/definitions/definition_banner.h"
+#include "content/word_definitions.h"
 #include "engine/game_object.h"
 
 namespace Lumora {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "board/line_drawer.h"
-#include "board/pan.h"
+#include "board/swipe/line_drawer.h"
+#include "board/wheel/pan.h"
 #include "engine/draw_log_renderer.h"
 #include "engine/recorded_input.h"
 #include "engine/scene_drawer.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "board/line_word.h"
-#include "board/pan.h"
-#include "board/word_region.h"
+#include "board/level/line_word.h"
+#include "board/wheel/pan.h"
+#include "board/level/word_region.h"
 #include "engine/engine.h"
 #include "engine/fake_services.h"
-#include "platform/settings.h"
+#include "config/settings.h"
 #include "screens/game_screen_controller.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"

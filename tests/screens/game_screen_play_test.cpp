@@ -1,6 +1,6 @@
 #include "game_screen_fixture.h"
 
-#include "board/text_preview.h"
+#include "board/swipe/text_preview.h"
 #include "engine/animator.h"
 #include "engine/widgets.h"
 #include "screens/game_economy.h"

@@ -2,13 +2,13 @@
 // earns one, a tap on it reveals exactly one letter, and a found word restarts its clock.
 #include "game_screen_fixture.h"
 
-#include "board/cell.h"
-#include "board/flying_gift_manager.h"
-#include "board/hint_balloon.h"
-#include "board/line_word.h"
+#include "board/level/cell.h"
+#include "board/hints/flying_gift_manager.h"
+#include "board/hints/hint_balloon.h"
+#include "board/level/line_word.h"
 #include "engine/input_event.h"
-#include "rewards/gift_config.h"
-#include "rewards/push_notification_drevak.h"
+#include "rewards/gifts/gift_config.h"
+#include "rewards/notifications/push_notification_drevak.h"
 #include "ui/dialog_controller.h"
 
 namespace Lumora {

@@ -1,14 +1,14 @@
 // A hint paid for with a rewarded video on the real game screen and the desktop's house ads:
 // watched to the end it reveals a letter on a later frame; skipped it reveals none; while
 // the spot plays the wheel takes no drag.
-#include "board/cell.h"
-#include "board/line_word.h"
-#include "board/word_region.h"
+#include "board/level/cell.h"
+#include "board/level/line_word.h"
+#include "board/level/word_region.h"
 #include "engine/service_context.h"
 #include "game_screen_fixture.h"
-#include "platform/ad_settings.h"
-#include "services/house_ad_player.h"
-#include "services/house_ads.h"
+#include "config/ad_settings.h"
+#include "services/ads/house_ad_player.h"
+#include "services/ads/house_ads.h"
 
 namespace Lumora {
 namespace {

@@ -3,14 +3,14 @@
 // the claim panel's Spin and Start open the lucky wheel and the quiz.
 #include "game_screen_fixture.h"
 
-#include "board/riddle_quiz.h"
+#include "rewards/gifts/riddle_quiz.h"
 #include "engine/input_event.h"
 #include "engine/widgets.h"
-#include "rewards/currency_controller.h"
-#include "rewards/gift_config.h"
-#include "rewards/lucky_wheel.h"
-#include "rewards/push_notification_rewards_claim_panel.h"
-#include "rewards/reward_entry_points.h"
+#include "rewards/currency/currency_controller.h"
+#include "rewards/gifts/gift_config.h"
+#include "rewards/gifts/lucky_wheel.h"
+#include "rewards/notifications/push_notification_rewards_claim_panel.h"
+#include "rewards/notifications/reward_entry_points.h"
 #include "screens/home_gifts.h"
 #include "ui/dialog_controller.h"
 

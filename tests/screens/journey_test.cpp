@@ -14,7 +14,7 @@
 #include "screens/screen_fader.h"
 #include "screens/win_dialog.h"
 #include "storage/pref_access.h"
-#include "services/in_app_review_manager.h"
+#include "services/review/in_app_review_manager.h"
 #include "storage/prefs.h"
 #include "storage/remote_config_values.h"
 #include "ui/dialog.h"

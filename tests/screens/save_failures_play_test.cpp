@@ -5,8 +5,8 @@
 
 #include "engine/service_context.h"
 #include "game_screen_fixture.h"
-#include "board/extra_word.h"
-#include "platform/sqlite_prefs_store.h"
+#include "board/bonus/extra_word.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 #include "screens/save_notice.h"
 #include "storage/csecure_prefs.h"
 #include "storage/prefs.h"

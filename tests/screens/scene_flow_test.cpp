@@ -1,8 +1,8 @@
 #include <algorithm>
 #include "game_screen_fixture.h"
 
-#include "board/level_loader.h"
-#include "board/level_preparation.h"
+#include "content/level_loader.h"
+#include "content/level_preparation.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
 #include "screens/home_screen.h"

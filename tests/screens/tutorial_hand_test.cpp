@@ -3,11 +3,11 @@
 // for good at the player's first press.
 #include "game_screen_fixture.h"
 
-#include "board/line_drawer.h"
-#include "board/line_for_tutorial.h"
-#include "board/text_preview.h"
-#include "board/tutorial_hand.h"
-#include "board/wheel_templates.h"
+#include "board/swipe/line_drawer.h"
+#include "board/tutorial/line_for_tutorial.h"
+#include "board/swipe/text_preview.h"
+#include "board/tutorial/tutorial_hand.h"
+#include "board/wheel/wheel_templates.h"
 #include "engine/widgets.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"

@@ -1,9 +1,9 @@
-#include "board/pan.h"
-#include "board/word_region.h"
+#include "board/wheel/pan.h"
+#include "board/level/word_region.h"
 #include "engine/fake_online_services.h"
 #include "game_screen_fixture.h"
 #include "screens/progress_text.h"
-#include "services/in_app_review_manager.h"
+#include "services/review/in_app_review_manager.h"
 #include "storage/pref_access.h"
 #include "storage/remote_config_values.h"
 

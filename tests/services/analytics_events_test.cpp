@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "services/analytics_events.h"
-#include "services/analytics_initializer.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_initializer.h"
 #include "services_fixture.h"
 
 namespace Lumora {

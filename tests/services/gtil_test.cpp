@@ -1,5 +1,5 @@
 #include "engine/engine.h"
-#include "services/gtil.h"
+#include "services/analytics/gtil.h"
 #include "services_fixture.h"
 #include "storage/pref_access.h"
 

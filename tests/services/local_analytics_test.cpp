@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/curl_web_client.h"
-#include "services/local_analytics.h"
+#include "platform/desktop/curl_web_client.h"
+#include "services/analytics/local_analytics.h"
 #include "services_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/main_loop_pump.h"

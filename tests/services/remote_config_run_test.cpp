@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "engine/engine.h"
-#include "platform/curl_web_client.h"
-#include "services/web_remote_config.h"
+#include "platform/desktop/curl_web_client.h"
+#include "services/remote/web_remote_config.h"
 #include "services_fixture.h"
 #include "storage/pref_access.h"
 #include "storage/remote_config_values.h"

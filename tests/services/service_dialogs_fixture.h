@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/fake_online_services.h"
-#include "platform/service_settings.h"
+#include "config/service_settings.h"
 #include "services/home_services.h"
-#include "services/in_app_review_manager.h"
+#include "services/review/in_app_review_manager.h"
 #include "storage/csecure_prefs.h"
 #include "storage/remote_config_values.h"
 #include "ui/dialog_fixture.h"

@@ -15,7 +15,7 @@
 #include "engine/main_thread_queue.h"
 #include "engine/fake_services.h"
 #include "engine/service_context.h"
-#include "platform/service_settings.h"
+#include "config/service_settings.h"
 #include "storage/csecure_prefs.h"
 #include "engine/fake_online_services.h"
 #include "engine/fake_web_client.h"

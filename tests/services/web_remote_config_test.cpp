@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "platform/curl_web_client.h"
-#include "services/web_remote_config.h"
+#include "platform/desktop/curl_web_client.h"
+#include "services/remote/web_remote_config.h"
 #include "services_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/main_loop_pump.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 #include "storage/csecure_prefs.h"
 #include "storage/key_derivation_pool.h"
 #include "storage/key_prederivation.h"

@@ -9,7 +9,7 @@
 
 #include "engine/debugger.h"
 #include "engine/fake_services.h"
-#include "platform/settings.h"
+#include "config/settings.h"
 #include "storage/csecure_prefs.h"
 #include "storage/game_state.h"
 

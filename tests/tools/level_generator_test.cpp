@@ -10,8 +10,8 @@
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_measures.h"
 #include "tools/levelgen/prng.h"
-#include "board/board_layout.h"
-#include "board/word_definitions.h"
+#include "content/board_layout.h"
+#include "content/word_definitions.h"
 #include "storage/cutils_lists.h"
 
 namespace Lumora::LevelGen {

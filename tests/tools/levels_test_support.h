@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/level_loader.h"
+#include "content/level_loader.h"
 #include "tools/levelgen/word_sources.h"
 
 namespace Lumora::LevelGen::Testing {

@@ -1,4 +1,4 @@
-#include "board/word_definitions.h"
+#include "content/word_definitions.h"
 
 #include <fstream>
 #include <optional>

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/board_layout.h"
+#include "content/board_layout.h"
 #include "tools/levelgen/inflections.h"
 #include "tools/levelgen/text_file.h"
 

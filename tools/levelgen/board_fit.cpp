@@ -1,7 +1,7 @@
 #include "tools/levelgen/board_fit.h"
 
-#include "board/board_layout.h"
-#include "board/board_metrics.h"
+#include "content/board_layout.h"
+#include "content/board_metrics.h"
 
 namespace Lumora::LevelGen {
 

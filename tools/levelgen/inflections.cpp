@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/board_layout.h"
+#include "content/board_layout.h"
 
 namespace Lumora::LevelGen {
 

@@ -1,6 +1,6 @@
 #include "tools/levelgen/level_catalogue.h"
 
-#include "board/level_loader.h"
+#include "content/level_loader.h"
 #include "storage/level_counts.h"
 
 namespace Lumora::LevelGen {

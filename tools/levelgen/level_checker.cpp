@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "board/board_layout.h"
-#include "board/board_metrics.h"
-#include "board/level_loader.h"
+#include "content/board_layout.h"
+#include "content/board_metrics.h"
+#include "content/level_loader.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/board_fit.h"
 #include "tools/levelgen/difficulty_curve.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
-#include "board/board_layout.h"
-#include "board/level_loader.h"
+#include "content/board_layout.h"
+#include "content/level_loader.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/board_fit.h"
 #include "tools/levelgen/definitions_file.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/game_level.h"
+#include "content/game_level.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/word_sources.h"
 

@@ -3,7 +3,7 @@
 // order, two-space indented, ending in a newline; the same level always gives the same bytes.
 #include <string>
 
-#include "board/game_level.h"
+#include "content/game_level.h"
 
 namespace Lumora::LevelGen {
 

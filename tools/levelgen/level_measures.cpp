@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "board/board_layout.h"
+#include "content/board_layout.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/difficulty_curve.h"
 

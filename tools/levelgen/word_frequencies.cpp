@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/board_layout.h"
+#include "content/board_layout.h"
 #include "tools/levelgen/text_file.h"
 
 namespace Lumora::LevelGen {

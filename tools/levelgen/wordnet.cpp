@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "board/board_layout.h"
+#include "content/board_layout.h"
 #include "tools/levelgen/text_file.h"
 
 namespace Lumora::LevelGen {

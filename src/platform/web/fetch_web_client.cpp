@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/main_thread_queue.h"
-#include "platform/service_settings.h"
+#include "config/service_settings.h"
 
 namespace Lumora {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "platform/crypto.h"
+#include "platform/portable/crypto.h"
 
 namespace Lumora::Crypto {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/math_types.h"
-#include "platform/soft_canvas.h"
+#include "platform/soft/soft_canvas.h"
 
 namespace Lumora {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clip_synth.h"
+#include "platform/portable/clip_synth.h"
 
 namespace Lumora {
 namespace {

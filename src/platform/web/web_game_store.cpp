@@ -2,7 +2,7 @@
 // the page before the program starts (a second tab never gets this far).
 #include <memory>
 
-#include "platform/game_prefs_store.h"
+#include "platform/portable/game_prefs_store.h"
 #include "platform/web/string_storage.h"
 #include "platform/web/web_prefs_store.h"
 

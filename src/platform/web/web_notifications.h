@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/local_notifications.h"
-#include "platform/notification_schedule.h"
+#include "platform/portable/notification_schedule.h"
 #include "platform/web/string_storage.h"
 
 namespace Lumora {

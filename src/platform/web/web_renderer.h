@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/renderer.h"
-#include "platform/retained_canvas.h"
-#include "platform/turned_coverage.h"
+#include "platform/soft/retained_canvas.h"
+#include "platform/soft/turned_coverage.h"
 #include "platform/web/stb_fonts.h"
 
 namespace Lumora {

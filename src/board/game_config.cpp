@@ -1,7 +1,0 @@
-#include "board/game_config.h"
-
-namespace Lumora {
-
-GameConfig ConfigController::Config{};
-
-}  // namespace Lumora

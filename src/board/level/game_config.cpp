@@ -1,0 +1,7 @@
+#include "board/level/game_config.h"
+
+namespace Lumora {
+
+GameConfig ConfigController::Config{};
+
+}  // namespace Lumora

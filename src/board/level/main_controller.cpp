@@ -1,0 +1,14 @@
+#include "board/level/main_controller.h"
+
+namespace Lumora {
+
+MainController* MainController::instance = nullptr;
+
+// Published from construction so the board can reach it even before its first frame.
+MainController::MainController() { instance = this; }
+
+MainController::~MainController() {
+  if (instance == this) instance = nullptr;
+}
+
+}  // namespace Lumora

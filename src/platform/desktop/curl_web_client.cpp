@@ -1,0 +1,168 @@
+#include "platform/desktop/curl_web_client.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <string>
+#include <utility>
+
+#include "engine/main_thread_queue.h"
+#include "config/service_settings.h"
+
+namespace Lumora {
+namespace {
+
+std::once_flag curlInitialized;
+
+struct Transfer {
+  std::string body;
+  size_t cap = 0;
+  bool overflowed = false;
+  const bool* stopping = nullptr;
+  std::mutex* mutex = nullptr;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  if (transfer->body.size() + bytes > transfer->cap) {
+    transfer->overflowed = true;
+    return 0;  // ends the transfer with a write error
+  }
+  transfer->body.append(data, bytes);
+  return bytes;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(user);
+  std::lock_guard lock(*transfer->mutex);
+  return *transfer->stopping ? 1 : 0;  // non-zero aborts: the game is closing
+}
+
+long SecondsToMs(double seconds, long fallback) {
+  if (!(seconds > 0) || seconds > 3600) return fallback;
+  return static_cast<long>(seconds * 1000);
+}
+
+}  // namespace
+
+CurlWebClient::Options CurlWebClient::OptionsFrom(const ServiceSettings& settings) {
+  Options options;
+  options.connectTimeoutMs = SecondsToMs(settings.connectTimeoutSeconds, options.connectTimeoutMs);
+  options.totalTimeoutMs = SecondsToMs(settings.timeoutSeconds, options.totalTimeoutMs);
+  return options;
+}
+
+CurlWebClient::CurlWebClient(MainThreadQueue& mainThread, Options options)
+    : mainThread_(mainThread), options_(options) {
+  std::call_once(curlInitialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  worker_ = std::thread([this] { Run(); });
+}
+
+CurlWebClient::~CurlWebClient() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void CurlWebClient::Send(WebRequest request, Completion done) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!stopping_ && jobs_.size() < options_.maxQueued) {
+      jobs_.push_back({std::move(request), std::move(done)});
+      wake_.notify_one();
+      return;
+    }
+  }
+  WebResponse refused;
+  refused.error = "too many web requests waiting";
+  mainThread_.Post([done = std::move(done), refused] { if (done) done(refused); });
+}
+
+void CurlWebClient::Run() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    WebResponse response = Perform(job.request);
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+    }
+    mainThread_.Post([done = std::move(job.done), response = std::move(response)] { if (done) done(response); });
+  }
+}
+
+WebResponse CurlWebClient::Perform(const WebRequest& request) {
+  WebResponse response;
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    response.error = "cannot start a web request";
+    return response;
+  }
+  Transfer transfer;
+  transfer.cap = options_.maxBodyBytes;
+  transfer.stopping = &stopping_;
+  transfer.mutex = &mutex_;
+  char errorText[CURL_ERROR_SIZE] = {};
+  curl_slist* headers = nullptr;
+
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  // A server may send us on to another page, never to a file on this machine.
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options_.maxRedirects);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "lumora/" LUMORA_VERSION);
+  if (request.method == "POST") {
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+    headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  } else if (request.method != "GET") {
+    curl_easy_cleanup(curl);
+    response.error = "unsupported method " + request.method;
+    return response;
+  }
+
+  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+
+  if (transfer.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
+    response.error = "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
+  } else if (code != CURLE_OK) {
+    response.error = errorText[0] ? errorText : curl_easy_strerror(code);
+  } else if (response.status != 0 && (response.status < 200 || response.status >= 300)) {
+    response.error = "HTTP status " + std::to_string(response.status);
+  } else {
+    response.ok = true;
+    response.body = std::move(transfer.body);
+  }
+  return response;
+}
+
+}  // namespace Lumora

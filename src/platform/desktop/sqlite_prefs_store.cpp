@@ -1,0 +1,609 @@
+#include "platform/desktop/sqlite_prefs_store.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/debugger.h"
+#include "engine/typed_prefs_lookup.h"
+#include "platform/desktop/sqlite_connection.h"
+
+namespace Lumora {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK(type = 'int' OR type = 'float' OR type = 'string'),"
+    " value NOT NULL) WITHOUT ROWID";
+constexpr const char* kSchemaVersion = "PRAGMA user_version=1";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key,type,value) VALUES(?1,?2,?3)"
+    " ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key=?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kSelectAll = "SELECT key,type,value FROM prefs";
+struct StmtFinalizer {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+// Raised while opening when the file is not a preference database we can read.
+struct UnreadableDatabase {
+  std::string reason;
+};
+
+// A refused write, with SQLite's result code so the player can be told why.
+struct WriteRefused {
+  int rc;
+  std::string text;
+};
+
+// A damaged or foreign file is unreadable; anything else (busy, I/O, permissions) is an
+// error of the moment and must not get a good database moved aside.
+[[noreturn]] void Fail(sqlite3* db, int rc, const std::string& what) {
+  const int primary = rc & 0xff;
+  const std::string text = what + ": " + SqliteErrorText(db, rc);
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT) throw UnreadableDatabase{text};
+  // A header naming a schema format this SQLite does not know comes back as a plain error;
+  // it is a damaged file all the same, not an error of the moment.
+  if (primary == SQLITE_ERROR && db && std::string_view(sqlite3_errmsg(db)).find("unsupported file format") != std::string_view::npos)
+    throw UnreadableDatabase{text};
+  throw PrefsStoreError(text);
+}
+
+StmtHandle Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  StmtHandle stmt(raw);
+  if (rc != SQLITE_OK) Fail(db, rc, std::string("preparing ") + sql);
+  return stmt;
+}
+
+void Exec(sqlite3* db, const char* sql) {
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  sqlite3_free(message);  // the connection still holds the same text for Fail
+  if (rc != SQLITE_OK) Fail(db, rc, sql);
+}
+
+// A column's text; NULL only when SQLite ran out of memory (the layout check below rules
+// out NULL cells), which must not be taken for an empty value.
+std::string_view ColumnText(sqlite3* db, sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  if (!text) throw PrefsStoreError("reading a column: " + SqliteErrorText(db, sqlite3_errcode(db)));
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
+}
+
+// Runs a one-row query and returns its first column as text.
+std::string QueryText(sqlite3* db, const char* sql) {
+  StmtHandle stmt = Prepare(db, sql);
+  const int rc = sqlite3_step(stmt.get());
+  if (rc == SQLITE_DONE) return {};
+  if (rc != SQLITE_ROW) Fail(db, rc, sql);
+  if (sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL) return {};
+  return std::string(ColumnText(db, stmt.get(), 0));
+}
+
+// The columns, keys and NOT NULL rules of our own schema. A table that only shares the
+// names could hold NULL cells or duplicate keys, and the upsert needs the primary key.
+bool HasExpectedColumns(sqlite3* db) {
+  StmtHandle stmt = Prepare(db, "SELECT name, pk, \"notnull\" FROM pragma_table_info('prefs') ORDER BY cid");
+  std::vector<std::string> columns;
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    columns.push_back(std::string(ColumnText(db, stmt.get(), 0)) + "/" + std::to_string(sqlite3_column_int(stmt.get(), 1)) +
+                      "/" + std::to_string(sqlite3_column_int(stmt.get(), 2)));
+  }
+  if (rc != SQLITE_DONE) Fail(db, rc, "reading the table layout");
+  return columns == std::vector<std::string>{"key/1/1", "type/0/1", "value/0/1"};
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Moves the database and its journal files aside, never overwriting an earlier copy.
+fs::path MoveAside(const fs::path& path) {
+  const std::string base = path.string() + ".corrupt-" + UtcStamp();
+  std::string target = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "." + std::to_string(n);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path from = path.string() + suffix;
+    if (!fs::exists(from, ec)) continue;
+    fs::rename(from, target + suffix, ec);
+    if (ec) throw PrefsStoreError("cannot move unreadable " + from.string() + " aside: " + ec.message());
+  }
+  return target;
+}
+
+}  // namespace
+
+struct SqlitePrefsStore::Connection {
+  DbHandle db;
+  StmtHandle upsert, remove, removeAll;
+};
+
+namespace {
+
+// One row as the value it was written as, or nullopt (with why) for a row that does not
+// hold a value of its type: NULL cells, a BLOB, an int beyond 32 bits, an unknown type.
+std::optional<PrefsValue> RowValue(sqlite3_stmt* stmt, std::string& why) {
+  const int storage = sqlite3_column_type(stmt, 2);
+  const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+  const std::string_view type = typeText ? std::string_view(typeText) : std::string_view();
+  if (type == "int" && storage == SQLITE_INTEGER) {
+    const sqlite3_int64 value = sqlite3_column_int64(stmt, 2);
+    if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int>(value);
+    why = "int out of the 32-bit range";
+    return std::nullopt;
+  }
+  if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    return static_cast<float>(sqlite3_column_double(stmt, 2));
+  }
+  if (type == "string" && storage == SQLITE_TEXT) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+    if (text) return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+  }
+  why = "does not hold a value of its type";
+  return std::nullopt;
+}
+
+// Reads rows in one key order until the end or the first damaged page. Returns false when
+// the scan stopped early.
+bool ScanRows(sqlite3* db, const char* sql, SqlitePrefsStore::Values& rows, std::map<std::string, std::string>& bad) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return false;
+  StmtHandle stmt(raw);
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    if (!keyText) {
+      bad.emplace("<no key>", "has no key");
+      continue;
+    }
+    std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
+    std::string why;
+    if (std::optional<PrefsValue> value = RowValue(stmt.get(), why)) rows.insert_or_assign(std::move(key), *value);
+    else bad.emplace(std::move(key), why);
+  }
+  return rc == SQLITE_DONE;
+}
+
+std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values,
+                                                              SqlitePrefsStore::Sync sync) {
+  auto connection = std::make_unique<SqlitePrefsStore::Connection>();
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  connection->db.reset(raw);
+  if (rc != SQLITE_OK) throw WriteRefused{rc, "cannot open " + path.string() + ": " + SqliteErrorText(raw, rc)};
+  sqlite3* db = raw;
+  // Until the file has proved readable, closing must not copy the journal into it: a
+  // damaged file is moved aside as it was found, its journal beside it.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (const int extended = sqlite3_extended_result_codes(db, 1); extended != SQLITE_OK) {
+    throw PrefsStoreError("cannot enable extended result codes: " + SqliteErrorText(db, extended));
+  }
+  if (const int busy = sqlite3_busy_timeout(db, kSqliteBusyTimeoutMs); busy != SQLITE_OK) {
+    throw PrefsStoreError("cannot set busy timeout: " + SqliteErrorText(db, busy));
+  }
+  const std::string tables = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type='table'");
+  const std::string ours = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='prefs'");
+  if (ours == "0" && tables != "0") throw UnreadableDatabase{"the database holds other tables and no prefs table"};
+  // A file the disk will not let us change still reads: its writes wait in memory.
+  std::string journal;
+  try {
+    journal = QueryText(db, "PRAGMA journal_mode=WAL");
+  } catch (const PrefsStoreError& error) {
+    journal = error.what();
+  }
+  if (journal != "wal") {
+    Debugger::Log("Preference database " + path.string() + " cannot use a WAL journal; its writes may be refused");
+  }
+  Exec(db, sync == SqlitePrefsStore::Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  if (ours == "0") {
+    int created = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (created == SQLITE_OK) created = sqlite3_exec(db, kSchemaVersion, nullptr, nullptr, nullptr);
+    if (created != SQLITE_OK) {
+      throw WriteRefused{created, "cannot create the prefs table in " + path.string() + ": " + SqliteErrorText(db, created)};
+    }
+  } else if (!HasExpectedColumns(db)) {
+    throw UnreadableDatabase{"the prefs table has an unexpected layout"};
+  }
+  if (const std::string check = QueryText(db, "PRAGMA quick_check"); check != "ok") {
+    throw UnreadableDatabase{"integrity check failed: " + check};
+  }
+  values.clear();
+  std::map<std::string, std::string> bad;
+  if (!ScanRows(db, kSelectAll, values, bad)) throw UnreadableDatabase{"an entry cannot be read"};
+  if (!bad.empty()) throw UnreadableDatabase{"entry '" + bad.begin()->first + "' " + bad.begin()->second};
+
+  connection->upsert = Prepare(db, kUpsert);
+  connection->remove = Prepare(db, kDelete);
+  connection->removeAll = Prepare(db, kDeleteAll);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // closing leaves it all in the file
+  return connection;
+}
+
+// Every row that still reads in a damaged database. The file is read from a scratch copy
+// so that the one kept aside stays exactly as it was found.
+SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scratch, int& dropped) {
+  SqlitePrefsStore::Values rows;
+  std::map<std::string, std::string> bad;
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix, ec);
+  for (const char* suffix : {"", "-wal"}) {
+    if (fs::exists(aside.string() + suffix, ec)) fs::copy_file(aside.string() + suffix, scratch.string() + suffix, ec);
+  }
+  // As found; then with the header's first line put back (a damaged one makes SQLite
+  // refuse the whole file); then with our table's definition put back (damage there makes
+  // every statement fail while the rows are intact).
+  enum class Repair { None, Magic, Schema };
+  for (const Repair repair : {Repair::None, Repair::Magic, Repair::Schema}) {
+    if (repair == Repair::Magic) {
+      std::fstream file(scratch, std::ios::in | std::ios::out | std::ios::binary);
+      if (!file) break;
+      file.write("SQLite format 3", 16);
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(scratch.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) continue;
+    if (repair == Repair::Schema) {
+      sqlite3_exec(db.get(), "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+      const std::string fix = std::string("UPDATE sqlite_master SET type='table', name='prefs', tbl_name='prefs', sql='") +
+                              [] {
+                                std::string quoted;
+                                for (const char* c = kCreateTable; *c; ++c) quoted += *c == '\'' ? "''" : std::string(1, *c);
+                                return quoted;
+                              }() +
+                              "' WHERE rootpage > 1 AND (SELECT count(*) FROM sqlite_master WHERE rootpage > 1) = 1";
+      if (sqlite3_exec(db.get(), fix.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) continue;
+      sqlite3_exec(db.get(), "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
+      db.reset();  // the repaired schema is read on the next open
+      if (sqlite3_open_v2(scratch.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(raw);
+        continue;
+      }
+      db.reset(raw);
+    }
+    // Forward to the first damaged page, then backward to it from the other end.
+    sqlite3_exec(db.get(), "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
+    const bool whole = ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key", rows, bad);
+    if (!whole) ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key DESC", rows, bad);
+    if (!rows.empty() || !bad.empty()) break;
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix, ec);
+  for (const auto& [key, why] : bad) {
+    if (rows.contains(key)) continue;
+    Debugger::Log("Dropped damaged preference '" + key + "': " + why);
+    ++dropped;
+  }
+  return rows;
+}
+
+std::string ProblemFor(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+      return "Progress cannot be saved: the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+      return "Progress cannot be saved: the save file is read-only";
+    case SQLITE_IOERR:
+      if (errno == ENOSPC || errno == EDQUOT) return "Progress cannot be saved: the disk is full";
+      if (errno == EROFS || errno == EACCES || errno == EPERM) return "Progress cannot be saved: the save file is read-only";
+      [[fallthrough]];
+    default:
+      return "Progress cannot be saved: the save file cannot be written";
+  }
+}
+
+// Resets a reused statement even when the step threw.
+struct StatementRun {
+  sqlite3_stmt* stmt;
+  ~StatementRun() {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  }
+};
+
+void Check(sqlite3* db, int rc, const char* what) {
+  if (rc != SQLITE_OK) throw WriteRefused{rc, std::string(what) + ": " + SqliteErrorText(db, rc)};
+}
+
+void StepToDone(sqlite3* db, sqlite3_stmt* stmt, const char* what) {
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) throw WriteRefused{rc, std::string(what) + ": " + SqliteErrorText(db, rc)};
+}
+
+void ExecOrRefuse(sqlite3* db, const char* sql) {
+  if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    throw WriteRefused{rc, std::string(sql) + ": " + SqliteErrorText(db, rc)};
+  }
+}
+
+void WriteRow(SqlitePrefsStore::Connection& c, std::string_view key, const PrefsValue& value) {
+  sqlite3* db = c.db.get();
+  sqlite3_stmt* stmt = c.upsert.get();
+  StatementRun run{stmt};
+  Check(db, sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC), "binding a key");
+  if (const int* i = std::get_if<int>(&value)) {
+    Check(db, sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC), "binding a type");
+    Check(db, sqlite3_bind_int(stmt, 3, *i), "binding a value");
+  } else if (const float* f = std::get_if<float>(&value)) {
+    Check(db, sqlite3_bind_text(stmt, 2, "float", -1, SQLITE_STATIC), "binding a type");
+    Check(db, sqlite3_bind_double(stmt, 3, static_cast<double>(*f)), "binding a value");
+  } else {
+    const std::string& s = std::get<std::string>(value);
+    Check(db, sqlite3_bind_text(stmt, 2, "string", -1, SQLITE_STATIC), "binding a type");
+    Check(db, sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC), "binding a value");
+  }
+  StepToDone(db, stmt, "writing a preference");
+}
+
+void DeleteRow(SqlitePrefsStore::Connection& c, std::string_view key) {
+  sqlite3* db = c.db.get();
+  StatementRun run{c.remove.get()};
+  Check(db, sqlite3_bind_text(c.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC), "binding a key");
+  StepToDone(db, c.remove.get(), "deleting a preference");
+}
+
+}  // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir, Sync sync)
+    : dataDir_(dataDir), sync_(sync), path_(dataDir / kFileName) {
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  try {
+    OpenOrSalvage();
+  } catch (const WriteRefused& refused) {
+    db_.reset();
+    Debugger::Log("Preference database " + path_.string() + " cannot be opened (" + refused.text +
+                  "); keeping preferences in memory until it can");
+    openError_ = refused.text;
+    SetProblem(ProblemFor(refused.rc));
+  }
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+  batchDepth_ = 0;
+  Flush();
+}
+
+void SqlitePrefsStore::OpenOrSalvage() {
+  journalWorker_.reset();  // its connection must not hold a file that may be moved aside
+  try {
+    db_ = OpenConnection(path_, values_, sync_);
+    WatchJournal();
+    return;
+  } catch (const UnreadableDatabase& unreadable) {
+    db_.reset();  // the file must be closed before it can be moved
+    const fs::path aside = MoveAside(path_);
+    Debugger::Log("Preference database " + path_.string() + " is unreadable (" + unreadable.reason + "); moved it to " +
+                  aside.string() + " and copying what still reads into a fresh one");
+    Salvage found;
+    found.keptAs = aside;
+    Values rows = SalvageRows(aside, path_.string() + ".salvage", found.dropped);
+    found.recovered = static_cast<int>(rows.size());
+    Debugger::Log("Recovered " + std::to_string(found.recovered) + " preferences from " + aside.string() + ", dropped " +
+                  std::to_string(found.dropped));
+    try {
+      db_ = OpenConnection(path_, values_, sync_);
+      WatchJournal();
+    } catch (const UnreadableDatabase& again) {
+      throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
+    } catch (const WriteRefused&) {
+      values_ = rows;  // what was recovered waits in memory for the disk
+      for (auto& [key, value] : rows) pending_.insert_or_assign(key, value);
+      throw;
+    }
+    for (auto& [key, value] : rows) {
+      values_.insert_or_assign(key, value);
+      pending_.insert_or_assign(key, value);
+    }
+    openReport_ = found.recovered > 0
+                      ? "Saved data was damaged: " + std::to_string(found.recovered) + " records were recovered"
+                      : "Saved data was damaged and could not be recovered";
+    salvage_ = found;
+    if (!Flush()) Debugger::Log("Recovered preferences wait in memory: " + problem_);
+  }
+}
+
+// The journal is checkpointed by the worker, not at commits: the hook replaces SQLite's
+// automatic checkpoint, which would copy a thousand pages inside some frame's commit.
+void SqlitePrefsStore::WatchJournal() {
+  sqlite3_wal_hook(
+      db_->db.get(),
+      [](void* store, sqlite3*, const char*, int pages) {
+        static_cast<SqlitePrefsStore*>(store)->JournalGrew(pages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+void SqlitePrefsStore::LogWorkerProblem() {
+  if (!journalWorker_) return;
+  if (const std::string problem = journalWorker_->TakeProblem(); !problem.empty()) {
+    Debugger::Log("Preference journal not synced or copied back: " + problem);
+  }
+}
+
+void SqlitePrefsStore::JournalGrew(int pages) {
+  LogWorkerProblem();
+  if (pages < kCheckpointPages) return;
+  if (pages >= kInlineCheckpointPages) {
+    sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return;
+  }
+  if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);
+  journalWorker_->Request();
+}
+
+// Syncing the journal makes every commit in it durable: a power cut then keeps them all,
+// whether or not a checkpoint copied them yet.
+void SqlitePrefsStore::SyncJournal() {
+  sqlite3* db = db_->db.get();
+  // No journal file open (a file that refused the WAL journal syncs at each commit, and the
+  // checkpoint is then a no-op): let SQLite do what it does for this journal mode.
+  const std::optional<int> synced = SyncWalJournal(db);
+  const int rc = synced ? *synced : sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // The writes are committed in the journal already; a sync that fails costs only
+  // durability against a power cut until the next one works.
+  if (rc != SQLITE_OK) Debugger::Log("Flushing preferences to disk failed: " + SqliteErrorText(db, rc));
+}
+
+// After the database could not be opened at all: try again, keeping what was written
+// since (it is newer than anything on disk).
+bool SqlitePrefsStore::TryReopen() {
+  Values onDisk;
+  try {
+    Values kept = std::move(values_);
+    try {
+      OpenOrSalvage();
+    } catch (...) {
+      values_ = std::move(kept);
+      throw;
+    }
+    onDisk = std::move(values_);
+    values_ = std::move(kept);
+  } catch (const WriteRefused& refused) {
+    db_.reset();
+    openError_ = refused.text;
+    SetProblem(ProblemFor(refused.rc));
+    return false;
+  }
+  openError_.clear();
+  if (!clearAllPending_) {
+    for (auto& [key, value] : onDisk) {
+      if (!values_.contains(key) && !pending_.contains(key)) values_.emplace(key, value);
+    }
+  }
+  return true;
+}
+
+void SqlitePrefsStore::Commit() {
+  sqlite3* db = db_->db.get();
+  ExecOrRefuse(db, "BEGIN IMMEDIATE");
+  try {
+    if (clearAllPending_) {
+      StatementRun run{db_->removeAll.get()};
+      StepToDone(db, db_->removeAll.get(), "deleting all preferences");
+    }
+    for (const auto& [key, value] : pending_) {
+      if (beforeRowWrittenForTest) {
+        static constexpr int kCodes[] = {SQLITE_OK, SQLITE_FULL, SQLITE_READONLY, SQLITE_IOERR};
+        const int injected = kCodes[static_cast<int>(beforeRowWrittenForTest(key))];
+        if (injected != SQLITE_OK) throw WriteRefused{injected, "injected fault before writing " + key};
+      }
+      if (value) WriteRow(*db_, key, *value);
+      else DeleteRow(*db_, key);
+    }
+    ExecOrRefuse(db, "COMMIT");
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);  // may already be rolled back
+    throw;
+  }
+}
+
+bool SqlitePrefsStore::Flush() {
+  if (pending_.empty() && !clearAllPending_) return true;
+  if (!db_ && !TryReopen()) return false;
+  try {
+    Commit();
+  } catch (const WriteRefused& refused) {
+    Debugger::Log("Preference write refused (" + refused.text + "); " + std::to_string(PendingCount()) +
+                  " kept in memory");
+    SetProblem(ProblemFor(refused.rc));
+    return false;
+  } catch (const PrefsStoreError& error) {
+    Debugger::Log(std::string("Preference write refused (") + error.what() + ")");
+    SetProblem(ProblemFor(SQLITE_IOERR));
+    return false;
+  }
+  pending_.clear();
+  clearAllPending_ = false;
+  SetProblem("");
+  return true;
+}
+
+void SqlitePrefsStore::SetProblem(const std::string& problem) {
+  if (problem == problem_) return;
+  problem_ = problem;
+  if (!problem.empty()) Debugger::Log(problem + " (" + path_.string() + ")");
+  else Debugger::Log("Preferences are saved again (" + path_.string() + ")");
+  WriteProblemChanged().Raise(problem_);
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) const {
+  return LookupTyped(values_, key, defaultValue);
+}
+float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+  return LookupTyped(values_, key, defaultValue);
+}
+std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return LookupTyped(values_, key, std::string(defaultValue));
+}
+bool SqlitePrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SqlitePrefsStore::Put(std::string_view key, std::optional<PrefsValue> value) {
+  if (value) values_.insert_or_assign(std::string(key), *value);
+  else if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  pending_.insert_or_assign(std::string(key), std::move(value));
+  if (batchDepth_ == 0) Flush();
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void SqlitePrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void SqlitePrefsStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
+
+void SqlitePrefsStore::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  clearAllPending_ = true;
+  if (batchDepth_ == 0) Flush();
+}
+
+void SqlitePrefsStore::BeginBatch() { ++batchDepth_; }
+
+void SqlitePrefsStore::EndBatch() {
+  if (batchDepth_ > 0 && --batchDepth_ == 0) Flush();
+}
+
+void SqlitePrefsStore::Save() {
+  if (!Flush() || !db_) return;
+  SyncJournal();
+}
+
+void SqlitePrefsStore::SaveInBackground() {
+  if (!Flush() || !db_) return;
+  LogWorkerProblem();
+  if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);
+  journalWorker_->RequestSync();
+}
+
+void SqlitePrefsStore::ExecForTest(const char* sql) {
+  if (db_) sqlite3_exec(db_->db.get(), sql, nullptr, nullptr, nullptr);
+}
+
+std::map<std::string, PrefsValue> SqlitePrefsStore::Entries() const { return {values_.begin(), values_.end()}; }
+
+}  // namespace Lumora

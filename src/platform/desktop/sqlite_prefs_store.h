@@ -1,0 +1,124 @@
+#pragma once
+// The preference store on disk: prefs.db in the data dir, one typed row per key.
+// Every write (or batch of writes) is its own committed transaction (WAL journal), so
+// killing the process loses nothing already set and never half of a batch; Save() syncs
+// the journal, which also makes the writes survive a power cut (what a commit under
+// synchronous=FULL does, paid once per Save instead of once per write); SaveInBackground()
+// has a SqliteJournalWorker sync it on a thread of its own. The journal is copied back
+// into the database by that worker once it has grown, and whole at close.
+// Reads are served from a copy of the table kept in memory: the data-dir lock makes
+// this process the only writer. A write the disk refuses (full, read-only) is kept in
+// that copy and retried on every later write and Save(); the game plays on meanwhile.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/prefs_store.h"
+#include "platform/desktop/sqlite_journal_worker.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Lumora {
+
+class SqlitePrefsStore : public PrefsStore {
+ public:
+  static constexpr const char* kFileName = "prefs.db";
+  using Values = std::map<std::string, PrefsValue, std::less<>>;
+
+  // Opens (or creates) dataDir/prefs.db. A damaged file is moved aside to
+  // prefs.db.corrupt-<UTC time> and every row that still reads is copied into a fresh
+  // one. When no database can be opened at all (the data dir refuses files) the store
+  // starts empty in memory, reports a WriteProblem() and keeps trying to open it.
+  // How hard each commit waits for the disk: Normal syncs at checkpoints (a power cut may
+  // take the last commits back), Full syncs every commit.
+  enum class Sync { Normal, Full };
+  static constexpr Sync kGameSync = Sync::Normal;
+  // Journal pages that start a checkpoint on the worker (SQLite's own default), and the
+  // bound past which this connection checkpoints itself (a worker that cannot keep up or
+  // cannot open the file).
+  static constexpr int kCheckpointPages = 1000;
+  static constexpr int kInlineCheckpointPages = 8 * kCheckpointPages;
+
+  explicit SqlitePrefsStore(const std::filesystem::path& dataDir, Sync sync = kGameSync);
+  ~SqlitePrefsStore() override;
+  SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+  SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  void Save() override;
+  // The sync is the journal worker's: no frame waits for the disk.
+  void SaveInBackground() override;
+  std::map<std::string, PrefsValue> Entries() const override;
+  void BeginBatch() override;
+  void EndBatch() override;
+  std::string WriteProblem() const override { return problem_; }
+  // Why the file could not be opened at all (empty while it is open): reads then come
+  // from what this process wrote, not from the saved data.
+  const std::string& OpenError() const { return openError_; }
+  std::string OpenReport() const override { return openReport_; }
+
+  const std::filesystem::path& path() const { return path_; }
+  // The worker that syncs and checkpoints the journal; null until the first
+  // SaveInBackground() or until the journal first grew past kCheckpointPages (tests wait
+  // on it).
+  SqliteJournalWorker* journalWorker() const { return journalWorker_.get(); }
+  // Writes waiting for the disk (keys set or deleted since the last commit that worked).
+  std::size_t PendingCount() const { return pending_.size() + (clearAllPending_ ? 1 : 0); }
+
+  // What the open found in a damaged file: rows copied and rows dropped.
+  struct Salvage {
+    int recovered = 0;
+    int dropped = 0;
+    std::filesystem::path keptAs;
+  };
+  const std::optional<Salvage>& salvage() const { return salvage_; }
+
+  // Test hooks: runs before each row of a commit is written and may refuse it the way the
+  // disk would (or kill the process there); runs SQL on the connection (PRAGMA
+  // max_page_count makes the disk full for real).
+  enum class InjectedFault { None, DiskFull, ReadOnly, IoError };
+  std::function<InjectedFault(std::string_view key)> beforeRowWrittenForTest;
+  void ExecForTest(const char* sql);
+
+  // The open database and its reused statements (defined where SQLite is included).
+  struct Connection;
+
+ private:
+  void Put(std::string_view key, std::optional<PrefsValue> value);
+  void OpenOrSalvage();
+  void WatchJournal();
+  void JournalGrew(int pages);
+  void SyncJournal();
+  void LogWorkerProblem();
+  bool TryReopen();
+  bool Flush();
+  void Commit();
+  void SetProblem(const std::string& problem);
+
+  std::filesystem::path dataDir_;
+  Sync sync_;
+  std::filesystem::path path_;
+  std::unique_ptr<Connection> db_;
+  std::unique_ptr<SqliteJournalWorker> journalWorker_;  // after db_: closed before it
+  Values values_;
+  std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;  // nullopt: deleted
+  bool clearAllPending_ = false;
+  int batchDepth_ = 0;
+  std::string problem_;
+  std::string openReport_;
+  std::string openError_;
+  std::optional<Salvage> salvage_;
+};
+
+}  // namespace Lumora

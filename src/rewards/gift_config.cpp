@@ -1,7 +1,0 @@
-#include "rewards/gift_config.h"
-
-namespace Lumora {
-
-GiftConfig GiftConfig::Config;
-
-}  // namespace Lumora

@@ -1,0 +1,7 @@
+#include "rewards/gifts/gift_config.h"
+
+namespace Lumora {
+
+GiftConfig GiftConfig::Config;
+
+}  // namespace Lumora

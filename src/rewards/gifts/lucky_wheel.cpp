@@ -1,0 +1,283 @@
+#include "rewards/gifts/lucky_wheel.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/rewarded_ads.h"
+#include "engine/scene_drawer.h"
+#include "engine/seeded_random.h"
+#include "engine/service_context.h"
+#include "engine/widgets.h"
+#include "rewards/currency/coin_fly_controller.h"
+#include "rewards/currency/currency_controller.h"
+#include "rewards/gifts/gift_config.h"
+#include "rewards/currency/ruby_templates.h"
+#include "services/analytics/analytics_events.h"
+#include "storage/cutils_prefs.h"
+#include "storage/pref_access.h"
+#include "storage/pref_catalog.h"
+#include "ui/clock_text.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_look.h"
+#include "ui/palette.h"
+
+namespace Lumora {
+namespace {
+
+constexpr Vec2 kCard{420, 620};
+constexpr Vec2 kDiscCentre{0, 50};
+constexpr float kRadius = 150;
+constexpr Color kSegmentColors[] = {Palette::kOrange, Palette::kPreviewDefault, Palette::kRuby, Palette::kPreviewAnswer};
+
+const GiftConfig& Config() { return GiftConfig::Config; }
+
+Vec2 OnCircle(float degreesClockwise, float radius) {
+  const float r = degreesClockwise * std::numbers::pi_v<float> / 180.f;
+  return {radius * std::sin(r), radius * std::cos(r)};
+}
+
+float Wrap360(float degrees) {
+  const float w = std::fmod(degrees, 360.f);
+  return w < 0 ? w + 360.f : w;
+}
+
+int DrawPrize() {
+  int total = 0;
+  for (const auto& s : Config().wheelSegments) total += s.weight;
+  int roll = static_cast<int>(SeededRandom::Shared().Below(static_cast<uint32_t>(total)));
+  for (size_t i = 0; i < Config().wheelSegments.size(); ++i) {
+    roll -= Config().wheelSegments[i].weight;
+    if (roll < 0) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+float LuckyWheel::SegmentDegrees() { return 360.f / static_cast<float>(Config().wheelSegments.size()); }
+
+bool LuckyWheel::FreeSpinAvailable() {
+  return CUtils::IsActionAvailable(kFreeSpinAction, Config().freeSpinPeriodSeconds, true);
+}
+
+bool LuckyWheel::SecondSpinAvailable() { return ReadPref(PrefCatalog::SpinnerSecondSpin) == 1; }
+
+LuckyWheel* LuckyWheel::Open(DialogController& dialogs) {
+  auto* wheel = static_cast<LuckyWheel*>(Make(&dialogs.gameObject()));
+  wheel->gameObject().SetActive(false);
+  dialogs.ShowDialog(wheel, DialogShow::STACK);
+  return wheel;
+}
+
+Dialog* LuckyWheel::Make(GameObject* parent) {
+  Engine& engine = parent->engine();
+  GameObject* root = engine.CreateObject("LuckyWheelDialog", parent);
+  root->SetActive(false);
+  auto* self = root->AddComponent<LuckyWheel>();
+  GameObject* card = DialogLook::MakeWindow(root, *self, kCard, "Lucky Wheel");
+  self->closeButton = DialogLook::MakeCloseButton(card, *self, kCard);
+
+  self->disc = engine.CreateObject("Wheel", card);
+  self->disc->localPosition = {kDiscCentre.x, kDiscCentre.y, 0};
+  self->disc->size = {2 * kRadius, 2 * kRadius};
+  auto* image = self->disc->AddComponent<Image>();
+  image->color = Color{0, 0, 0, 0};
+  image->paint = [self](ShapePainter& painter) { self->Paint(painter); };
+
+  // The pointer, over the wheel's top edge.
+  GameObject* pointer = engine.CreateObject("Pointer", card);
+  pointer->localPosition = {kDiscCentre.x, kDiscCentre.y + kRadius + 6, 0};
+  pointer->size = {40, 40};
+  auto* pointerImage = pointer->AddComponent<Image>();
+  pointerImage->color = Color{0, 0, 0, 0};
+  pointerImage->paint = [](ShapePainter& painter) {
+    painter.FillPolygon({{-17, 16}, {17, 16}, {0, -22}}, Palette::kInk);
+    painter.FillPolygon({{-12, 12}, {12, 12}, {0, -15}}, Palette::kCream);
+  };
+
+  self->result = DialogLook::MakeMessage(card, kResultLabel, "Spin to win rubies!", {0, -140}, 22);
+  self->spinButton = DialogLook::MakeButton(card, kSpinButton, "SPIN", {0, -215}, Palette::kOrange,
+                                            [self] { self->SpinFree(); }, {190, 62});
+  self->videoSpinButton = DialogLook::MakeButton(card, kVideoSpinButton, "SPIN AGAIN", {0, -215},
+                                                 Palette::kPreviewDefault, [self] { self->SpinForVideo(); }, {260, 62});
+  // Watch-a-video mark on the second spin's button.
+  GameObject* play = engine.CreateObject("VideoMark", self->videoSpinButton);
+  play->localPosition = {-100, 0, 0};
+  play->size = {26, 26};
+  auto* playImage = play->AddComponent<Image>();
+  playImage->color = Color{0, 0, 0, 0};
+  playImage->paint = [](ShapePainter& painter) {
+    painter.FillCircle({0, 0}, 12, Palette::kWhite);
+    painter.FillPolygon({{-4, -6}, {-4, 6}, {6, 0}}, Palette::kPreviewDefault);
+  };
+
+  self->nextFree = engine.CreateObject(kNextFreeLabel, card);
+  self->nextFree->localPosition = {0, -262, 0};
+  self->nextFree->AddComponent<CanvasGroup>();
+  GameObject* caption = engine.CreateObject("NextFreeCaption", self->nextFree);
+  caption->localPosition = {-102, 0, 0};
+  caption->size = {200, 26};
+  auto* captionLabel = caption->AddComponent<TextLabel>();
+  captionLabel->text = "Next free spin in";
+  captionLabel->fontSize = 17;
+  captionLabel->bold = false;
+  captionLabel->color = Palette::kInk.WithAlpha(0.7f);
+  captionLabel->alignment = {1, 0.5f};
+  GameObject* countdown = engine.CreateObject("NextFreeClock", self->nextFree);
+  countdown->localPosition = {49, 0, 0};
+  countdown->size = {90, 26};
+  auto* nextLabel = countdown->AddComponent<TextLabel>();
+  nextLabel->fontSize = 17;
+  nextLabel->color = Palette::kOrangeDeep;
+  nextLabel->alignment = {0, 0.5f};
+  self->clock = countdown->AddComponent<ClockText>();
+  self->clock->action = kFreeSpinAction;
+  self->clock->duration = Config().freeSpinPeriodSeconds;
+  self->clock->onClockComplete = [self] {
+    self->clockRunning_ = false;
+    self->Refresh();
+  };
+  return self;
+}
+
+void LuckyWheel::Start() { Refresh(); }
+
+void LuckyWheel::Refresh() {
+  const bool free = FreeSpinAvailable();
+  const bool second = !free && SecondSpinAvailable();
+  if (spinButton) spinButton->SetActive(!spinning_ && free);
+  if (videoSpinButton) videoSpinButton->SetActive(!spinning_ && second);
+  if (nextFree) {
+    nextFree->SetActive(!free);
+    // Out of sight while the wheel turns (its countdown keeps ticking underneath).
+    nextFree->GetComponent<CanvasGroup>()->alpha = spinning_ ? 0.f : 1.f;
+  }
+  // One countdown per dialog: each ShowClockText starts a ticking task of its own.
+  if (clock && !free && !clockRunning_) {
+    clockRunning_ = true;
+    clock->ShowClockText();
+  }
+  // While it turns it stays: the prize is already drawn and is shown landing.
+  enableEscape = !spinning_;
+  if (closeButton) closeButton->SetActive(!spinning_);
+}
+
+void LuckyWheel::SpinFree() {
+  if (spinning_ || !FreeSpinAvailable()) return;
+  PlayButton();
+  CUtils::SetActionTime(kFreeSpinAction);
+  WritePref(PrefCatalog::SpinnerSecondSpin, 1);
+  Spin();
+}
+
+void LuckyWheel::SpinForVideo() {
+  if (spinning_ || waitingForVideo_ || !SecondSpinAvailable()) return;
+  PlayButton();
+  RewardedAds* ads = ServiceContext::Current().rewardedAds;
+  if (!ads || !ads->HasRewardAdLoaded()) {
+    if (result) result->text = "No video right now. Try again later.";
+    return;
+  }
+  waitingForVideo_ = true;
+  // The continuation may come after this dialog has gone: it checks a flag it shares with it.
+  auto alive = std::make_shared<bool>(true);
+  aliveFlag_ = alive;
+  ads->PlayRewardAd(kAdPlacement, [this, alive](RewardCallbackData data) {
+    if (!*alive) return;
+    waitingForVideo_ = false;
+    if (data != RewardCallbackData::Earned) {
+      if (result) result->text = "Watch the whole video for a second spin.";
+      return;
+    }
+    AnalyticsEvents::AdViewedForSpinnerDouble();
+    WritePref(PrefCatalog::SpinnerSecondSpin, 0);
+    Spin();
+  });
+}
+
+void LuckyWheel::Spin() {
+  prize_ = DrawPrize();
+  owed_ = true;
+  spinning_ = true;
+  elapsed_ = 0;
+  from_ = angle_;
+  // Land inside the prize's segment, not always dead centre, after a few full turns.
+  const float centre = (static_cast<float>(prize_) + 0.5f) * SegmentDegrees();
+  const float jitter = (static_cast<float>(SeededRandom::Shared().Below(1001)) / 1000.f - 0.5f) * SegmentDegrees() * 0.6f;
+  const float target = Wrap360(-centre + jitter);
+  to_ = from_ + 360.f * static_cast<float>(Config().wheelFullTurns) + Wrap360(target - Wrap360(from_));
+  if (result) result->text = "Good luck!";
+  Refresh();
+}
+
+void LuckyWheel::Update() {
+  if (!spinning_) return;
+  elapsed_ += engine().clock().deltaTime();
+  const float u = std::min(elapsed_ / Config().wheelSpinSeconds, 1.f);
+  const float eased = 1.f - (1.f - u) * (1.f - u) * (1.f - u);  // slows into the prize
+  angle_ = from_ + (to_ - from_) * eased;
+  if (u >= 1.f) Stop();
+}
+
+void LuckyWheel::Stop() {
+  spinning_ = false;
+  angle_ = Wrap360(to_);
+  Pay();
+  Refresh();
+}
+
+void LuckyWheel::Pay() {
+  if (!owed_) return;
+  owed_ = false;
+  const int rubies = Config().wheelSegments[static_cast<size_t>(prize_)].rubies;
+  lastPaid_ = rubies;
+  if (result) result->text = "You won " + std::to_string(rubies) + " rubies!";
+  CoinFlyController::Pay(disc, rubies);
+}
+
+void LuckyWheel::OnDestroy() {
+  if (aliveFlag_) *aliveFlag_ = false;
+  if (owed_) {  // gone before it stopped: the prize was drawn, so it is paid
+    owed_ = false;
+    CurrencyController::CreditBalance(Config().wheelSegments[static_cast<size_t>(prize_)].rubies);
+  }
+}
+
+int LuckyWheel::SegmentUnderPointer() const {
+  // Segment i spans [i, i+1) * step clockwise on the wheel; the wheel is turned by angle_.
+  const float onWheel = Wrap360(-angle_);
+  return static_cast<int>(onWheel / SegmentDegrees()) % static_cast<int>(Config().wheelSegments.size());
+}
+
+void LuckyWheel::Paint(ShapePainter& painter) const {
+  const float step = SegmentDegrees();
+  painter.FillCircle({0, 3 - 8}, kRadius + 10, Palette::kShadow);
+  painter.FillCircle({0, 0}, kRadius + 10, Palette::kInk);
+  for (size_t i = 0; i < Config().wheelSegments.size(); ++i) {
+    const float start = static_cast<float>(i) * step + angle_;
+    std::vector<Vec2> wedge{{0, 0}};
+    constexpr int kArcPoints = 10;
+    for (int k = 0; k <= kArcPoints; ++k)
+      wedge.push_back(OnCircle(start + step * static_cast<float>(k) / kArcPoints, kRadius));
+    painter.FillPolygon(wedge, kSegmentColors[i % std::size(kSegmentColors)]);
+    const Vec2 label = OnCircle(start + step / 2, kRadius * 0.66f);
+    painter.Text(std::to_string(Config().wheelSegments[i].rubies), label, 26, Palette::kWhite);
+  }
+  for (size_t i = 0; i < Config().wheelSegments.size(); ++i) {
+    const float edge = static_cast<float>(i) * step + angle_;
+    painter.Polyline({{0, 0}, OnCircle(edge, kRadius)}, 3, Palette::kCream);
+    painter.FillCircle(OnCircle(edge, kRadius + 5), 3.5f, Palette::kStar);
+  }
+  painter.StrokeCircle({0, 0}, kRadius, 4, Palette::kCream);
+  painter.FillCircle({0, 0}, 30, Palette::kCream);
+  painter.FillCircle({0, 0}, 22, Palette::kOrange);
+  // A small ruby on the hub.
+  painter.FillPolygon({{-9, 3}, {-5, 9}, {5, 9}, {9, 3}, {0, -9}}, Palette::kRuby);
+  painter.FillPolygon({{-5, 9}, {5, 9}, {3, 4}, {-3, 4}}, Palette::kRubyLight);
+}
+
+}  // namespace Lumora

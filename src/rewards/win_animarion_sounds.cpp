@@ -1,9 +1,0 @@
-#include "rewards/win_animarion_sounds.h"
-
-#include "engine/sound.h"
-
-namespace Lumora {
-
-void WinAnimarionSounds::PlayWobbleSound() { Sound::Play(WobbleClip, Thisaudiosource); }
-
-}  // namespace Lumora

@@ -1,0 +1,33 @@
+#pragma once
+// What the house ads have to offer, as the ad settings describe it: how long a load takes,
+// whether it finds a video, fails or finds none, and how long each spot runs. The draws come
+// from the settings' seed, so a run with the same settings meets the same answers.
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "config/ad_settings.h"
+
+namespace Lumora {
+
+enum class LoadOutcome { Loaded, NoFill, Failed };
+
+class HouseAdInventory {
+ public:
+  explicit HouseAdInventory(const AdSettings& settings) : settings_(settings), draws_(settings.seed) {}
+
+  const AdSettings& settings() const { return settings_; }
+  float LoadSeconds() const { return static_cast<float>(settings_.loadSeconds); }
+  LoadOutcome DrawLoad();
+  // A spot's length: whole seconds from the player's shortest to its longest.
+  float DrawSpotSeconds();
+  // The city a spot previews: a few cities beyond the player's frontier.
+  static std::string FarCity();
+
+ private:
+  float Uniform();
+  AdSettings settings_;
+  std::mt19937 draws_;
+};
+
+}  // namespace Lumora

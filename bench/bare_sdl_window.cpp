@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bare_sdl_window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Lumora::LogicalScreen::kWidth,
-                                        Lumora::LogicalScreen::kHeight, 0);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        Lumora::LogicalScreen::kWidth, Lumora::LogicalScreen::kHeight, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
   const std::string font = std::string(LUMORA_SOURCE_CONTENT_DIR) + "/fonts/NotoSans-Bold.ttf";
   TTF_Font* ttf = TTF_OpenFont(font.c_str(), 28);
@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
   for (int frame = 0; frame < frames; ++frame) {
     const Uint64 start = SDL_GetTicks64();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
+    while (SDL_PollEvent(&event)) {}
     SDL_SetRenderDrawColor(renderer, 30, 77, 107, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, label, nullptr, &where);

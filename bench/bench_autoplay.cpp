@@ -17,13 +17,13 @@
 #include <memory>
 #include <vector>
 
+#include "config/settings.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/prefs_store.h"
 #include "engine/renderer.h"
 #include "engine/service_context.h"
 #include "platform/portable/game_prefs_store.h"
-#include "config/settings.h"
 #include "screens/game_start.h"
 #include "storage/csecure_prefs.h"
 #include "storage/game_state.h"
@@ -146,7 +146,12 @@ void BM_AutoplayFiftyLevelsFrameSpread(benchmark::State& state) {
   }
   SetKeyPrederivation(true);
 }
-BENCHMARK(BM_AutoplayFiftyLevelsFrameSpread)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayFiftyLevelsFrameSpread)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Lumora

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "content/board_layout.h"
-#include "content/board_metrics.h"
 #include "board/level/board_templates.h"
-#include "content/level_loader.h"
 #include "board/level/mono_utils.h"
 #include "board/level/word_region.h"
+#include "config/settings.h"
+#include "content/board_layout.h"
+#include "content/board_metrics.h"
+#include "content/level_loader.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
-#include "config/settings.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
 #include "storage/level_counts.h"
@@ -46,7 +46,8 @@ const LevelPosition& LargestLevel() {
     for (int w = 0; w < Const::NUM_NAMED_WORLD; ++w)
       for (int s = 0; s < Const::NUM_SUBWORLD; ++s)
         for (int l = 0; l < Utils::GetNumLevels(w, s); ++l)
-          if (auto level = Utils::LoadLevelFile(Utils::LevelFilePath(Utils::LevelsDir(Settings::Current().contentDir), w, s, l))) {
+          if (auto level = Utils::LoadLevelFile(
+                  Utils::LevelFilePath(Utils::LevelsDir(Settings::Current().contentDir), w, s, l))) {
             const size_t n = BoardLayoutMath::ParseAnswers(level->answers).size();
             if (n > best.answers) best = {w, s, l, n};
           }
@@ -140,7 +141,8 @@ void BM_BaselineLayoutMathOnly(benchmark::State& state) {
     auto answers = BoardLayoutMath::ParseAnswers(level->answers);
     auto layout = BoardLayoutMath::ChooseLayout(answers, BoardMetrics::BOARD_WIDTH, BoardMetrics::BOARD_HEIGHT);
     std::vector<float> widths;
-    for (const auto& a : answers) widths.push_back(BoardLayoutMath::LineWidth(layout->cellSize, static_cast<int>(a.size())));
+    for (const auto& a : answers)
+      widths.push_back(BoardLayoutMath::LineWidth(layout->cellSize, static_cast<int>(a.size())));
     auto rows = BoardLayoutMath::PlaceRows(*layout, widths, BoardMetrics::BOARD_WIDTH, BoardMetrics::BOARD_HEIGHT);
     benchmark::DoNotOptimize(rows);
   }

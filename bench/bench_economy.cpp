@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "board/bonus/extra_word_dialog.h"
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
-#include "config/settings.h"
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/flying_ruby_drevak.h"
 #include "rewards/currency/promised_rubies.h"
@@ -64,7 +64,8 @@ BENCHMARK(BM_IdleGameScreenFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_HundredRubiesAndAClaimFrame(benchmark::State& state) {
   GameScreen screen(true);
-  auto* dialog = DialogController::instance ? dynamic_cast<ExtraWordDialog*>(DialogController::instance->current) : nullptr;
+  auto* dialog =
+      DialogController::instance ? dynamic_cast<ExtraWordDialog*>(DialogController::instance->current) : nullptr;
   GameObject* layer = screen.engine.Find(CoinFlyController::FLY_LAYER_NAME);
   if (!dialog || dialog->Unlaunched() == 0 || !layer || layer->children().size() < kRubiesInFlight) {
     state.SkipWithError("the rubies or the claim are not in the air");

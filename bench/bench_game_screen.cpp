@@ -12,17 +12,17 @@
 #include "bench/bare_sdl_baseline.h"
 
 #include "board/wheel/pan.h"
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
-#include "engine/service_context.h"
 #include "engine/scene_drawer.h"
+#include "engine/service_context.h"
 #include "platform/desktop/sdl_context.h"
 #include "platform/desktop/sdl_renderer.h"
-#include "config/settings.h"
-#include "ui/palette.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
 #include "storage/game_state.h"
+#include "ui/palette.h"
 
 namespace Lumora {
 namespace {
@@ -48,7 +48,9 @@ struct DraggingGameScreen {
     engine.inputScript().Add(RecordedDrag(round, engine.nextFrame(), 1, /*lift=*/false));
     while (!engine.inputScript().Empty()) engine.Step(kFrame);
   }
-  Vec2 Slot(int k) const { return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(k)]); }
+  Vec2 Slot(int k) const {
+    return engine.camera().WorldToScreen((*Pan::instance->letterPositions)[static_cast<size_t>(k)]);
+  }
   // The finger wanders between the last two letters, off both, so every frame searches and smooths.
   void WiggleFrame() {
     const Vec2 p = flip ? Slot(6) * 0.5f + Slot(5) * 0.5f : Slot(6) * 0.5f + Slot(0) * 0.5f;
@@ -139,7 +141,8 @@ void BM_GameScreenDragFrameMeshDrawCalls(benchmark::State& state) {
                          : nullptr;
     native = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   } else {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
     native = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   }
   auto renderer = native ? SdlRenderer::CreateForWindow(native, LogicalScreen::kWidth, LogicalScreen::kHeight,

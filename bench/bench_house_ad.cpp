@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "board/wheel/pan.h"
+#include "config/ad_settings.h"
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/renderer.h"
 #include "engine/service_context.h"
-#include "config/ad_settings.h"
-#include "config/settings.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
 #include "services/ads/ad_controller.h"

@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "config/settings.h"
 #include "content/board_layout.h"
 #include "content/board_metrics.h"
 #include "content/level_loader.h"
 #include "content/word_definitions.h"
-#include "config/settings.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_generator.h"
@@ -29,7 +29,8 @@ LevelGen::LevelPosition LargestLevel() {
   size_t bestAnswers = 0;
   size_t bestBonus = 0;
   for (const auto& p : LevelGen::ShippedLevelPositions()) {
-    const auto read = Utils::ReadLevelFile(Utils::LevelFilePath(Utils::LevelsDir(ContentDir()), p.world, p.subWorld, p.level));
+    const auto read =
+        Utils::ReadLevelFile(Utils::LevelFilePath(Utils::LevelsDir(ContentDir()), p.world, p.subWorld, p.level));
     if (!read.level) continue;
     const size_t answers = CUtils::BuildListFromString(read.level->answers).size();
     const size_t bonus = CUtils::BuildListFromString(read.level->validWords).size();
@@ -60,7 +61,8 @@ void BM_LoadAndLayOutLargestLevel(benchmark::State& state) {
     for (const std::string& answer : answers) {
       widths.push_back(BoardLayoutMath::LineWidth(layout->cellSize, static_cast<int>(answer.size())));
     }
-    const auto rows = BoardLayoutMath::PlaceRows(*layout, widths, BoardMetrics::BOARD_WIDTH, BoardMetrics::BOARD_HEIGHT);
+    const auto rows =
+        BoardLayoutMath::PlaceRows(*layout, widths, BoardMetrics::BOARD_WIDTH, BoardMetrics::BOARD_HEIGHT);
     benchmark::DoNotOptimize(rows.data());
     benchmark::DoNotOptimize(bonus.data());
   }

@@ -14,8 +14,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +42,8 @@ std::filesystem::path FontDir() {
 std::vector<std::string> Words() {
   const char* syllables[] = {"lu", "mo", "ra", "ki", "ten", "sa", "vor", "pe"};
   std::vector<std::string> words;
-  for (int k = 0; k < kLabels; ++k) words.push_back(std::string(syllables[k % 8]) + syllables[(k / 8) % 8] + std::to_string(k));
+  for (int k = 0; k < kLabels; ++k)
+    words.push_back(std::string(syllables[k % 8]) + syllables[(k / 8) % 8] + std::to_string(k));
   return words;
 }
 
@@ -51,7 +52,8 @@ std::vector<std::string> Words() {
 void DrawScreen(Renderer& r, const std::vector<std::string>& words, Color lastTile = kTile) {
   r.Clear(kBackground);
   for (int k = 0; k < kShapes; ++k) {
-    const float x = 20 + static_cast<float>(k % kColumns) * kCell, y = 20 + static_cast<float>(k / kColumns) * (kCell - 6);
+    const float x = 20 + static_cast<float>(k % kColumns) * kCell,
+                y = 20 + static_cast<float>(k / kColumns) * (kCell - 6);
     if (k % 2 == 0) r.FillRect({x, y, kCell - 6, kCell - 10}, k + 2 == kShapes ? lastTile : kTile, 8);
     else r.FillCircle({x + kCell / 2, y + kCell / 2}, kCell / 2 - 6, kBubble);
   }
@@ -127,21 +129,21 @@ std::vector<Vec2> SwipePath() {
   return points;
 }
 BENCHMARK_CAPTURE(BM_SdlShapeKind, ClearOnly, [](Renderer&) {})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SdlShapeKind, TranslucentDiscR140,
-                  [](Renderer& r) { r.FillCircle({240.3f, 630.4f}, 140.4f, kTile.WithAlpha(0.92f)); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SdlShapeKind, RingR140,
-                  [](Renderer& r) { r.StrokeCircle({240.3f, 630.4f}, 140.4f, 4.16f, kTile.WithAlpha(0.8f)); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SdlShapeKind, TiltedRoundedRect,
-                  [](Renderer& r) { r.FillRect({180.2f, 380.7f, 120, 60}, kTile, 14, 8); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SdlShapeKind, SwipeLine72Points,
-                  [points = SwipePath()](Renderer& r) { r.DrawPolyline(points, 8, kBubble); })
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SdlShapeKind, TranslucentSwipeLine72Points,
-                  [points = SwipePath()](Renderer& r) { r.DrawPolyline(points, 8, kBubble.WithAlpha(0.5f)); })
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, TranslucentDiscR140, [](Renderer& r) {
+  r.FillCircle({240.3f, 630.4f}, 140.4f, kTile.WithAlpha(0.92f));
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, RingR140, [](Renderer& r) {
+  r.StrokeCircle({240.3f, 630.4f}, 140.4f, 4.16f, kTile.WithAlpha(0.8f));
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, TiltedRoundedRect, [](Renderer& r) {
+  r.FillRect({180.2f, 380.7f, 120, 60}, kTile, 14, 8);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, SwipeLine72Points, [points = SwipePath()](Renderer& r) {
+  r.DrawPolyline(points, 8, kBubble);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SdlShapeKind, TranslucentSwipeLine72Points, [points = SwipePath()](Renderer& r) {
+  r.DrawPolyline(points, 8, kBubble.WithAlpha(0.5f));
+})->Unit(benchmark::kMicrosecond);
 // A five-pointed star, which is not convex: five tips around a pentagon, as the icons draw it.
 void DrawStar(Renderer& r) {
   constexpr int kCorners = 10;

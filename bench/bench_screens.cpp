@@ -5,10 +5,10 @@
 
 #include <functional>
 
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
-#include "config/settings.h"
 #include "screens/first_screen.h"
 #include "screens/game_screen.h"
 #include "screens/home_screen.h"

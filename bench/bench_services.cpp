@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "board/wheel/pan.h"
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
-#include "engine/service_context.h"
 #include "engine/scene_drawer.h"
+#include "engine/service_context.h"
 #include "engine/web_client.h"
 #include "platform/desktop/curl_web_client.h"
 #include "platform/desktop/sdl_renderer.h"
-#include "config/settings.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
 #include "services/analytics/local_analytics.h"
@@ -82,12 +82,14 @@ void BM_FramesDuringSlowRemoteFetch(benchmark::State& state) {
   ServiceContext services{.prefs = &store};
   const ServiceContext::Scope installed{services};
   Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
-  LumoraTest::LoopbackHttpServer server([](const LumoraTest::HttpRequestSeen&) {
-    LumoraTest::HttpReply reply;
-    reply.delay = std::chrono::milliseconds(3000);
-    reply.body = R"({"TimerPanelTimeGap": 300})";
-    return reply;
-  }, 16, std::chrono::seconds(120));
+  LumoraTest::LoopbackHttpServer server(
+      [](const LumoraTest::HttpRequestSeen&) {
+        LumoraTest::HttpReply reply;
+        reply.delay = std::chrono::milliseconds(3000);
+        reply.body = R"({"TimerPanelTimeGap": 300})";
+        return reply;
+      },
+      16, std::chrono::seconds(120));
   for (auto _ : state) {
     Engine engine;
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);

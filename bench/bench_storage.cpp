@@ -18,10 +18,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/portable/crypto.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "platform/desktop/sqlite_prefs_store.h"
+#include "platform/portable/crypto.h"
 #include "storage/csecure_prefs.h"
 #include "storage/secure_prefs_config.h"
 
@@ -111,7 +111,8 @@ BENCHMARK(RawPbkdf2)->Unit(benchmark::kMicrosecond);
 void GamePbkdf2(benchmark::State& state) {
   const std::string password = CSecurePrefs::getEncryptionPassword(kKey);
   const auto salt = *SecurePrefsConfig::ParseKdfSalt(SecurePrefsConfig::kDefaultKdfSaltHex);
-  for (auto _ : state) benchmark::DoNotOptimize(Crypto::Pbkdf2HmacSha1(password, salt, CSecurePrefs::kKdfIterations, 48));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Crypto::Pbkdf2HmacSha1(password, salt, CSecurePrefs::kKdfIterations, 48));
 }
 BENCHMARK(GamePbkdf2)->Unit(benchmark::kMicrosecond);
 
@@ -164,37 +165,47 @@ void MeasureSaves(benchmark::State& state, Prepare prepare, SaveOnce save) {
     prepare();
     const auto start = std::chrono::steady_clock::now();
     save(store, ++i);
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["max_ms"] = slowest;
 }
 
 // A found word: the level's progress and the wheel order, as the board saves them.
 void WordSave(benchmark::State& state) {
-  MeasureSaves(state, [] {}, [](PrefsStore& store, int i) {
-    CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010" + std::to_string(i % 10));
-    store.SetString("pan_word_indexes_v2_0_0_3", "2|0|1|3");
-  });
+  MeasureSaves(
+      state, [] {},
+      [](PrefsStore& store, int i) {
+        CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010" + std::to_string(i % 10));
+        store.SetString("pan_word_indexes_v2_0_0_3", "2|0|1|3");
+      });
 }
 
 // A win: progress cleared, two counters, the three frontier records, one commit.
 void WinCommit(benchmark::State& state) {
-  MeasureSaves(state, [] { CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010"); },
-               [](PrefsStore& store, int i) {
-                 PrefsBatch batch;
-                 CSecurePrefs::DeleteKey("level_progress");
-                 store.SetInt("TotalGamesPlayedTillNow", i);
-                 store.SetInt("TotalLevelsCrossedTillNow", i);
-                 CSecurePrefs::SetInt("unlocked_world", i / 90);
-                 CSecurePrefs::SetInt("unlocked_sub_world", i / 18 % 5);
-                 CSecurePrefs::SetInt("unlocked_level", i % 18);
-               });
+  MeasureSaves(
+      state, [] { CSecurePrefs::SetString("level_progress", "AwMDAw==|1110001010"); },
+      [](PrefsStore& store, int i) {
+        PrefsBatch batch;
+        CSecurePrefs::DeleteKey("level_progress");
+        store.SetInt("TotalGamesPlayedTillNow", i);
+        store.SetInt("TotalLevelsCrossedTillNow", i);
+        CSecurePrefs::SetInt("unlocked_world", i / 90);
+        CSecurePrefs::SetInt("unlocked_sub_world", i / 18 % 5);
+        CSecurePrefs::SetInt("unlocked_level", i % 18);
+      });
 }
 
-BENCHMARK(WordSave)->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
-    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))->ArgName("full")->Unit(benchmark::kMicrosecond);
-BENCHMARK(WinCommit)->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
-    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))->ArgName("full")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WordSave)
+    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
+    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))
+    ->ArgName("full")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WinCommit)
+    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Normal))
+    ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))
+    ->ArgName("full")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

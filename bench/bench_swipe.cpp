@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "board/level/game_config.h"
-#include "board/swipe/line_drawer.h"
 #include "board/level/mono_utils.h"
-#include "board/wheel/pan.h"
-#include "board/swipe/text_preview.h"
-#include "board/wheel/wheel_templates.h"
 #include "board/level/word_region.h"
+#include "board/swipe/line_drawer.h"
+#include "board/swipe/text_preview.h"
+#include "board/wheel/pan.h"
+#include "board/wheel/wheel_templates.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input_event.h"
@@ -30,7 +30,8 @@ struct SwipeScreen {
     GameObject* canvas = engine.CreateObject("Canvas");
     canvas->localScale = {0.0125f, 0.0125f, 1};
     canvas->localPosition = {-3, -5, 0};
-    engine.CreateObject("MonoUtils", canvas)->AddComponent<MonoUtils>()->NewLetterObjectDrevak = WheelTemplates::NewLetter;
+    engine.CreateObject("MonoUtils", canvas)->AddComponent<MonoUtils>()->NewLetterObjectDrevak =
+        WheelTemplates::NewLetter;
     preview = TextPreview::Create(canvas, {240, 345, 0}, 56);
     GameObject* centerPoint = engine.CreateObject("CenterPoint", canvas);
     centerPoint->localPosition = {240, 180, 90};

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/memory_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
-#include "config/settings.h"
 #include "screens/scene_flow.h"
 #include "storage/game_state.h"
 #include "storage/pref_access.h"

@@ -3,15 +3,15 @@
 //   ./build/flip_experiment DATA_DIR/prefs.db [flips] [seed]
 #include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <vector>
-#include <algorithm>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/service_context.h"
 #include "platform/desktop/sqlite_prefs_store.h"
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   std::printf("  rows lost per partly salvaged copy:   ");
   for (const int lost : salvageLosses) std::printf(" %d", lost);
   std::printf("\n");
-  std::printf("  copies that lost anything:             %d (%d rows in all)\n", changedUnnoticed + salvagedPartly, rowsLost);
+  std::printf("  copies that lost anything:             %d (%d rows in all)\n", changedUnnoticed + salvagedPartly,
+              rowsLost);
   std::printf("  frontier records not intact:           %d\n", frontierLost);
   std::printf("  frontier the game reads not intact:    %d\n", gameFrontierLost);
   return 0;

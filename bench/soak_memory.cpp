@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "platform/portable/game_prefs_store.h"
-#include "config/settings.h"
 #include "screens/autoplayer.h"
 #include "screens/game_start.h"
 #include "storage/csecure_prefs.h"

@@ -20,11 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   services.store.SetString("game_config", text);
   try {
     (void)CSecurePrefs::GetInt("coins");
-  } catch (const SecurePrefsError&) {
-  }
+  } catch (const SecurePrefsError&) {}
   try {
     (void)CSecurePrefs::GetString("game_config");
-  } catch (const SecurePrefsError&) {
-  }
+  } catch (const SecurePrefsError&) {}
   return 0;
 }

@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string written = RecordedInputLine(events[i]);
       if (written.empty()) continue;
       std::vector<RecordedInput> again;
-      Fuzz::Require(!ParseRecordedInputLine(written, 0, again) && !again.empty() && again.front().frame == events[i].frame,
-                    "a written line reads back");
+      Fuzz::Require(
+          !ParseRecordedInputLine(written, 0, again) && !again.empty() && again.front().frame == events[i].frame,
+          "a written line reads back");
     }
   }
   return 0;

@@ -129,8 +129,8 @@ int Check(const std::vector<std::string>& args, const Settings& settings) {
   if (std::error_code ec; !std::filesystem::is_directory(levelsDir, ec))
     return UsageError(settings.contentDir.string() + " holds no levels/ folder (give --content-dir)");
   const WordDefinitions definitions = WordDefinitions::Load(settings.contentDir / WordDefinitions::kFileInContent);
-  const LevelGen::CheckReport report =
-      LevelGen::CheckLevels(levelsDir, LevelGen::ShippedLevelPositions(), sources->blocklist(), &*sources, &definitions);
+  const LevelGen::CheckReport report = LevelGen::CheckLevels(levelsDir, LevelGen::ShippedLevelPositions(),
+                                                             sources->blocklist(), &*sources, &definitions);
   std::printf("%s\n%s\n", LevelGen::WorldTable(report.measures).c_str(), LevelGen::CurveTable(report.measures).c_str());
   for (const std::string& problem : report.problems) std::fprintf(stderr, "%s\n", problem.c_str());
   if (!report.Passed()) {

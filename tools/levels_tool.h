@@ -8,4 +8,4 @@
 namespace Lumora {
 // args are the words after "levels"; returns the process exit code.
 int RunLevelsTool(const std::vector<std::string>& args, const Settings& settings);
-}
+}  // namespace Lumora

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,14 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/portable/game_prefs_store.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
+#include "platform/portable/game_prefs_store.h"
 #include "storage/csecure_prefs.h"
 #include "storage/cutils_lists.h"
+#include "storage/frontier_recovery.h"
 #include "storage/number_text.h"
 #include "storage/pref_access.h"
-#include "storage/frontier_recovery.h"
 #include "storage/pref_catalog.h"
 #include "storage/prefs.h"
 #include "storage/salt_check.h"
@@ -92,8 +92,7 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
     }
     case PrefValueType::Bool: {
       const bool fallback = info.defaultText == "true";
-      const bool value = encrypted ? CSecurePrefs::GetBool(key, fallback)
-                                   : ReadPref(Typed<bool>(info, fallback), key);
+      const bool value = encrypted ? CSecurePrefs::GetBool(key, fallback) : ReadPref(Typed<bool>(info, fallback), key);
       return value ? "true" : "false";
     }
     case PrefValueType::Float: {
@@ -101,7 +100,8 @@ std::string ReadableValue(const PrefKeyInfo& info, const std::string& key) {
       return NumberToText(encrypted ? CSecurePrefs::GetFloat(key, fallback) : Plain().GetFloat(key, fallback));
     }
     case PrefValueType::Double:
-      return CSecurePrefs::DoubleToString(CSecurePrefs::GetDouble(key, ParseNumber<double>(info.defaultText).value_or(0.0)));
+      return CSecurePrefs::DoubleToString(
+          CSecurePrefs::GetDouble(key, ParseNumber<double>(info.defaultText).value_or(0.0)));
     case PrefValueType::String:
       return Quoted(encrypted ? CSecurePrefs::GetString(key, info.defaultText)
                               : Plain().GetString(key, info.defaultText));
@@ -140,8 +140,7 @@ int Dump() {
       if (std::holds_alternative<std::string>(raw)) {
         try {
           shown += " (decrypts to " + Quoted(CSecurePrefs::GetString(key)) + ")";
-        } catch (const SecurePrefsError&) {
-        }
+        } catch (const SecurePrefsError&) {}
       }
       std::printf("%s\tunknown\t%s\t%s\n", key.c_str(), std::string(RawTypeName(raw)).c_str(), shown.c_str());
       continue;
@@ -324,7 +323,8 @@ int RunPrefsTool(const std::vector<std::string>& words, const Settings& settings
   }
   std::unique_ptr<PrefsStore> store;
   // An empty store in memory must not be shown, or changed, as if it were the saved data.
-  if (const std::optional<std::string> error = OpenGameStore(settings, store, UnopenedFile::Refuse)) return Fail(*error);
+  if (const std::optional<std::string> error = OpenGameStore(settings, store, UnopenedFile::Refuse))
+    return Fail(*error);
   ServiceContext services;
   services.prefs = store.get();
   const ServiceContext::Scope installed(services);

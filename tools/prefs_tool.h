@@ -12,4 +12,4 @@ int RunPrefsTool(const std::vector<std::string>& args, const Settings& settings)
 // What `lumora prefs get KEY` prints (without the newline), read through the current
 // service context's store; nullopt and the tool's message in `error` when it would fail.
 std::optional<std::string> ReadPrefText(const std::string& key, std::string& error);
-}
+}  // namespace Lumora

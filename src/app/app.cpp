@@ -9,10 +9,10 @@
 #include "app/game_loop.h"
 #include "app/notify_tool.h"
 #include "app/started_wall_clock.h"
-#include "engine/debugger.h"
 #include "config/ad_settings.h"
 #include "config/service_settings.h"
 #include "config/settings.h"
+#include "engine/debugger.h"
 #include "tools/levels_tool.h"
 #include "tools/prefs_tool.h"
 
@@ -41,7 +41,8 @@ int RunApp(int argc, char** argv) {
   Settings& settings = Settings::Current();
   settings.verbose = cl.verbose;
   Debugger::SetVerbose(cl.verbose);
-  const std::filesystem::path configFile = cl.configFile ? std::filesystem::path(*cl.configFile) : Settings::DefaultConfigFile();
+  const std::filesystem::path configFile =
+      cl.configFile ? std::filesystem::path(*cl.configFile) : Settings::DefaultConfigFile();
   if (cl.configFile || std::filesystem::exists(configFile)) {
     if (auto error = settings.LoadFile(configFile)) {
       std::fprintf(stderr, "lumora: %s\n", error->c_str());

@@ -78,9 +78,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (arg == "--now") ok = value(cl.now);
     else if (arg == "--renderer") {
       ok = value(cl.renderer) && ParseRendererMode(*cl.renderer).has_value();
-      if (cl.renderer && !ok) result.error = "option --renderer needs auto, gpu or software, not '" + *cl.renderer + "'";
-    }
-    else if (arg.starts_with("-")) {
+      if (cl.renderer && !ok)
+        result.error = "option --renderer needs auto, gpu or software, not '" + *cl.renderer + "'";
+    } else if (arg.starts_with("-")) {
       result.error = "unknown option " + arg;
       ok = false;
     } else cl.positional.push_back(arg);  // tools take their own flags after their name

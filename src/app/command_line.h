@@ -17,7 +17,7 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> configFile;
   std::optional<std::string> contentDir;
-  std::optional<std::string> level;  // "W/S/L"
+  std::optional<std::string> level;     // "W/S/L"
   std::optional<std::string> renderer;  // auto, gpu or software
   std::optional<std::string> record;    // file to write the play's input to
   std::optional<std::string> replay;    // file of recorded input to play

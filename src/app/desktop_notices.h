@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "config/settings.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/libnotify_notifier.h"
-#include "config/settings.h"
 
 namespace Lumora {
 

@@ -16,26 +16,26 @@
 #include <optional>
 #include <string>
 
-#include "engine/seeded_random.h"
-#include "engine/audio.h"
 #include "app/online_services.h"
-#include "engine/debugger.h"
-#include "engine/engine.h"
 #include "config/ad_settings.h"
 #include "config/service_settings.h"
-#include "platform/desktop/curl_web_client.h"
-#include "services/ads/house_ads.h"
-#include "platform/portable/game_prefs_store.h"
-#include "platform/desktop/xdg_url_opener.h"
+#include "engine/audio.h"
+#include "engine/debugger.h"
+#include "engine/engine.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
+#include "engine/seeded_random.h"
+#include "engine/service_context.h"
+#include "platform/desktop/curl_web_client.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_renderer.h"
 #include "platform/desktop/sdl_window.h"
-#include "engine/service_context.h"
+#include "platform/desktop/xdg_url_opener.h"
+#include "platform/portable/game_prefs_store.h"
 #include "screens/game_start.h"
-#include "storage/salt_check.h"
+#include "services/ads/house_ads.h"
 #include "storage/key_prederivation.h"
+#include "storage/salt_check.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -83,7 +83,8 @@ class StopSignals {
   StopSignals& operator=(const StopSignals&) = delete;
 
  private:
-  struct sigaction previousInt_ {}, previousTerm_ {};
+  struct sigaction previousInt_ {
+  }, previousTerm_{};
 };
 
 // What a run does with recorded input: plays a replay in, writes a recording out.
@@ -98,17 +99,21 @@ struct InputTape {
   }
   // Frames a headless replay runs without --frames: up to its last event, and a second more
   // so that what the last input started can be seen.
-  int ReplayFrames() const { return replay.empty() ? kDefaultHeadlessFrames : static_cast<int>(replay.back().frame) + 1 + kDefaultHeadlessFrames; }
+  int ReplayFrames() const {
+    return replay.empty() ? kDefaultHeadlessFrames : static_cast<int>(replay.back().frame) + 1 + kDefaultHeadlessFrames;
+  }
 };
 
 int RunHeadless(Engine& engine, const Settings& settings, const GameRunOptions& options, InputTape& tape) {
-  auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
-                                               settings.contentDir / "fonts");
+  auto renderer =
+      SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight, settings.contentDir / "fonts");
   if (renderer) engine.SetRenderer(renderer.get());
   tape.Load(engine);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
-  const int frames = options.frames.value_or(options.autoplay ? -1 : options.replay ? tape.ReplayFrames() : kDefaultHeadlessFrames);
+  const int frames = options.frames.value_or(options.autoplay ? -1
+                                             : options.replay ? tape.ReplayFrames()
+                                                              : kDefaultHeadlessFrames);
   const StopSignals stopSignals;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     engine.Step(kFixedFrame);
@@ -152,7 +157,8 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     const bool repaint = window->TakeRepaintRequest() || (lastFrame && options.screenshot);
     if (gate.ShouldDraw(engine, Palette::kBackground, !events.empty(), repaint)) {
       SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
-      if (lastFrame && options.screenshot) screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
+      if (lastFrame && options.screenshot)
+        screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
       window->Renderer().Present();
       // A stamp a launcher can set against its own clock: how long the window stayed empty.
       if (gate.drawn() == 1) Debugger::Log("first frame presented at " + WallClockStamp());
@@ -162,9 +168,11 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
     // rest of the frame instead of spinning, waking early for input.
     const auto spent = std::chrono::steady_clock::now() - now;
     window->WaitForEvents(static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(kFixedFrame) - spent).count()));
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(kFixedFrame) - spent)
+            .count()));
   }
-  Debugger::Log("frames drawn: " + std::to_string(gate.drawn()) + ", idle frames skipped: " + std::to_string(gate.skipped()));
+  Debugger::Log("frames drawn: " + std::to_string(gate.drawn()) +
+                ", idle frames skipped: " + std::to_string(gate.skipped()));
   RememberWindow(opened, window->Placement());
   const int code = FinishGame(engine);
   return code == 0 && screenshotFailed ? 1 : code;
@@ -222,13 +230,14 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
     // Web, analytics, remote settings and review: their answers run on this engine's loop,
     // and they stop (dropping what is pending) before the engine goes.
-    OnlineServices online(ServiceSettings::Current(), settings, engine, services,
-                          std::make_unique<CurlWebClient>(engine.mainThread(),
-                                                          CurlWebClient::OptionsFrom(ServiceSettings::Current())),
-                          std::make_unique<XdgUrlOpener>());
+    OnlineServices online(
+        ServiceSettings::Current(), settings, engine, services,
+        std::make_unique<CurlWebClient>(engine.mainThread(), CurlWebClient::OptionsFrom(ServiceSettings::Current())),
+        std::make_unique<XdgUrlOpener>());
     online.Start(engine);
     HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
-    code = options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
+    code =
+        options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
   }
   if (tape.recording && !tape.recording->Ok()) {
     std::fprintf(stderr, "lumora: the recording %s could not be written completely\n", options.record->c_str());

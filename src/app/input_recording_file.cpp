@@ -38,26 +38,27 @@ std::string Quoted(std::string_view text) { return nlohmann::json(std::string(te
 
 std::string RecordedInputLine(const RecordedInput& input) {
   const long frame = input.frame;
-  return std::visit(
-      Overloaded{
-          [&](const PointerDown& e) { return PointerLine(frame, "down", e.x, e.y); },
-          [&](const PointerMove& e) { return PointerLine(frame, "move", e.x, e.y); },
-          [&](const PointerUp& e) { return PointerLine(frame, "up", e.x, e.y); },
-          [&](const PointerWheel& e) {
-            return "{\"frame\":" + std::to_string(frame) + ",\"wheel\":" + FloatText(e.dy) + "}";
-          },
-          [&](const KeyDown& e) -> std::string {
-            const std::string head = "{\"frame\":" + std::to_string(frame);
-            if (e.letter >= 'a' && e.letter <= 'z') return head + ",\"text\":\"" + std::string(1, e.letter) + "\"}";
-            const std::string_view name = KeyNames::Name(e.key);
-            return name.empty() ? std::string() : head + ",\"key\":" + Quoted(name) + "}";
-          },
-          [](const auto&) { return std::string(); },
-      },
-      input.event);
+  return std::visit(Overloaded{
+                        [&](const PointerDown& e) { return PointerLine(frame, "down", e.x, e.y); },
+                        [&](const PointerMove& e) { return PointerLine(frame, "move", e.x, e.y); },
+                        [&](const PointerUp& e) { return PointerLine(frame, "up", e.x, e.y); },
+                        [&](const PointerWheel& e) {
+                          return "{\"frame\":" + std::to_string(frame) + ",\"wheel\":" + FloatText(e.dy) + "}";
+                        },
+                        [&](const KeyDown& e) -> std::string {
+                          const std::string head = "{\"frame\":" + std::to_string(frame);
+                          if (e.letter >= 'a' && e.letter <= 'z')
+                            return head + ",\"text\":\"" + std::string(1, e.letter) + "\"}";
+                          const std::string_view name = KeyNames::Name(e.key);
+                          return name.empty() ? std::string() : head + ",\"key\":" + Quoted(name) + "}";
+                        },
+                        [](const auto&) { return std::string(); },
+                    },
+                    input.event);
 }
 
-std::optional<std::string> ParseRecordedInputLine(std::string_view line, long minFrame, std::vector<RecordedInput>& out) {
+std::optional<std::string> ParseRecordedInputLine(std::string_view line, long minFrame,
+                                                  std::vector<RecordedInput>& out) {
   if (line.size() > InputRecordingLimits::kMaxLineLength) return "line too long";
   const nlohmann::json json = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return "not a JSON line";
@@ -70,9 +71,11 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
   if (frameField == json.end() || !frameField->is_number_integer()) return "\"frame\" must be a whole number";
   const long frame = frameField->get<long>();
   if (frame < 0 || frame > InputRecordingLimits::kMaxFrame)
-    return "frame " + std::to_string(frame) + " is out of range (0-" + std::to_string(InputRecordingLimits::kMaxFrame) + ")";
+    return "frame " + std::to_string(frame) + " is out of range (0-" + std::to_string(InputRecordingLimits::kMaxFrame) +
+           ")";
   if (frame < minFrame)
-    return "frame " + std::to_string(frame) + " goes back (an earlier line is at frame " + std::to_string(minFrame) + ")";
+    return "frame " + std::to_string(frame) + " goes back (an earlier line is at frame " + std::to_string(minFrame) +
+           ")";
   const int kinds = static_cast<int>(json.contains("pointer")) + static_cast<int>(json.contains("key")) +
                     static_cast<int>(json.contains("text")) + static_cast<int>(json.contains("wheel"));
   if (kinds != 1) return "needs exactly one of \"pointer\", \"key\", \"text\" and \"wheel\"";
@@ -82,7 +85,8 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
   if (isPointer) {
     const auto& phase = json["pointer"];
     const auto x = json.find("x"), y = json.find("y");
-    if (x == json.end() || y == json.end() || !x->is_number() || !y->is_number()) return "a pointer line needs numbers \"x\" and \"y\"";
+    if (x == json.end() || y == json.end() || !x->is_number() || !y->is_number())
+      return "a pointer line needs numbers \"x\" and \"y\"";
     const float px = x->get<float>(), py = y->get<float>();
     if (!std::isfinite(px) || !std::isfinite(py)) return "\"x\" and \"y\" must be finite";
     if (phase == "down") out.push_back({frame, PointerDown{px, py}});
@@ -92,7 +96,8 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
     return std::nullopt;
   }
   if (const auto wheel = json.find("wheel"); wheel != json.end()) {
-    if (!wheel->is_number() || !std::isfinite(wheel->get<float>())) return "\"wheel\" must be a finite number of notches";
+    if (!wheel->is_number() || !std::isfinite(wheel->get<float>()))
+      return "\"wheel\" must be a finite number of notches";
     out.push_back({frame, PointerWheel{wheel->get<float>()}});
     return std::nullopt;
   }

@@ -26,7 +26,8 @@ std::string RecordedInputLine(const RecordedInput& input);
 
 // Reads one line into `out` (a "text" line may give several key presses); the error says
 // what is wrong with it. Frames before `minFrame` are refused.
-std::optional<std::string> ParseRecordedInputLine(std::string_view line, long minFrame, std::vector<RecordedInput>& out);
+std::optional<std::string> ParseRecordedInputLine(std::string_view line, long minFrame,
+                                                  std::vector<RecordedInput>& out);
 
 // Reads a whole file; on the first problem, a one-line message naming the file and the line.
 std::optional<std::string> ReadInputRecording(const std::filesystem::path& file, std::vector<RecordedInput>& out);
@@ -35,7 +36,8 @@ std::optional<std::string> ReadInputRecording(const std::filesystem::path& file,
 class InputRecordingWriter {
  public:
   // The error says why the file cannot be written.
-  static std::optional<std::string> Open(const std::filesystem::path& file, std::optional<InputRecordingWriter>& writer);
+  static std::optional<std::string> Open(const std::filesystem::path& file,
+                                         std::optional<InputRecordingWriter>& writer);
   void Write(long frame, const std::vector<InputEvent>& taken);
   // Whether everything has reached the file so far.
   bool Ok() const { return static_cast<bool>(out_); }

@@ -39,8 +39,7 @@ int RunNotifyTool(const std::vector<std::string>& args, const Settings& settings
   if (args.size() == 1 && args[0] == "--list") {
     for (const ScheduledNotification& entry : notices.notifications.List())
       std::printf("%s  %s  %s  %s — %s\n", LocalTimeText(entry.due).c_str(), entry.id.c_str(),
-                  entry.unit.empty() ? "(schedule only)" : entry.unit.c_str(), entry.title.c_str(),
-                  entry.text.c_str());
+                  entry.unit.empty() ? "(schedule only)" : entry.unit.c_str(), entry.title.c_str(), entry.text.c_str());
     return 0;
   }
   std::fputs(kUsage, stderr);

@@ -1,20 +1,20 @@
 #include "app/online_services.h"
 
+#include "config/service_settings.h"
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/service_context.h"
 #include "engine/url_opener.h"
 #include "engine/web_client.h"
-#include "config/service_settings.h"
-#include "config/settings.h"
 #include "screens/screen_fader.h"
 #include "services/analytics/analytics_initializer.h"
 #include "services/analytics/analytics_uploader.h"
-#include "services/review/in_app_review_manager.h"
 #include "services/analytics/local_analytics.h"
-#include "services/review/review_sheet.h"
 #include "services/remote/update_app_manager.h"
 #include "services/remote/web_remote_config.h"
+#include "services/review/in_app_review_manager.h"
+#include "services/review/review_sheet.h"
 #include "storage/remote_config_values.h"
 
 namespace Lumora {
@@ -31,8 +31,8 @@ OnlineServices::OnlineServices(const ServiceSettings& settings, const Settings& 
   analytics.maxOutbox = caps.outboxEvents;
   analytics_ = std::make_unique<LocalAnalytics>(analytics, web_.get(), engine.mainThread());
   remoteConfig_ = std::make_unique<WebRemoteConfig>(settings.remoteConfigUrl,
-                                                    gameSettings.dataDir / WebRemoteConfig::kCacheFileName,
-                                                    web_.get(), engine.mainThread());
+                                                    gameSettings.dataDir / WebRemoteConfig::kCacheFileName, web_.get(),
+                                                    engine.mainThread());
   review_ = std::make_unique<ReviewSheet>(engine.mainThread());
   // The sheet waits out a change of screen rather than show on the screen that is going.
   review_->screenChanging = [&engine] { return ScreenFader::IsFading(engine); };

@@ -16,8 +16,8 @@ const nlohmann::json* Find(const Settings& settings, const std::string& path) {
   return &settings.values.at(ptr);
 }
 
-std::optional<std::string> ReadText(const Settings& settings, const std::string& path, bool (*valid)(const std::string&),
-                                    const char* expected, std::string& out) {
+std::optional<std::string> ReadText(const Settings& settings, const std::string& path,
+                                    bool (*valid)(const std::string&), const char* expected, std::string& out) {
   const nlohmann::json* value = Find(settings, path);
   if (!value) return std::nullopt;
   if (!value->is_string() || !valid(value->get<std::string>()))

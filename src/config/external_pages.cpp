@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "config/service_settings.h"
 #include "engine/debugger.h"
 #include "engine/service_context.h"
 #include "engine/url_opener.h"
-#include "config/service_settings.h"
 
 namespace Lumora::ExternalPages {
 namespace {

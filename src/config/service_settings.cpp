@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/url_opener.h"
 #include "config/settings.h"
+#include "engine/url_opener.h"
 
 namespace Lumora {
 namespace {

@@ -219,9 +219,7 @@ std::optional<std::string> Settings::LoadText(std::string_view text, const std::
 
 fs::path Settings::DefaultDataDir() { return HomeSubdir("XDG_DATA_HOME", ".local/share"); }
 
-fs::path Settings::DefaultConfigFile() {
-  return HomeSubdir("XDG_CONFIG_HOME", ".config") / "settings.json";
-}
+fs::path Settings::DefaultConfigFile() { return HomeSubdir("XDG_CONFIG_HOME", ".config") / "settings.json"; }
 
 fs::path Settings::FindContentDir(const fs::path& executable) {
   if (const char* env = std::getenv("LUMORA_CONTENT_DIR"); env && *env) return env;

@@ -37,9 +37,7 @@ int LongestRowsLetters(std::span<const int> lengths, int rows) {
   }
 }
 
-float RowGap(float height, float cellSize, int numRow) {
-  return (height - cellSize * numRow) / (numRow + 1);
-}
+float RowGap(float height, float cellSize, int numRow) { return (height - cellSize * numRow) / (numRow + 1); }
 
 }  // namespace
 

@@ -14,11 +14,11 @@ namespace Lumora {
 
 // The chosen arrangement of the rows.
 struct BoardLayout {
-  int numCol = 0;              // 1 to 3
-  int numRow = 0;              // rows per column; the last column may hold fewer
-  float cellSize = 0;          // side of one square cell
-  float startFirstColX = 0;    // x of the first column when there are several
-  bool hasLongLine = false;    // one column limited by the board's width
+  int numCol = 0;            // 1 to 3
+  int numRow = 0;            // rows per column; the last column may hold fewer
+  float cellSize = 0;        // side of one square cell
+  float startFirstColX = 0;  // x of the first column when there are several
+  bool hasLongLine = false;  // one column limited by the board's width
 };
 
 namespace BoardLayoutMath {

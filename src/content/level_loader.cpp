@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/settings.h"
 #include "content/board_layout.h"
 #include "content/level_preparation.h"
 #include "engine/debugger.h"
-#include "config/settings.h"
 #include "storage/cutils_lists.h"
 
 namespace Lumora::Utils {
@@ -39,8 +39,7 @@ std::string& LastProblem() {
 std::filesystem::path LevelsDir(const std::filesystem::path& contentDir) { return contentDir / kLevelsFolder; }
 
 std::string LevelResourcePath(int world, int subWorld, int level) {
-  return "World_" + std::to_string(world) + "/SubWorld_" + std::to_string(subWorld) + "/Level_" +
-         std::to_string(level);
+  return "World_" + std::to_string(world) + "/SubWorld_" + std::to_string(subWorld) + "/Level_" + std::to_string(level);
 }
 
 std::filesystem::path LevelFilePath(const std::filesystem::path& levelsDir, int world, int subWorld, int level) {
@@ -99,7 +98,8 @@ LevelReadResult ParseLevelRecord(std::string_view text) {
 
 std::optional<std::string> WhyLevelCannotBeFinished(const GameLevel& level) {
   std::array<int, 256> wheel{};
-  for (const char c : BoardLayoutMath::ToLowerAnswer(BoardLayoutMath::WheelLetters(level.word))) ++wheel[static_cast<unsigned char>(c)];
+  for (const char c : BoardLayoutMath::ToLowerAnswer(BoardLayoutMath::WheelLetters(level.word)))
+    ++wheel[static_cast<unsigned char>(c)];
   std::set<std::string> seen;
   for (const std::string& answer : CUtils::BuildListFromString(level.answers)) {
     const std::string lower = BoardLayoutMath::ToLowerAnswer(answer);

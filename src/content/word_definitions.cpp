@@ -5,9 +5,9 @@
 #include <map>
 #include <sstream>
 
+#include "config/settings.h"
 #include "content/board_layout.h"
 #include "engine/debugger.h"
-#include "config/settings.h"
 
 namespace Lumora {
 
@@ -80,7 +80,8 @@ std::vector<std::string> DefinitionLines(std::string_view word, const WordDefini
   const std::optional<WordDefinition> definition = definitions.Find(word);
   if (!definition) return {NoDefinitionLine(word)};
   std::string title = BoardLayoutMath::ToUpperAnswer(definition->word);
-  if (definition->lemma != definition->word) title += " (a form of " + BoardLayoutMath::ToUpperAnswer(definition->lemma) + ")";
+  if (definition->lemma != definition->word)
+    title += " (a form of " + BoardLayoutMath::ToUpperAnswer(definition->lemma) + ")";
   std::vector<std::string> lines{title};
   lines.insert(lines.end(), definition->senses.begin(), definition->senses.end());
   return lines;

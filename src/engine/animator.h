@@ -16,12 +16,12 @@ class Animator : public Component {
  public:
   struct State {
     std::string name;
-    float length = 0;     // seconds; 0 = stays until something moves it
-    std::string next;     // state entered when the length runs out ("" = stay)
+    float length = 0;  // seconds; 0 = stays until something moves it
+    std::string next;  // state entered when the length runs out ("" = stay)
   };
   struct Transition {
     std::string trigger;
-    std::string from;     // "" = from any state
+    std::string from;  // "" = from any state
     std::string to;
   };
   struct Event {

@@ -27,8 +27,8 @@ struct AudioClip {
   static constexpr std::string_view kButtonDefault = "Default";
   // A hint's reveal is the cell's pop.
   static constexpr std::string_view kLetterRevealed = "LetterRevealed";
-  static constexpr std::array<std::string_view, 10> kAll = {kClick, kLetter, kMatch, kPop, kWin,
-                                                            kWrong, kBonus, kRuby, kWobble, kAdJingle};
+  static constexpr std::array<std::string_view, 10> kAll = {kClick, kLetter, kMatch, kPop,    kWin,
+                                                            kWrong, kBonus,  kRuby,  kWobble, kAdJingle};
 
   // The clip a name stands for: aliases resolved, otherwise the name itself.
   static std::string_view Resolve(std::string_view name) {

@@ -42,9 +42,9 @@ class Component {
   Component() = default;
 
   // Lifecycle hooks.
-  virtual void Awake() {}     // the component was created
+  virtual void Awake() {}  // the component was created
   virtual void OnEnable() {}
-  virtual void Start() {}     // once, before its first Update
+  virtual void Start() {}  // once, before its first Update
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

@@ -18,8 +18,8 @@ class Coroutine {
   struct promise_type {
     enum class Wait { None, Seconds, RealSeconds, NextFrame, Until };
     Wait wait = Wait::None;
-    double resumeAt = 0;        // game time for Seconds, unscaled time for RealSeconds
-    long suspendedFrame = -1;   // never resumes in the frame it suspended
+    double resumeAt = 0;       // game time for Seconds, unscaled time for RealSeconds
+    long suspendedFrame = -1;  // never resumes in the frame it suspended
     std::function<bool()> condition;
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }

@@ -69,7 +69,8 @@ void Engine::RequestQuit() {
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  ForEachLiveComponent([paused](Component& c) { c.RunHook("OnApplicationPause", &Component::OnApplicationPause, paused); });
+  ForEachLiveComponent(
+      [paused](Component& c) { c.RunHook("OnApplicationPause", &Component::OnApplicationPause, paused); });
 }
 
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {

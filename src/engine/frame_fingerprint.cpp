@@ -21,9 +21,12 @@ class HashingRenderer final : public Renderer {
   int Height() const override { return LogicalScreen::kHeight; }
   void Clear(Color color) override { Tag(Call::Clear), Add(color); }
   void FillRect(const RectF& rect, Color color, float cornerRadius, float rotationDeg) override {
-    Tag(Call::FillRect), Add(rect.x), Add(rect.y), Add(rect.w), Add(rect.h), Add(color), Add(cornerRadius), Add(rotationDeg);
+    Tag(Call::FillRect), Add(rect.x), Add(rect.y), Add(rect.w), Add(rect.h), Add(color), Add(cornerRadius),
+        Add(rotationDeg);
   }
-  void FillCircle(Vec2 centre, float radius, Color color) override { Tag(Call::FillCircle), Add(centre), Add(radius), Add(color); }
+  void FillCircle(Vec2 centre, float radius, Color color) override {
+    Tag(Call::FillCircle), Add(centre), Add(radius), Add(color);
+  }
   void StrokeCircle(Vec2 centre, float radius, float width, Color color) override {
     Tag(Call::StrokeCircle), Add(centre), Add(radius), Add(width), Add(color);
   }
@@ -36,9 +39,12 @@ class HashingRenderer final : public Renderer {
   void DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) override {
     Tag(Call::Text), Add(static_cast<std::uint64_t>(utf8.size()));
     for (const char c : utf8) Byte(static_cast<std::uint8_t>(c));
-    Add(anchor), Add(style.fontSize), Add(style.bold ? 1.f : 0.f), Add(style.color), Add(style.align), Add(style.rotationDeg);
+    Add(anchor), Add(style.fontSize), Add(style.bold ? 1.f : 0.f), Add(style.color), Add(style.align),
+        Add(style.rotationDeg);
   }
-  Vec2 MeasureText(std::string_view utf8, float fontSize, bool) override { return NullRenderer::EstimateText(utf8, fontSize); }
+  Vec2 MeasureText(std::string_view utf8, float fontSize, bool) override {
+    return NullRenderer::EstimateText(utf8, fontSize);
+  }
   void Present() override {}
   bool SavePng(const std::filesystem::path&) override { return false; }
 

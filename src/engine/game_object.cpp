@@ -121,7 +121,8 @@ void GameObject::SetWorldPosition(Vec3 world) {
 
 Vec3 GameObject::WorldScale() const {
   Vec3 s{1, 1, 1};
-  for (const GameObject* o = this; o; o = o->parent_) s = {s.x * o->localScale.x, s.y * o->localScale.y, s.z * o->localScale.z};
+  for (const GameObject* o = this; o; o = o->parent_)
+    s = {s.x * o->localScale.x, s.y * o->localScale.y, s.z * o->localScale.z};
   return s;
 }
 

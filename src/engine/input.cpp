@@ -25,7 +25,9 @@ std::vector<InputEvent> Input::BeginFrame() {
                      if (!down_) pressed_ = true;
                      down_ = true;
                    },
-                   [&](const PointerMove& e) { position_ = {e.x, e.y}; },
+                   [&](const PointerMove& e) {
+                     position_ = {e.x, e.y};
+                   },
                    [&](const PointerUp& e) {
                      position_ = {e.x, e.y};
                      if (down_) released_ = true;

@@ -27,9 +27,7 @@ struct Vec3 {
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(Color, Color) = default;
-  static constexpr Color Rgb(int r, int g, int b, float a = 1.f) {
-    return {r / 255.f, g / 255.f, b / 255.f, a};
-  }
+  static constexpr Color Rgb(int r, int g, int b, float a = 1.f) { return {r / 255.f, g / 255.f, b / 255.f, a}; }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 

@@ -14,7 +14,9 @@ std::string MemoryPrefsStore::GetString(std::string_view key, std::string_view d
   return LookupTyped(values_, key, std::string(defaultValue));
 }
 void MemoryPrefsStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
-void MemoryPrefsStore::SetFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryPrefsStore::SetFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), value);
+}
 void MemoryPrefsStore::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
 }

@@ -6,7 +6,8 @@ namespace Lumora {
 
 class NullRenderer final : public Renderer {
  public:
-  explicit NullRenderer(int width = LogicalScreen::kWidth, int height = LogicalScreen::kHeight) : width_(width), height_(height) {}
+  explicit NullRenderer(int width = LogicalScreen::kWidth, int height = LogicalScreen::kHeight)
+      : width_(width), height_(height) {}
 
   // The size text is assumed to take when no font can measure it.
   static Vec2 EstimateText(std::string_view utf8, float fontSize);

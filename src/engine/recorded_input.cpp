@@ -52,7 +52,8 @@ std::string_view KeyNames::Name(Key key) {
 std::optional<KeyDown> KeyNames::Named(std::string_view name) {
   for (const KeyName& k : kKeyNames)
     if (k.name == name) return KeyDown{k.key, 0};
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return KeyDown{Key::Other, static_cast<char>(name[0] - 'A' + 'a')};
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+    return KeyDown{Key::Other, static_cast<char>(name[0] - 'A' + 'a')};
   return std::nullopt;
 }
 

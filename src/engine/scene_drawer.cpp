@@ -18,14 +18,17 @@ float ScreenScale(const GameObject& object) {
 void DrawImage(Renderer& renderer, const GameObject& object, const Image& image, float alpha) {
   const Camera& camera = object.engine().camera();
   const Vec2 min = object.RectMin();
-  const Vec2 centre = camera.WorldToScreen(object.TransformPoint({min.x + object.size.x / 2, min.y + object.size.y / 2, 0}));
+  const Vec2 centre =
+      camera.WorldToScreen(object.TransformPoint({min.x + object.size.x / 2, min.y + object.size.y / 2, 0}));
   const Vec3 scale = object.WorldScale();
   const float ppu = camera.PixelsPerUnit();
   const float w = std::abs(object.size.x * scale.x) * ppu, h = std::abs(object.size.y * scale.y) * ppu;
   const Color color = image.color.WithAlpha(image.color.a * alpha);
   if (w > 0 && h > 0 && color.a > 0) {
     switch (image.shape) {
-      case Shape::Circle: renderer.FillCircle(centre, std::min(w, h) / 2, color); break;
+      case Shape::Circle:
+        renderer.FillCircle(centre, std::min(w, h) / 2, color);
+        break;
       case Shape::Ring:
         renderer.StrokeCircle(centre, std::min(w, h) / 2, image.ringWidth * std::abs(scale.y) * ppu, color);
         break;
@@ -62,7 +65,8 @@ void DrawLine(Renderer& renderer, const Engine& engine, const LineRenderer& line
   std::vector<Vec2> points;
   points.reserve(line.positions.size());
   for (const Vec3& p : line.positions) points.push_back(engine.camera().WorldToScreen(p));
-  renderer.DrawPolyline(points, line.width * engine.camera().PixelsPerUnit(), line.color.WithAlpha(line.color.a * alpha));
+  renderer.DrawPolyline(points, line.width * engine.camera().PixelsPerUnit(),
+                        line.color.WithAlpha(line.color.a * alpha));
 }
 
 // One thing to draw: a widget of an object, at the opacity its groups give it.
@@ -102,8 +106,12 @@ void Collect(LayerBuckets& buckets, const GameObject& object, SortingLayer inher
 void DrawItemNow(Renderer& renderer, const DrawItem& item) {
   const GameObject& object = *item.object;
   switch (item.kind) {
-    case DrawItem::Kind::Image: DrawImage(renderer, object, static_cast<const Image&>(*item.widget), item.alpha); break;
-    case DrawItem::Kind::Label: DrawLabel(renderer, object, static_cast<const TextLabel&>(*item.widget), item.alpha); break;
+    case DrawItem::Kind::Image:
+      DrawImage(renderer, object, static_cast<const Image&>(*item.widget), item.alpha);
+      break;
+    case DrawItem::Kind::Label:
+      DrawLabel(renderer, object, static_cast<const TextLabel&>(*item.widget), item.alpha);
+      break;
     case DrawItem::Kind::Line:
       DrawLine(renderer, object.engine(), static_cast<const LineRenderer&>(*item.widget), item.alpha);
       break;
@@ -129,7 +137,8 @@ void ShapePainter::StrokeCircle(Vec2 centre, float radius, float width, Color co
 void ShapePainter::FillRect(Vec2 min, Vec2 size, Color color, float cornerRadius) {
   const Vec2 c = ToScreen({min.x + size.x / 2, min.y + size.y / 2});
   const float w = ToScreenLength(size.x), h = ToScreenLength(size.y);
-  renderer_.FillRect({c.x - w / 2, c.y - h / 2, w, h}, Faded(color), ToScreenLength(cornerRadius), -object_.WorldRotation());
+  renderer_.FillRect({c.x - w / 2, c.y - h / 2, w, h}, Faded(color), ToScreenLength(cornerRadius),
+                     -object_.WorldRotation());
 }
 void ShapePainter::FillPolygon(const std::vector<Vec2>& points, Color color) {
   std::vector<Vec2> screen;

@@ -12,9 +12,12 @@ namespace Lumora {
 
 float ApplyEase(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
     case Ease::OutCubic: {
       const float u = 1 - t;
       return 1 - u * u * u;
@@ -79,7 +82,8 @@ class PathCurve {
   PathCurve(Vec3 from, Vec3 via, Vec3 to) : from_(from), control_(via * 2.f - (from + to) * 0.5f), to_(to) {
     distance_[0] = 0;
     for (int i = 1; i <= kSamples; ++i)
-      distance_[i] = distance_[i - 1] + Vec3::Distance(At(static_cast<float>(i - 1) / kSamples), At(static_cast<float>(i) / kSamples));
+      distance_[i] = distance_[i - 1] +
+                     Vec3::Distance(At(static_cast<float>(i - 1) / kSamples), At(static_cast<float>(i) / kSamples));
   }
   Vec3 At(float p) const {
     if (p >= 1.f) return to_;  // lands exactly on the end

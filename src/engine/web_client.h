@@ -14,10 +14,10 @@ struct WebRequest {
 };
 
 struct WebResponse {
-  bool ok = false;   // transferred in full, and for http(s) a 2xx status
-  long status = 0;   // HTTP status; 0 for file URLs and for failures before an answer
-  std::string body;  // never more than the client's body cap
-  std::string error; // why it failed (empty when ok)
+  bool ok = false;    // transferred in full, and for http(s) a 2xx status
+  long status = 0;    // HTTP status; 0 for file URLs and for failures before an answer
+  std::string body;   // never more than the client's body cap
+  std::string error;  // why it failed (empty when ok)
 };
 
 class WebClient {

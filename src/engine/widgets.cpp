@@ -50,7 +50,8 @@ void Button::Update() {
 
 void Slider::Update() {
   const Input& input = engine().input();
-  if (input.PointerPressed()) dragging_ = PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
+  if (input.PointerPressed())
+    dragging_ = PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
   if (dragging_ && input.PointerHeld()) {
     const RectF r = ScreenRect(gameObject());
     const float v = r.w > 0 ? std::clamp((input.PointerPosition().x - r.x) / r.w, 0.f, 1.f) : 0.f;
@@ -80,7 +81,8 @@ void ScrollList::Update() {
   }
   if (input.PointerReleased()) dragging_ = false;
   // The wheel scrolls the list the pointer is over, a notch at a time.
-  if (input.WheelDelta() != 0 && PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition()))
+  if (input.WheelDelta() != 0 && PointerAllowed(gameObject()) &&
+      ContainsScreenPoint(gameObject(), input.PointerPosition()))
     ScrollTo(scroll - input.WheelDelta() * kWheelNotch);
   if (content) content->localPosition.y = scroll;
 }

@@ -75,8 +75,8 @@ class Slider : public Component {
 class ScrollList : public Component {
  public:
   static constexpr float kWheelNotch = 60;  // local units a wheel notch scrolls
-  float contentHeight = 0;  // total height of the children, local units
-  float scroll = 0;         // how far the content is moved up
+  float contentHeight = 0;                  // total height of the children, local units
+  float scroll = 0;                         // how far the content is moved up
   GameObject* content = nullptr;
   // Moves the content, kept within its ends.
   void ScrollTo(float to);

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cstdio>
 
-#include "content/board_layout.h"
 #include "board/bonus/extra_word.h"
 #include "board/bonus/extra_word_dialog.h"
-#include "content/level_loader.h"
 #include "board/level/line_word.h"
-#include "board/wheel/pan.h"
 #include "board/level/word_region.h"
+#include "board/wheel/pan.h"
+#include "content/board_layout.h"
+#include "content/level_loader.h"
 #include "engine/engine.h"
 #include "engine/rewarded_ads.h"
 #include "engine/service_context.h"
@@ -20,31 +20,29 @@
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/home_screen.h"
+#include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
+#include "screens/win_dialog.h"
 #include "services/ads/house_ad_player.h"
 #include "services/privacy/privacy_panels.h"
-#include "ui/dialog_templates.h"
-#include "screens/progress_text.h"
-#include "screens/win_dialog.h"
 #include "storage/const.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
+#include "ui/dialog_templates.h"
 
 namespace Lumora {
 namespace {
-constexpr int kShuffleOneIn = 5;     // before a word, now and then
-constexpr int kWrongWordEvery = 4;   // one wrong word for this many answers
+constexpr int kShuffleOneIn = 5;    // before a word, now and then
+constexpr int kWrongWordEvery = 4;  // one wrong word for this many answers
 constexpr size_t kBonusWordsTried = 2;
-constexpr int kHintOneIn = 7;  // before a word, now and then
+constexpr int kHintOneIn = 7;        // before a word, now and then
 constexpr int kVideoHintOneIn = 30;  // a hint paid for with a video: now and then, once a level at most
 
 std::string Upper(std::string_view s) { return BoardLayoutMath::ToUpperAnswer(s); }
 
-Vec2 ScreenCentre(const GameObject& object) {
-  return object.engine().camera().WorldToScreen(object.WorldPosition());
-}
+Vec2 ScreenCentre(const GameObject& object) { return object.engine().camera().WorldToScreen(object.WorldPosition()); }
 }  // namespace
 
 Autoplayer* Autoplayer::Attach(Engine& engine, int levels) {
@@ -233,8 +231,8 @@ bool Autoplayer::SpellNext() {
 }
 
 void Autoplayer::EndLevel() {
-  std::printf("%-14s level %2d: %3d words tried, %5d frames\n", levelName_.c_str(), levelNumber_,
-              wordsTried_, levelFrames_);
+  std::printf("%-14s level %2d: %3d words tried, %5d frames\n", levelName_.c_str(), levelNumber_, wordsTried_,
+              levelFrames_);
   std::fflush(stdout);
   totalFrames_ += levelFrames_;
   totalWords_ += wordsTried_;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/seeded_random.h"
 #include "engine/action.h"
 #include "engine/component.h"
 #include "engine/math_types.h"
+#include "engine/seeded_random.h"
 
 namespace Lumora {
 

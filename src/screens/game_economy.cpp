@@ -129,16 +129,15 @@ GameObject* MakeFlyingWord(GameObject* parent) {
 GameObject* MakeGameBalance(GameObject* canvas) { return RubyTemplates::MakeRubyBalance(canvas, Layout::kRubyBalance); }
 
 void MakeHintButtons(GameObject* canvas, WordRegion* board) {
-  GameObject* hint = MakeIconButton(canvas, kHintButtonName, Layout::kHintButton, kButtonSize, Icons::Bulb, [board] {
-    board->HintClick();
-  }, ClickSound::LeftToAction);  // the hint plays the button sound itself
+  GameObject* hint = MakeIconButton(
+      canvas, kHintButtonName, Layout::kHintButton, kButtonSize, Icons::Bulb, [board] { board->HintClick(); },
+      ClickSound::LeftToAction);  // the hint plays the button sound itself
   AddFreeBadge(hint);
   AddBlink(hint);
-  GameObject* second = MakeIconButton(canvas, kSecondHintButtonName, Layout::kSecondHintButton, kButtonSize,
-                                      Icons::BulbVideo, [] {
-                                        if (GamePlayWatchAdForHint* button = GamePlayWatchAdForHint::GetInstace())
-                                          button->AskForAd();
-                                      });
+  GameObject* second =
+      MakeIconButton(canvas, kSecondHintButtonName, Layout::kSecondHintButton, kButtonSize, Icons::BulbVideo, [] {
+        if (GamePlayWatchAdForHint* button = GamePlayWatchAdForHint::GetInstace()) button->AskForAd();
+      });
   second->AddComponent<GamePlayWatchAdForHint>();
   AddFreeBadge(second);
 }
@@ -155,8 +154,8 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
   SetIcon(button, kButtonSize, Icons::BonusWords);
   const Vec2 barSize{kButtonSize, 8};
   MakePanel(holder, "BonusBarBack", {0, -kButtonSize / 2 - 10}, barSize, Palette::kInkVeil, barSize.y / 2);
-  GameObject* bar = MakePanel(holder, "BonusBar", {-barSize.x / 2, -kButtonSize / 2 - 10}, barSize,
-                              Palette::kStar, barSize.y / 2);
+  GameObject* bar =
+      MakePanel(holder, "BonusBar", {-barSize.x / 2, -kButtonSize / 2 - 10}, barSize, Palette::kStar, barSize.y / 2);
   bar->pivot = {0, 0.5f};
   auto* barProgress = bar->AddComponent<ExtraProgress>();
   TextLabel* count = MakeLabel(holder, "BonusCount", "", {0, -kButtonSize / 2 - 26}, {80, 18}, 14, Palette::kCream);
@@ -190,10 +189,12 @@ Dialog* MakeExtraWordDialog(GameObject* parent) {
   dialog->progressText = MakeLabel(card, "ProgressText", "", {0, 15}, barSize, 19, Palette::kInk);
   // Behind the claim button (and narrower), seen while there is nothing to claim yet.
   DialogLook::MakeMessage(card, "KeepGoing", "Keep finding words", {12, -72}, 17);
-  GameObject* claim = DialogLook::MakeButton(card, kClaimButtonName, "CLAIM", {12, -72}, Palette::kOrange, [dialog] {
-    dialog->PlayButton();
-    dialog->Claim();
-  }, {200, 64});
+  GameObject* claim = DialogLook::MakeButton(card, kClaimButtonName, "CLAIM", {12, -72}, Palette::kOrange,
+                                             [dialog] {
+                                               dialog->PlayButton();
+                                               dialog->Claim();
+                                             },
+                                             {200, 64});
   RubyTemplates::MakeRuby(claim, 30)->localPosition = {-68, 2, 0};
   dialog->claimTr = claim;
   dialog->claimButton = claim;

@@ -1,17 +1,17 @@
 #include "screens/game_screen.h"
 
-#include "content/board_metrics.h"
-#include "board/level/board_templates.h"
-#include "board/level/compliment.h"
 #include "board/definitions/definition_banner.h"
 #include "board/hints/flying_gift_manager.h"
-#include "board/swipe/line_drawer.h"
+#include "board/level/board_templates.h"
+#include "board/level/compliment.h"
 #include "board/level/mono_utils.h"
-#include "board/wheel/pan.h"
+#include "board/level/word_region.h"
+#include "board/swipe/line_drawer.h"
 #include "board/swipe/text_preview.h"
 #include "board/tutorial/tutorial_hand.h"
+#include "board/wheel/pan.h"
 #include "board/wheel/wheel_templates.h"
-#include "board/level/word_region.h"
+#include "content/board_metrics.h"
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
@@ -19,19 +19,19 @@
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
-#include "ui/icons.h"
-#include "screens/win_dialog.h"
+#include "screens/progress_text.h"
+#include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
+#include "screens/sound_setting.h"
+#include "screens/win_dialog.h"
+#include "services/ads/screen_ads.h"
+#include "storage/game_state.h"
 #include "ui/dialog_templates.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
 #include "ui/timer_ad_panel.h"
 #include "ui/timer_manager.h"
-#include "ui/palette.h"
-#include "screens/progress_text.h"
-#include "services/ads/screen_ads.h"
-#include "screens/scene_flow.h"
-#include "screens/sound_setting.h"
 #include "ui/ui_builder.h"
-#include "storage/game_state.h"
 
 namespace Lumora {
 namespace {
@@ -99,15 +99,18 @@ void BuildGameScreen(Engine& engine) {
 
   MakeHeader(canvas, engine);
   WordRegion* board = MakeBoard(canvas);
-  TextPreview* preview = TextPreview::Create(canvas, {Layout::kPreviewCentre.x, Layout::kPreviewCentre.y, 0},
-                                             Layout::kPreviewHeight);
+  TextPreview* preview =
+      TextPreview::Create(canvas, {Layout::kPreviewCentre.x, Layout::kPreviewCentre.y, 0}, Layout::kPreviewHeight);
   LineDrawer* lineDrawer = nullptr;
   Pan* pan = MakeWheel(canvas, lineDrawer);
   // Shown once, when the first how-to-play dialog closes; the player's first press hides it.
   TutorialHand::Create(canvas, pan, lineDrawer);
-  MakeIconButton(canvas, "ShuffleButton", Layout::kShuffleButton, kRoundButtonSize, Icons::Shuffle, [] {
-    if (Pan::instance) Pan::instance->Shuffle();
-  }, ClickSound::LeftToAction);  // the wheel plays the button sound as it shuffles
+  MakeIconButton(
+      canvas, "ShuffleButton", Layout::kShuffleButton, kRoundButtonSize, Icons::Shuffle,
+      [] {
+        if (Pan::instance) Pan::instance->Shuffle();
+      },
+      ClickSound::LeftToAction);  // the wheel plays the button sound as it shuffles
   board->textPreview = preview;
   pan->textPreview = preview;
   lineDrawer->textPreview = preview;
@@ -129,8 +132,7 @@ void BuildGameScreen(Engine& engine) {
   // The level timer, top left beside the back button (the ruby balance has the right corner);
   // the slow-level panel comes from it.
   auto* timer = canvas->AddComponent<TimerManager>();
-  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer,
-                               {90, 30}, 20, Palette::kCream);
+  timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer, {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
 
   // The hint balloon's clock; the balloon itself comes when it is due.

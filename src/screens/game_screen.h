@@ -4,4 +4,4 @@
 namespace Lumora {
 class Engine;
 void BuildGameScreen(Engine& engine);
-}
+}  // namespace Lumora

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "content/board_metrics.h"
 #include "board/level/cell.h"
 #include "board/level/compliment.h"
-#include "board/swipe/line_drawer.h"
 #include "board/level/line_word.h"
+#include "board/level/word_region.h"
+#include "board/swipe/line_drawer.h"
+#include "board/wheel/pan.h"
+#include "content/board_metrics.h"
 #include "content/level_loader.h"
 #include "content/level_preparation.h"
-#include "board/wheel/pan.h"
-#include "board/level/word_region.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/sound.h"

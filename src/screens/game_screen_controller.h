@@ -3,8 +3,8 @@
 // board, answers the back key (the pause menu), and on completion stops the board's input,
 // advances the position and shows the Win dialog.
 #include "board/level/main_controller.h"
-#include "storage/level_position.h"
 #include "engine/action.h"
+#include "storage/level_position.h"
 
 namespace Lumora {
 
@@ -57,7 +57,7 @@ class GameScreenController : public MainController {
   bool completed_ = false;
   bool loaded_ = false;
   LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
-  Action<>::Token tutorialHook_ = 0;  // our subscription to the first how-to-play close
+  Action<>::Token tutorialHook_ = 0;    // our subscription to the first how-to-play close
 };
 
 }  // namespace Lumora

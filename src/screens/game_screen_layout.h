@@ -12,7 +12,7 @@ inline constexpr Vec2 kShuffleButton{48, 48};
 inline constexpr Vec2 kHintButton{432, 48};
 inline constexpr Vec2 kSecondHintButton{432, 136};
 inline constexpr Vec2 kBonusButton{48, 150};
-inline constexpr Vec2 kRubyBalance{418, 766};  // the header's right corner, above the board
-inline constexpr Vec2 kLevelTimer{112, 766};   // beside the back button
+inline constexpr Vec2 kRubyBalance{418, 766};    // the header's right corner, above the board
+inline constexpr Vec2 kLevelTimer{112, 766};     // beside the back button
 inline constexpr Vec2 kDefinitionTop{240, 390};  // a tapped row's meaning hangs from here, under the board
 }  // namespace Lumora::GameScreenLayout

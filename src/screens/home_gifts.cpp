@@ -4,12 +4,12 @@
 #include <numbers>
 #include <vector>
 
-#include "rewards/gifts/riddle_quiz.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 #include "rewards/gifts/lucky_wheel.h"
+#include "rewards/gifts/riddle_quiz.h"
 #include "rewards/gifts/timed_gift.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
@@ -40,9 +40,7 @@ void WheelIcon(ShapePainter& painter, float size) {
   painter.FillPolygon({{-r * 0.3f, r * 1.25f}, {r * 0.3f, r * 1.25f}, {0, r * 0.75f}}, Palette::kCream);
 }
 
-void QuizIcon(ShapePainter& painter, float size) {
-  painter.Text("?", {0, 1}, size * 0.6f, Palette::kWhite);
-}
+void QuizIcon(ShapePainter& painter, float size) { painter.Text("?", {0, 1}, size * 0.6f, Palette::kWhite); }
 
 void RefreshBadge(GameObject* badge) {
   if (badge) badge->SetActive(LuckyWheel::FreeSpinAvailable());
@@ -51,8 +49,8 @@ void RefreshBadge(GameObject* badge) {
 }  // namespace
 
 void HomeGifts::Add(GameObject* canvas, DialogController& dialogs) {
-  GameObject* wheel = UiBuilder::MakeIconButton(canvas, kWheelButton, {kSideX, kButtonsY}, UiBuilder::kRoundButtonSize,
-                                                WheelIcon, {});
+  GameObject* wheel =
+      UiBuilder::MakeIconButton(canvas, kWheelButton, {kSideX, kButtonsY}, UiBuilder::kRoundButtonSize, WheelIcon, {});
   GameObject* badge = UiBuilder::MakePanel(wheel, kFreeBadge, {0, -34}, {50, 20}, Palette::kPreviewAnswer, 10);
   UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {50, 20}, 13, Palette::kWhite);
   RefreshBadge(badge);

@@ -1,15 +1,18 @@
-#include "screens/home_daily_rewards.h"
 #include "screens/home_screen.h"
+#include "screens/home_daily_rewards.h"
 
 #include <string>
 
-#include "content/board_layout.h"
 #include "board/level/game_config.h"
+#include "content/board_layout.h"
 #include "content/level_preparation.h"
 #include "engine/engine.h"
 #include "engine/service_context.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "rewards/currency/ruby_templates.h"
+#include "rewards/gifts/rewarded_button.h"
+#include "rewards/gifts/rewarded_video_dialog.h"
 #include "screens/home_gifts.h"
 #include "screens/journey.h"
 #include "screens/logo.h"
@@ -17,12 +20,9 @@
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
-#include "rewards/currency/ruby_templates.h"
 #include "screens/settings_dialog.h"
-#include "rewards/gifts/rewarded_button.h"
-#include "rewards/gifts/rewarded_video_dialog.h"
-#include "services/home_services.h"
 #include "services/ads/screen_ads.h"
+#include "services/home_services.h"
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
@@ -69,11 +69,13 @@ void MakeJourneyCard(GameObject* canvas, Engine& engine) {
   }
   const int world = Prefs::UnlockedWorld(), subWorld = Prefs::UnlockedSubWorld();
   const int total = Utils::GetNumLevels(world, subWorld), done = Prefs::UnlockedLevel();
-  MakeLabel(card, "World", BoardLayoutMath::ToUpperAnswer(WorldName(world)) + "  \xC2\xB7  CITY " + std::to_string(subWorld + 1) + " OF 5",
-            {0, 48}, {340, 24}, 15, Palette::kOrangeDeep);
+  MakeLabel(
+      card, "World",
+      BoardLayoutMath::ToUpperAnswer(WorldName(world)) + "  \xC2\xB7  CITY " + std::to_string(subWorld + 1) + " OF 5",
+      {0, 48}, {340, 24}, 15, Palette::kOrangeDeep);
   MakeLabel(card, "City", CityName(world, subWorld), {0, 12}, {340, 44}, 34, Palette::kInk);
-  MakeLabel(card, "Level", "Level " + std::to_string(done + 1) + " of " + std::to_string(total), {0, -26},
-            {340, 26}, 18, Palette::kInk.WithAlpha(0.7f), false);
+  MakeLabel(card, "Level", "Level " + std::to_string(done + 1) + " of " + std::to_string(total), {0, -26}, {340, 26},
+            18, Palette::kInk.WithAlpha(0.7f), false);
   MakePanel(card, "BarBack", {0, -54}, {kBarWidth, 12}, Palette::kInk.WithAlpha(0.12f), 6);
   const float filled = kBarWidth * static_cast<float>(done) / static_cast<float>(total);
   if (filled > 0) MakePanel(card, "BarFill", {-kBarWidth / 2 + filled / 2, -54}, {filled, 12}, Palette::kOrange, 6);

@@ -25,9 +25,12 @@ LevelState CityStateOf(int world, int subWorld) {
 
 int LevelsDone(int world, int subWorld) {
   switch (CityStateOf(world, subWorld)) {
-    case LevelState::Done: return Utils::GetNumLevels(world, subWorld);
-    case LevelState::Current: return Prefs::UnlockedLevel();
-    case LevelState::Locked: return 0;
+    case LevelState::Done:
+      return Utils::GetNumLevels(world, subWorld);
+    case LevelState::Current:
+      return Prefs::UnlockedLevel();
+    case LevelState::Locked:
+      return 0;
   }
   return 0;
 }

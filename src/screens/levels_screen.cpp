@@ -44,13 +44,17 @@ void MakeLevelButton(GameObject* canvas, Toast* toast, Engine& engine, int level
                                                     : Palette::kWhite.WithAlpha(0.14f);
   GameObject* faceObject = MakeCircle(button, "Face", {0, 0}, kRadius, face);
   if (state == LevelState::Locked) {
-    faceObject->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Lock(p, 58, Palette::kCream.WithAlpha(0.5f)); };
+    faceObject->GetComponent<Image>()->paint = [](ShapePainter& p) {
+      Icons::Lock(p, 58, Palette::kCream.WithAlpha(0.5f));
+    };
   } else {
     MakeLabel(button, "Number", std::to_string(level + 1), {0, state == LevelState::Done ? 5.f : 1.f},
               {kRadius * 2, kRadius * 2}, 28, state == LevelState::Done ? Palette::kWhite : Palette::kInk);
     if (state == LevelState::Done) {
       GameObject* tick = MakePanel(button, "Replay", {0, -20}, {30, 18}, Palette::kWhite.WithAlpha(0), 0);
-      tick->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Check(p, 30, Palette::kWhite.WithAlpha(0.85f)); };
+      tick->GetComponent<Image>()->paint = [](ShapePainter& p) {
+        Icons::Check(p, 30, Palette::kWhite.WithAlpha(0.85f));
+      };
     }
   }
   button->AddComponent<Button>()->onClick = [&engine, toast, button, level, state] {

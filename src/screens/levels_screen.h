@@ -3,4 +3,4 @@
 namespace Lumora {
 class Engine;
 void BuildLevelsScreen(Engine& engine);
-}
+}  // namespace Lumora

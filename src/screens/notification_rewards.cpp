@@ -30,8 +30,7 @@ std::optional<std::string> BoardAnswers(int world, int subWorld, int level) {
 // Bits of colour strewn over the top of the screen while the return message shows.
 GameObject* MakeConfetti(GameObject* canvas) {
   GameObject* confetti = canvas->engine().CreateObject("Confetti", canvas);
-  const Color colours[] = {Palette::kRuby, Palette::kOrange, Palette::kStar, Palette::kPreviewAnswer,
-                           Palette::kGlow};
+  const Color colours[] = {Palette::kRuby, Palette::kOrange, Palette::kStar, Palette::kPreviewAnswer, Palette::kGlow};
   for (int i = 0; i < 28; ++i) {
     const float x = 20.f + static_cast<float>((i * 137) % 440);
     const float y = 520.f + static_cast<float>((i * 71) % 250);

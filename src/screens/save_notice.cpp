@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/prefs_store.h"
-#include "engine/sorting_layer.h"
 #include "engine/service_context.h"
+#include "engine/sorting_layer.h"
 #include "engine/widgets.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -26,8 +26,8 @@ SaveNotice* SaveNotice::Attach(Engine& engine) {
   engine.DontDestroyOnLoad(canvas);
   auto* notice = canvas->AddComponent<SaveNotice>();
   notice->panel_ = UiBuilder::MakePanel(canvas, "SaveNotice", kCentre, kSize, kPanelColor, kCornerRadius);
-  notice->label_ = UiBuilder::MakeLabel(notice->panel_, "SaveNoticeText", "", {0, 0}, kSize,
-                                        kFontSize, Palette::kCream, false);
+  notice->label_ =
+      UiBuilder::MakeLabel(notice->panel_, "SaveNoticeText", "", {0, 0}, kSize, kFontSize, Palette::kCream, false);
   notice->panel_->SetActive(false);
   notice->problemToken_ =
       PrefsStore::WriteProblemChanged().Subscribe([notice](const std::string& problem) { notice->Show(problem); });

@@ -37,7 +37,8 @@ void ShowLevels(Engine& engine) {
 void ShowGame(Engine& engine) {
   if (!CurrentCityExists()) return ShowJourneyEnd(engine);
   if (engine.sceneName() != kGameScene) gameOpenedFrom = engine.sceneName();
-  GameState::currentSubWorldName = std::string(Const::SubworldName(GameState::currentWorld, GameState::currentSubWorld));
+  GameState::currentSubWorldName =
+      std::string(Const::SubworldName(GameState::currentWorld, GameState::currentSubWorld));
   ScreenFader::Change(engine, kGameScene, BuildGameScreen);
 }
 

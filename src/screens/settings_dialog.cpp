@@ -34,7 +34,8 @@ Dialog* Make(GameObject* parent) {
   MakeRowLabel(card, "SoundLabel", "Sound", 10);
   Toggle::Create(card, kSoundToggle, {kToggleX, 10}, SoundSetting::IsOn(), [](bool on) { SoundSetting::Set(on); });
   MakeRowLabel(card, "MusicLabel", "Music", -56);
-  Toggle::Create(card, kMusicToggle, {kToggleX, -56}, SoundSetting::IsMusicOn(), [](bool on) { SoundSetting::SetMusic(on); });
+  Toggle::Create(card, kMusicToggle, {kToggleX, -56}, SoundSetting::IsMusicOn(),
+                 [](bool on) { SoundSetting::SetMusic(on); });
   return dialog;
 }
 

@@ -45,8 +45,8 @@ Dialog* WinDialog::Make(GameObject* parent) {
   MakeLabel(next, "NextHeading", "", {0, 22}, {340, 22}, 14, Palette::kOrangeDeep);
   MakeLabel(next, "NextPlace", "", {0, -6}, {340, 40}, 30, Palette::kInk);
   MakeLabel(next, "NextLine", "", {0, -36}, {340, 22}, 16, Palette::kInk.WithAlpha(0.65f), false);
-  DialogLook::MakeButton(card, kNextButtonName, "NEXT", {0, -114}, Palette::kOrange, [dialog] { dialog->OnNextClick(); },
-                         {220, 66});
+  DialogLook::MakeButton(card, kNextButtonName, "NEXT", {0, -114}, Palette::kOrange,
+                         [dialog] { dialog->OnNextClick(); }, {220, 66});
   return dialog;
 }
 
@@ -71,8 +71,9 @@ void WinDialog::Show() {
   // The city's bar fills to where this level brought the player.
   if (GameObject* fill = card_->FindChild("BarFill")) {
     fill->size.x = 0;
-    Tweens::Value(*fill, 0, kBarWidth * progress_, kBarSeconds, [fill](float w) { fill->size.x = w; })
-        .SetEase(Ease::OutCubic);
+    Tweens::Value(*fill, 0, kBarWidth * progress_, kBarSeconds, [fill](float w) {
+      fill->size.x = w;
+    }).SetEase(Ease::OutCubic);
   }
   if (!announces_) return;
   // A city (or the whole journey) is done: the news arrives on its own, with a fanfare.

@@ -17,7 +17,8 @@ WinSummary SummariseWin(int world, int subWorld, int level) {
     s.detail = city + "  \xC2\xB7  Level " + std::to_string(level + 1) + " of " + std::to_string(count);
     s.nextHeading = "UP NEXT";
     s.nextPlace = "Level " + std::to_string(level + 2);
-    s.nextLine = std::to_string(count - level - 1) + (count - level - 1 == 1 ? " level" : " levels") + " left in " + city;
+    s.nextLine =
+        std::to_string(count - level - 1) + (count - level - 1 == 1 ? " level" : " levels") + " left in " + city;
     s.button = "NEXT";
     return s;
   }

@@ -9,7 +9,7 @@ struct WinSummary {
   enum class Kind { Level, City, Journey };
   Kind kind = Kind::Level;
   std::string title;
-  std::string detail;    // what was finished
+  std::string detail;  // what was finished
   // Where the journey goes now: a heading ("UP NEXT", "NEXT STOP", "NEW WORLD"), the place in
   // large type and a line under it.
   std::string nextHeading;

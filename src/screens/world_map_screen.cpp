@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
@@ -148,8 +148,8 @@ class WorldMap {
     const float y = TopY() - RowTop(world * Const::NUM_SUBWORLD) + kWorldBand / 2;
     GameObject* band = engine_.CreateObject("World" + std::to_string(world), list_->content);
     band->localPosition = {kScreenWidth / 2, y, 0};
-    TextLabel* name = MakeLabel(band, "WorldName", WorldName(world), {-kRowSize.x / 2 + 4 + 150, 0}, {300, 34}, 24,
-                                Palette::kCream);
+    TextLabel* name =
+        MakeLabel(band, "WorldName", WorldName(world), {-kRowSize.x / 2 + 4 + 150, 0}, {300, 34}, 24, Palette::kCream);
     name->alignment = {0, 0.5f};
     int done = 0;
     for (int s = 0; s < Const::NUM_SUBWORLD; ++s) done += Journey::CityStateOf(world, s) == LevelState::Done;
@@ -168,29 +168,34 @@ class WorldMap {
     MakePanel(row, "RowShadow", {0, -4}, kRowSize, Palette::kShadow, 18);
     if (current) MakePanel(row, "RowRim", {0, 0}, kRowSize + Vec2{6, 6}, Palette::kOrange, 21);
     MakePanel(row, "RowFace", {0, 0}, kRowSize,
-              current ? Palette::kWhite : open ? Palette::kCream : Palette::kWhite.WithAlpha(0.16f), 18);
+              current ? Palette::kWhite
+              : open  ? Palette::kCream
+                      : Palette::kWhite.WithAlpha(0.16f),
+              18);
 
     const Vec2 badgeAt{-kRowSize.x / 2 + 38, 0};
     GameObject* badge = MakeCircle(row, "Badge", badgeAt, 22,
                                    state == LevelState::Done ? Palette::kOrange
-                                   : current                ? Palette::kOrangeDeep
-                                                            : Palette::kInk.WithAlpha(0.3f));
+                                   : current                 ? Palette::kOrangeDeep
+                                                             : Palette::kInk.WithAlpha(0.3f));
     if (state == LevelState::Done)
       badge->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Check(p, 44, Palette::kWhite); };
     else if (!open)
-      badge->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Lock(p, 44, Palette::kCream.WithAlpha(0.7f)); };
-    else
-      MakeLabel(row, "Number", std::to_string(subWorld + 1), badgeAt, {44, 44}, 20, Palette::kWhite);
+      badge->GetComponent<Image>()->paint = [](ShapePainter& p) {
+        Icons::Lock(p, 44, Palette::kCream.WithAlpha(0.7f));
+      };
+    else MakeLabel(row, "Number", std::to_string(subWorld + 1), badgeAt, {44, 44}, 20, Palette::kWhite);
 
-    TextLabel* name = MakeLabel(row, "Name", CityName(world, subWorld), {-kRowSize.x / 2 + 76 + 120, current ? 9.f : 0.f},
-                                {240, 34}, 23, open ? Palette::kInk : Palette::kCream.WithAlpha(0.55f));
+    TextLabel* name =
+        MakeLabel(row, "Name", CityName(world, subWorld), {-kRowSize.x / 2 + 76 + 120, current ? 9.f : 0.f}, {240, 34},
+                  23, open ? Palette::kInk : Palette::kCream.WithAlpha(0.55f));
     name->alignment = {0, 0.5f};
     const int total = Utils::GetNumLevels(world, subWorld), done = Journey::LevelsDone(world, subWorld);
     const std::string status = open ? std::to_string(done) + " / " + std::to_string(total) : "locked";
     TextLabel* progress = MakeLabel(row, "Progress", status, {kRowSize.x / 2 - 20 - 55, 0}, {110, 30}, 18,
                                     state == LevelState::Done ? Palette::kOrangeDeep
-                                    : open                   ? Palette::kInk.WithAlpha(0.75f)
-                                                             : Palette::kCream.WithAlpha(0.45f),
+                                    : open                    ? Palette::kInk.WithAlpha(0.75f)
+                                                              : Palette::kCream.WithAlpha(0.45f),
                                     state != LevelState::Locked);
     progress->alignment = {1, 0.5f};
     if (current) {

@@ -1,11 +1,11 @@
 #include "services/home_services.h"
 
+#include "config/external_pages.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
-#include "config/external_pages.h"
+#include "services/remote/update_app_manager.h"
 #include "services/review/information_and_rate_us.h"
 #include "services/review/show_rate_dialog.h"
-#include "services/remote/update_app_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/icons.h"
 #include "ui/palette.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/portable/crypto.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
+#include "platform/portable/crypto.h"
 #include "storage/key_derivation_pool.h"
 #include "storage/lru_cache.h"
 #include "storage/number_text.h"
@@ -77,7 +77,8 @@ Crypto::AesCbcCipher& CipherFor(std::string_view cKey) {
   return s.ciphers.GetOrMake(PasswordFor(cKey), [&s](std::string_view pw) {
     std::optional<Crypto::Bytes> ahead = s.prederived ? s.prederived->Take(std::string(pw)) : std::nullopt;
     const Crypto::Bytes derived =
-        ahead ? std::move(*ahead) : Crypto::Pbkdf2HmacSha1(pw, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
+        ahead ? std::move(*ahead)
+              : Crypto::Pbkdf2HmacSha1(pw, s.config.kdfSalt, CSecurePrefs::kKdfIterations, kDerivedBytes);
     const std::span<const std::uint8_t> bytes(derived);
     return Crypto::AesCbcCipher(bytes.first(Crypto::kAes256KeySize), bytes.subspan(Crypto::kAes256KeySize));
   });
@@ -98,7 +99,8 @@ std::u16string decrypt(std::string_view cKey) {
   const std::optional<Crypto::Bytes> cipherText = Crypto::Base64Decode(stored);
   if (!cipherText) throw SecurePrefsError("stored value of " + std::string(cKey) + " is not Base64");
   const std::optional<Crypto::Bytes> plain = CipherFor(cKey).Decrypt(*cipherText);
-  if (!plain || plain->size() % 2 != 0) throw SecurePrefsError("stored value of " + std::string(cKey) + " does not decrypt");
+  if (!plain || plain->size() % 2 != 0)
+    throw SecurePrefsError("stored value of " + std::string(cKey) + " does not decrypt");
   std::u16string text(plain->size() / 2, u'\0');
   for (std::size_t i = 0; i < text.size(); ++i) {
     text[i] = static_cast<char16_t>((*plain)[2 * i] | ((*plain)[2 * i + 1] << 8));

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "config/external_pages.h"
 #include "engine/debugger.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/wall_clock.h"
-#include "config/external_pages.h"
 #include "storage/pref_access.h"
 
 namespace Lumora::CUtils {

@@ -36,7 +36,8 @@ bool IsIndexTriple(std::string_view text) {
     std::size_t end = text.find('_', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view part = text.substr(start, end - start);
-    if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
     ++parts;
     start = end + 1;
   }
@@ -46,21 +47,72 @@ bool IsIndexTriple(std::string_view text) {
 std::vector<PrefKeyInfo> BuildCatalog() {
   using namespace PrefCatalog;
   std::vector<PrefKeyInfo> rows = {
-      Row(UnlockedWorld), Row(UnlockedSubWorld), Row(UnlockedLevel), Row(LevelProgress), Row(ExtraProgress),
-      Row(ExtraTarget), Row(TotalExtraAdded), Row(CurrentLevel), Row(TotalGamesPlayed), Row(TotalLevelsCrossed),
-      Row(Coins), Row(RubiesInFlight), Row(RateGame), Row(GameConfig), Row(MusicEnabled), Row(SoundEnabled),
-      Row(WindowWidth), Row(WindowHeight), Row(WindowFullscreen), Row(IsNoti1Enabled),
-      Row(IsNoti2Enabled), Row(Noti3Ruby), Row(Noti4Ruby), Row(Noti5Ruby), Row(Noti6Ruby), Row(Noti7Ruby),
-      Row(CurrentRewardPrefs), Row(WaitTimeFromLastOpen), Row(PlayersTotalReturns), Row(TutorialShown),
-      Row(IsVeryFirstGame), Row(IsUserThirteenBelow), Row(PrivacyPolicyAccepted), Row(UsersAgeEntered),
-      Row(RateDoNotAskAgain), Row(IarAskedSuccessfully), Row(HasIarShownBefore), Row(TotalGamesForReview),
-      Row(CheckInternetAfterLevel), Row(AskReviewAtLevel), Row(UpdateCompulsary), Row(ShowBannerAd),
-      Row(InterstitialAdTimeGap), Row(TimerPanelTimeGap), Row(ShowOurGamesAd), Row(NumberOfIntAdsViewed),
-      Row(NumberOfRewAdsViewed), Row(AdIntAdIndex), Row(Ri), Row(TotalDaysTillToday), Row(LastOpenedDate),
-      Row(LevelDifference), Row(TimeAfter3HoursGiftClaimed), Row(QuezProgressValue), Row(RiddlesAsked), Row(SpinnerSecondSpin),
+      Row(UnlockedWorld),
+      Row(UnlockedSubWorld),
+      Row(UnlockedLevel),
+      Row(LevelProgress),
+      Row(ExtraProgress),
+      Row(ExtraTarget),
+      Row(TotalExtraAdded),
+      Row(CurrentLevel),
+      Row(TotalGamesPlayed),
+      Row(TotalLevelsCrossed),
+      Row(Coins),
+      Row(RubiesInFlight),
+      Row(RateGame),
+      Row(GameConfig),
+      Row(MusicEnabled),
+      Row(SoundEnabled),
+      Row(WindowWidth),
+      Row(WindowHeight),
+      Row(WindowFullscreen),
+      Row(IsNoti1Enabled),
+      Row(IsNoti2Enabled),
+      Row(Noti3Ruby),
+      Row(Noti4Ruby),
+      Row(Noti5Ruby),
+      Row(Noti6Ruby),
+      Row(Noti7Ruby),
+      Row(CurrentRewardPrefs),
+      Row(WaitTimeFromLastOpen),
+      Row(PlayersTotalReturns),
+      Row(TutorialShown),
+      Row(IsVeryFirstGame),
+      Row(IsUserThirteenBelow),
+      Row(PrivacyPolicyAccepted),
+      Row(UsersAgeEntered),
+      Row(RateDoNotAskAgain),
+      Row(IarAskedSuccessfully),
+      Row(HasIarShownBefore),
+      Row(TotalGamesForReview),
+      Row(CheckInternetAfterLevel),
+      Row(AskReviewAtLevel),
+      Row(UpdateCompulsary),
+      Row(ShowBannerAd),
+      Row(InterstitialAdTimeGap),
+      Row(TimerPanelTimeGap),
+      Row(ShowOurGamesAd),
+      Row(NumberOfIntAdsViewed),
+      Row(NumberOfRewAdsViewed),
+      Row(AdIntAdIndex),
+      Row(Ri),
+      Row(TotalDaysTillToday),
+      Row(LastOpenedDate),
+      Row(LevelDifference),
+      Row(TimeAfter3HoursGiftClaimed),
+      Row(QuezProgressValue),
+      Row(RiddlesAsked),
+      Row(SpinnerSecondSpin),
       // Composed keys: indexed ones, then names by prefix; the bare "_time" suffix last.
-      Row(PanWordIndexes), Row(ExtraWords), Row(NumHintUsed), Row(GuideDone), Row(NumofEnterScene), Row(LikePage),
-      Row(Achievement), Row(DayAction), Row(ActionTime),
+      Row(PanWordIndexes),
+      Row(ExtraWords),
+      Row(NumHintUsed),
+      Row(GuideDone),
+      Row(NumofEnterScene),
+      Row(LikePage),
+      Row(Achievement),
+      Row(DayAction),
+      Row(ActionTime),
   };
   return rows;
 }
@@ -69,9 +121,12 @@ std::vector<PrefKeyInfo> BuildCatalog() {
 
 std::string PrefKeyInfo::Pattern() const {
   switch (shape) {
-    case KeyShape::Fixed: return std::string(prefix);
-    case KeyShape::Indexed: return std::string(prefix) + "W_S_L" + std::string(suffix);
-    case KeyShape::Named: break;
+    case KeyShape::Fixed:
+      return std::string(prefix);
+    case KeyShape::Indexed:
+      return std::string(prefix) + "W_S_L" + std::string(suffix);
+    case KeyShape::Named:
+      break;
   }
   return std::string(prefix) + "NAME" + std::string(suffix);
 }
@@ -97,22 +152,32 @@ std::optional<PrefKeyInfo> FindPrefKey(std::string_view key) {
 
 std::string_view StoreName(PrefStoreKind store) {
   switch (store) {
-    case PrefStoreKind::Plain: return "plain";
-    case PrefStoreKind::Encrypted: return "encrypted";
-    case PrefStoreKind::PlainDouble: return "plain double";
+    case PrefStoreKind::Plain:
+      return "plain";
+    case PrefStoreKind::Encrypted:
+      return "encrypted";
+    case PrefStoreKind::PlainDouble:
+      return "plain double";
   }
   return "?";
 }
 
 std::string_view TypeName(PrefValueType type) {
   switch (type) {
-    case PrefValueType::Int: return "int";
-    case PrefValueType::Bool: return "bool";
-    case PrefValueType::Float: return "float";
-    case PrefValueType::Double: return "double";
-    case PrefValueType::String: return "string";
-    case PrefValueType::StringArray: return "string array";
-    case PrefValueType::IntList: return "int list";
+    case PrefValueType::Int:
+      return "int";
+    case PrefValueType::Bool:
+      return "bool";
+    case PrefValueType::Float:
+      return "float";
+    case PrefValueType::Double:
+      return "double";
+    case PrefValueType::String:
+      return "string";
+    case PrefValueType::StringArray:
+      return "string array";
+    case PrefValueType::IntList:
+      return "int list";
   }
   return "?";
 }

@@ -36,8 +36,8 @@ struct PrefKey {
 
   std::string Key() const { return std::string(prefix); }
   std::string Key(int world, int subWorld, int level) const {
-    return std::string(prefix) + std::to_string(world) + "_" + std::to_string(subWorld) + "_" +
-           std::to_string(level) + std::string(suffix);
+    return std::string(prefix) + std::to_string(world) + "_" + std::to_string(subWorld) + "_" + std::to_string(level) +
+           std::string(suffix);
   }
   std::string Key(std::string_view name) const { return std::string(prefix) + std::string(name) + std::string(suffix); }
 };

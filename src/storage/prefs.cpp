@@ -4,14 +4,14 @@
 #include <optional>
 #include <tuple>
 
-#include "engine/service_context.h"
 #include "engine/debugger.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
 #include "storage/frontier_recovery.h"
-#include "storage/secure_prefs_error.h"
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
+#include "storage/secure_prefs_error.h"
 
 namespace Lumora {
 namespace {
@@ -21,12 +21,14 @@ using namespace PrefCatalog;
 // rebuilt from the others and the levels the store knows of, never taken as 0.
 void ReadFrontier() {
   int* caches[] = {&GameState::unlockedWorld, &GameState::unlockedSubWord, &GameState::unlockedLevel};
-  const PrefKey<int>* keys[] = {&PrefCatalog::UnlockedWorld, &PrefCatalog::UnlockedSubWorld, &PrefCatalog::UnlockedLevel};
+  const PrefKey<int>* keys[] = {&PrefCatalog::UnlockedWorld, &PrefCatalog::UnlockedSubWorld,
+                                &PrefCatalog::UnlockedLevel};
   std::array<std::optional<int>, 3> parts;
   bool damaged = false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     try {
-      parts[i] = *caches[i] != GameState::kNotRead ? *caches[i] : CSecurePrefs::GetInt(keys[i]->prefix, keys[i]->defaultValue);
+      parts[i] =
+          *caches[i] != GameState::kNotRead ? *caches[i] : CSecurePrefs::GetInt(keys[i]->prefix, keys[i]->defaultValue);
       if (*parts[i] < 0) throw SecurePrefsError("stored value of " + std::string(keys[i]->prefix) + " is negative");
     } catch (const SecurePrefsError& error) {
       Debugger::Log(std::string("Unreadable frontier record (") + error.what() + ")");

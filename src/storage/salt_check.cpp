@@ -1,7 +1,7 @@
 #include "storage/salt_check.h"
 
-#include "engine/service_context.h"
 #include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
 #include "storage/pref_catalog.h"
 #include "storage/secure_prefs_error.h"
@@ -17,8 +17,7 @@ std::optional<std::string> CheckSaltsReadSavedData() {
     try {
       CSecurePrefs::GetString(key);
       return std::nullopt;  // one readable record: these are the salts it was written with
-    } catch (const SecurePrefsError&) {
-    }
+    } catch (const SecurePrefsError&) {}
   }
   if (encrypted == 0) return std::nullopt;
   return "none of the " + std::to_string(encrypted) +

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace Lumora {
 namespace {
 int HexDigit(char c) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/portable/crypto.h"
 #include "engine/debugger.h"
+#include "platform/portable/crypto.h"
 #include "storage/csecure_prefs.h"
 #include "storage/guarded_pref_read.h"
 #include "storage/utf16.h"
@@ -24,7 +24,8 @@ StringArrayEncoding EncodeStringArray(std::string_view key, const std::vector<st
   std::string body;
   for (const std::string& value : values) {
     const std::size_t units = Utf8ToUtf16(value).size();
-    if (units > kMaxEntryUnits) return {std::nullopt, "Strings cannot be longer than 255 characters when setting " + name};
+    if (units > kMaxEntryUnits)
+      return {std::nullopt, "Strings cannot be longer than 255 characters when setting " + name};
     header.push_back(static_cast<std::uint8_t>(units));
     body += value;
   }

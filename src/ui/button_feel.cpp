@@ -18,7 +18,8 @@ void ButtonFeel::Update() {
   const auto usable = [&] { return button->interactable && PointerAllowed(gameObject()); };
   Look look = Look::Rest;
   if (button->IsPressed() && input.PointerHeld() && usable()) look = Look::Pressed;
-  else if (!input.PointerHeld() && ContainsScreenPoint(gameObject(), input.PointerPosition()) && usable()) look = Look::Hover;
+  else if (!input.PointerHeld() && ContainsScreenPoint(gameObject(), input.PointerPosition()) && usable())
+    look = Look::Hover;
   if (look != look_) Apply(look);
 }
 

@@ -10,7 +10,7 @@ class Image;
 
 class ButtonFeel : public Component {
  public:
-  static constexpr float kPressDrop = 3;  // local units the face sinks
+  static constexpr float kPressDrop = 3;                           // local units the face sinks
   static constexpr float kHoverLift = 0.12f, kPressShade = 0.12f;  // towards white, towards black
   GameObject* face = nullptr;   // moves and changes shade; its children (label, icon) go with it
   GameObject* label = nullptr;  // moves with the face

@@ -35,7 +35,8 @@ Dialog* DialogController::GetDialog(DialogType type) {
   const int slot = static_cast<int>(type);
   if (slot < 0 || slot >= static_cast<int>(baseDialogs.size()))
     throw DialogError("no dialog template slot for type " + std::to_string(slot));
-  if (!baseDialogs[static_cast<size_t>(slot)]) throw DialogError("dialog template slot " + std::to_string(slot) + " is empty");
+  if (!baseDialogs[static_cast<size_t>(slot)])
+    throw DialogError("dialog template slot " + std::to_string(slot) + " is empty");
   Dialog* dialog = baseDialogs[static_cast<size_t>(slot)](&gameObject());
   if (!dialog) throw DialogError("dialog template " + std::to_string(slot) + " made nothing");
   dialog->dialogType = type;
@@ -60,10 +61,15 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
       case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING:
         engine().Destroy(&dialog->gameObject());
         return;
-      case DialogShow::REPLACE_CURRENT: current->Close(); break;  // pops it
-      case DialogShow::STACK: current->Hide(); break;
+      case DialogShow::REPLACE_CURRENT:
+        current->Close();
+        break;  // pops it
+      case DialogShow::STACK:
+        current->Hide();
+        break;
       case DialogShow::SHOW_PREVIOUS:
-      case DialogShow::OVER_CURRENT: break;
+      case DialogShow::OVER_CURRENT:
+        break;
     }
   }
   current = dialog;

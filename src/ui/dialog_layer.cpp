@@ -22,9 +22,9 @@ DialogController* Create(GameObject* canvas, std::function<void()> onBackKey) {
   layer->AddComponent<JobWorker>();  // says the screen was entered
   DialogTemplates::InstallCommon(*controller);
   // The overlay is the layer's first child, so every dialog draws over it.
-  GameObject* overlay = UiBuilder::MakePanel(layer, kOverlayName, {UiBuilder::kScreenWidth / 2, UiBuilder::kScreenHeight / 2},
-                                             {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight},
-                                             Palette::kBackgroundDeep.WithAlpha(0.72f), 0);
+  GameObject* overlay = UiBuilder::MakePanel(
+      layer, kOverlayName, {UiBuilder::kScreenWidth / 2, UiBuilder::kScreenHeight / 2},
+      {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight}, Palette::kBackgroundDeep.WithAlpha(0.72f), 0);
   overlay->AddComponent<DialogOverlay>();
   return controller;
 }

@@ -56,12 +56,14 @@ GameObject* MakeWindow(GameObject* root, Dialog& dialog, Vec2 cardSize, const st
   return card;
 }
 
-TextLabel* MakeMessage(GameObject* card, const std::string& name, const std::string& text, Vec2 centre, float fontSize) {
+TextLabel* MakeMessage(GameObject* card, const std::string& name, const std::string& text, Vec2 centre,
+                       float fontSize) {
   return UiBuilder::MakeLabel(card, name, text, centre, {card->size.x - 50, fontSize + 8}, fontSize,
                               Palette::kInk.WithAlpha(0.75f), false);
 }
 
-TextBlock* MakeParagraph(GameObject* card, const std::string& name, const std::string& text, Vec2 centre, float fontSize) {
+TextBlock* MakeParagraph(GameObject* card, const std::string& name, const std::string& text, Vec2 centre,
+                         float fontSize) {
   GameObject* object = card->engine().CreateObject(name, card);
   object->localPosition = {centre.x, centre.y, 0};
   object->size = {card->size.x - 60, fontSize * 4};
@@ -98,9 +100,9 @@ GameObject* MakeButton(GameObject* card, const std::string& name, const std::str
 
 GameObject* MakeCloseButton(GameObject* card, Dialog& dialog, Vec2 cardSize) {
   constexpr float kSize = 44;
-  GameObject* button = UiBuilder::MakeButton(card, "CloseButton", "", {cardSize.x / 2 - 12, cardSize.y / 2 - 12},
-                                             {kSize, kSize}, Palette::kOrangeDeep, [&dialog] { dialog.CloseButtonClicked(); },
-                                             UiBuilder::ClickSound::LeftToAction);
+  GameObject* button = UiBuilder::MakeButton(
+      card, "CloseButton", "", {cardSize.x / 2 - 12, cardSize.y / 2 - 12}, {kSize, kSize}, Palette::kOrangeDeep,
+      [&dialog] { dialog.CloseButtonClicked(); }, UiBuilder::ClickSound::LeftToAction);
   if (GameObject* face = button->FindChild("CloseButtonFace"))
     face->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Cross(p, kSize); };
   return button;

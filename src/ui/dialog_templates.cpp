@@ -56,7 +56,7 @@ Dialog* HowtoPlay(GameObject* parent) {
   GameObject* card = MakeWindow(&dialog->gameObject(), *dialog, kCard, "How to play");
   const char* steps[] = {"Slide your finger across the letters", "of the wheel to spell a word.",
                          "Every word of the board fills a row;", "other real words count as bonus words.",
-                         "Fill every row to finish the level.", "Stuck? Shuffle the wheel."};
+                         "Fill every row to finish the level.",  "Stuck? Shuffle the wheel."};
   float y = 100;
   for (const char* line : steps) {
     MakeMessage(card, "Step", line, {0, y}, 19);

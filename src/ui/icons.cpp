@@ -29,8 +29,9 @@ namespace {
 // A speaker: a box and a cone opening to the right, left of centre.
 void Speaker(ShapePainter& painter, float s) {
   painter.FillRect({-s * 0.9f, -s * 0.3f}, {s * 0.45f, s * 0.6f}, Palette::kWhite);
-  painter.FillPolygon({{-s * 0.5f, -s * 0.3f}, {-s * 0.05f, -s * 0.75f}, {-s * 0.05f, s * 0.75f}, {-s * 0.5f, s * 0.3f}},
-                      Palette::kWhite);
+  painter.FillPolygon(
+      {{-s * 0.5f, -s * 0.3f}, {-s * 0.05f, -s * 0.75f}, {-s * 0.05f, s * 0.75f}, {-s * 0.5f, s * 0.3f}},
+      Palette::kWhite);
 }
 }  // namespace
 

@@ -24,7 +24,8 @@ void PauseDialog::OnHomeClick() {
 
 void PauseDialog::OnHowToPlayClick() {
   PlayButton();
-  if (DialogController::instance) DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::REPLACE_CURRENT);
+  if (DialogController::instance)
+    DialogController::instance->ShowDialog(DialogType::HowtoPlay, DialogShow::REPLACE_CURRENT);
 }
 
 // Sharing is not offered; the button only closes the menu.

@@ -11,9 +11,9 @@
 namespace Lumora {
 
 std::string TimerAdPanel::Message(int minute, int second) {
-  const std::string ending = second > 1
-      ? " seconds for this level. This is higher than the time a good player should take for this level."
-      : " second for this level. This is higher than the time a good player should take for this level.";
+  const std::string ending =
+      second > 1 ? " seconds for this level. This is higher than the time a good player should take for this level."
+                 : " second for this level. This is higher than the time a good player should take for this level.";
   if (minute <= 0) return "You have spend " + std::to_string(second) + ending;
   if (minute == 1) return "You have spend " + std::to_string(1) + " minute " + std::to_string(second) + ending;
   return "You have spend " + std::to_string(minute) + " minutes " + std::to_string(second) + ending;

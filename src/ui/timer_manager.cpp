@@ -61,7 +61,8 @@ void TimerManager::Update() {
   if (TimerText) TimerText->text = Text();
   if (_timerRunning) {
     _adPanelTimer += frame;  // also while a dialog is up
-    if (WholeSeconds(_adPanelTimer) >= RemoteConfigValues::DisplayTimerPanelAfterSeconds && _lastTouchTime > 1 && !dialogShowing) {
+    if (WholeSeconds(_adPanelTimer) >= RemoteConfigValues::DisplayTimerPanelAfterSeconds && _lastTouchTime > 1 &&
+        !dialogShowing) {
       _adPanelTimer = 0;
       TimerLimitCrossed();
     }

@@ -21,8 +21,8 @@ Toast* Toast::Create(GameObject* parent) {
   auto* toast = root->AddComponent<Toast>();
   toast->box_ = parent->engine().CreateObject("ToastBox", root);
   toast->box_->AddComponent<CanvasGroup>()->alpha = 0;
-  toast->pill_ = UiBuilder::MakePanel(toast->box_, "ToastPill", {UiBuilder::kScreenWidth / 2, kCentreY}, {kMinWidth, kHeight},
-                                      Palette::kInkVeil, kHeight / 2);
+  toast->pill_ = UiBuilder::MakePanel(toast->box_, "ToastPill", {UiBuilder::kScreenWidth / 2, kCentreY},
+                                      {kMinWidth, kHeight}, Palette::kInkVeil, kHeight / 2);
   toast->label_ = UiBuilder::MakeLabel(toast->pill_, "ToastText", "", {0, 1}, {kMinWidth, kHeight}, kFontSize,
                                        Palette::kCream, false);
   toast->box_->SetActive(false);

@@ -17,7 +17,8 @@ Toggle* Toggle::Create(GameObject* parent, const std::string& name, Vec2 centre,
   root->localPosition = {centre.x, centre.y, 0};
   root->size = kSize;
   auto* toggle = root->AddComponent<Toggle>();
-  toggle->track_ = UiBuilder::MakePanel(root, name + "Track", {0, 0}, kSize, Palette::kGlow, kSize.y / 2)->GetComponent<Image>();
+  toggle->track_ =
+      UiBuilder::MakePanel(root, name + "Track", {0, 0}, kSize, Palette::kGlow, kSize.y / 2)->GetComponent<Image>();
   toggle->knob_ = UiBuilder::MakeCircle(root, name + "Knob", {0, 0}, kSize.y / 2 - kKnobInset, Palette::kWhite);
   toggle->isOn_ = isOn;
   toggle->onValueChanged = std::move(onValueChanged);

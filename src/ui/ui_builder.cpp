@@ -1,8 +1,8 @@
 #include "ui/ui_builder.h"
 
 #include "engine/engine.h"
-#include "engine/sound.h"
 #include "engine/scene_drawer.h"
+#include "engine/sound.h"
 #include "engine/widgets.h"
 #include "ui/button_feel.h"
 #include "ui/icons.h"
@@ -59,7 +59,8 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const std::s
   root->size = size;
   MakePanel(root, name + "Shadow", {0, -kShadowDrop}, size, Palette::kShadow, size.y / 2);
   GameObject* face = MakePanel(root, name + "Face", {0, 0}, size, color, size.y / 2);
-  TextLabel* label = text.empty() ? nullptr : MakeLabel(root, name + "Label", text, {0, 2}, size, size.y * 0.45f, Palette::kWhite);
+  TextLabel* label =
+      text.empty() ? nullptr : MakeLabel(root, name + "Label", text, {0, 2}, size, size.y * 0.45f, Palette::kWhite);
   auto* button = root->AddComponent<Button>();
   auto* feel = root->AddComponent<ButtonFeel>();
   feel->face = face;

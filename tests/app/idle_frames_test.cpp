@@ -123,7 +123,8 @@ TEST_F(IdleFrames, TheScreenLeftUpMatchesDrawingEveryFrame) {
     for (int i = 0; i < n; ++i) {
       engine.Step(kFrame);
       SceneDrawer::Draw(engine, *everyFrame, Palette::kBackground);
-      if (gate.ShouldDraw(engine, Palette::kBackground, false, false)) SceneDrawer::Draw(engine, *gated, Palette::kBackground);
+      if (gate.ShouldDraw(engine, Palette::kBackground, false, false))
+        SceneDrawer::Draw(engine, *gated, Palette::kBackground);
       else ++skipped;
       if (i % 15 == 0) {
         const UniqueSurface a = everyFrame->ReadPixels(), b = gated->ReadPixels();
@@ -180,7 +181,8 @@ std::vector<double> FiringTimes(bool skipIdleFrames) {
   NullRenderer renderer;
   for (int frame = 0; frame < 150; ++frame) {
     engine.Step(1.f / 60.f);
-    if (gate.ShouldDraw(engine, Palette::kBackground, false, false)) SceneDrawer::Draw(engine, renderer, Palette::kBackground);
+    if (gate.ShouldDraw(engine, Palette::kBackground, false, false))
+      SceneDrawer::Draw(engine, renderer, Palette::kBackground);
   }
   return times;
 }

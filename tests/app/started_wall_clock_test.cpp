@@ -12,9 +12,9 @@ TEST(StartedWallClock, ReadsLocalTimesAndRefusesTheRest) {
   EXPECT_EQ(StartedWallClock::ParseLocal("2026-05-11T10:00:00"), 20584 * 86400.0 + 36000);
   EXPECT_EQ(StartedWallClock::ParseLocal("1970-01-01T00:00:00"), 0.0);
   EXPECT_EQ(StartedWallClock::ParseLocal("2028-02-29T23:59:59"), 21243 * 86400.0 + 86399);
-  for (const char* bad : {"", "2026-05-11", "2026-05-11 10:00:00", "2026-02-30T10:00:00", "2026-05-11T24:00:00",
-                          "2026-05-11T10:60:00", "2026-13-01T10:00:00", "0000-01-01T00:00:00", "2026-05-11T10:00:00Z",
-                          "+026-05-11T10:00:00"})
+  for (const char* bad :
+       {"", "2026-05-11", "2026-05-11 10:00:00", "2026-02-30T10:00:00", "2026-05-11T24:00:00", "2026-05-11T10:60:00",
+        "2026-13-01T10:00:00", "0000-01-01T00:00:00", "2026-05-11T10:00:00Z", "+026-05-11T10:00:00"})
     EXPECT_FALSE(StartedWallClock::ParseLocal(bad)) << bad;
 }
 

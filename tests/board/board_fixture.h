@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "board/bonus/extra_word.h"
 #include "board/level/board_templates.h"
 #include "board/level/cell.h"
 #include "board/level/compliment.h"
-#include "board/bonus/extra_word.h"
 #include "board/level/game_config.h"
 #include "board/level/line_word.h"
 #include "board/level/main_controller.h"
 #include "board/level/mono_utils.h"
-#include "board/swipe/text_preview.h"
 #include "board/level/word_region.h"
+#include "board/swipe/text_preview.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/fake_services.h"
+#include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"

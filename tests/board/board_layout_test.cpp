@@ -98,8 +98,8 @@ TEST(BoardLayoutTest, ItemsAreNotTrimmedSoSpacesCountAsLetters) {
 
 TEST(BoardLayoutTest, ThreeAnswersNeverUseSeveralColumns) {
   const std::vector<int> lengths{3, 3, 3};
-  for (const auto& [width, height] : std::vector<std::pair<float, float>>{
-           {10000, 10}, {10, 10000}, {440, 340}, {1e6f, 1}}) {
+  for (const auto& [width, height] :
+       std::vector<std::pair<float, float>>{{10000, 10}, {10, 10000}, {440, 340}, {1e6f, 1}}) {
     const auto layout = ChooseLayout(lengths, width, height);
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->numCol, 1) << width << "x" << height;
@@ -210,8 +210,8 @@ TEST(BoardLayoutTest, SurroundingWhiteSpaceIsNoWheelLetter) {
     const char* word;
     int letters;
   };
-  for (const Case& c : {Case{"abc", 3}, Case{"abc \n", 3}, Case{"  abcd\t", 4}, Case{"   ", 0}, Case{"", 0},
-                        Case{"a b", 3}}) {
+  for (const Case& c :
+       {Case{"abc", 3}, Case{"abc \n", 3}, Case{"  abcd\t", 4}, Case{"   ", 0}, Case{"", 0}, Case{"a b", 3}}) {
     EXPECT_EQ(WheelLetterCount(c.word), c.letters) << '"' << c.word << '"';
   }
   EXPECT_EQ(WheelLetters(" dog "), "dog");

@@ -132,7 +132,7 @@ TEST_P(MiddlePointTest, MidpointPushedAlongTheLeftNormal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MiddlePointTest,
-    ::testing::Values(MiddleCase{{0, 0, 0}, {2, 0, 0}, -0.3f, {1, -0.3f, 0}},   // right of +x is -y
+    ::testing::Values(MiddleCase{{0, 0, 0}, {2, 0, 0}, -0.3f, {1, -0.3f, 0}},  // right of +x is -y
                       MiddleCase{{0, 0, 0}, {2, 0, 0}, 0.4f, {1, 0.4f, 0}},
                       MiddleCase{{0, 0, 0}, {0, 4, 0}, -0.3f, {0.3f, 2, 0}},
                       MiddleCase{{1, 1, 90}, {4, 5, 90}, -0.5f, {2.5f + 0.4f, 3 - 0.3f, 90}},

@@ -103,7 +103,9 @@ class TextRecorder final : public Renderer {
   void DrawPolyline(const std::vector<Vec2>&, float, Color) override {}
   void FillPolygon(const std::vector<Vec2>&, Color) override { ++polygons; }
   void DrawText(std::string_view text, Vec2, const TextStyle&) override { texts.emplace_back(text); }
-  Vec2 MeasureText(std::string_view utf8, float fontSize, bool) override { return NullRenderer::EstimateText(utf8, fontSize); }
+  Vec2 MeasureText(std::string_view utf8, float fontSize, bool) override {
+    return NullRenderer::EstimateText(utf8, fontSize);
+  }
   void Present() override {}
   bool SavePng(const std::filesystem::path&) override { return false; }
   std::vector<std::string> texts;

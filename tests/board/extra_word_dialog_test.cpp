@@ -1,7 +1,7 @@
 // The bonus-word dialog: what it shows, the claim arithmetic, the rubies flying one by one
 // into the balance, and no ruby lost when the dialog or the game goes mid-claim.
-#include "board/bonus/extra_progress.h"
 #include "board/bonus/extra_word_dialog.h"
+#include "board/bonus/extra_progress.h"
 #include "board_fixture.h"
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/currency_controller.h"
@@ -171,7 +171,7 @@ TEST_F(ExtraWordDialogTest, ClosingTheDialogMidClaimPaysTheRubiesNotLaunchedYet)
   engine.Destroy(&dialog->gameObject());
   engine.Step(FRAME);
   EXPECT_GE(CurrencyController::GetBalance(), 50 + 10 - launched);  // the rest at once
-  StepSeconds(1);  // the launched ones land on their own
+  StepSeconds(1);                                                   // the launched ones land on their own
   EXPECT_EQ(CurrencyController::GetBalance(), 60);
   EXPECT_EQ(PromisedRubies::Pending(), 0);
 }

@@ -48,7 +48,7 @@ TEST_F(ExtraWordTest, TheFifthWordOfFiveLightsTheGlowWhenItLands) {
   Spell("SEA");
   EXPECT_EQ(Prefs::ExtraProgress(), 5);  // counted at once
   EXPECT_EQ(Prefs::TotalExtraAdded(), 1);
-  EXPECT_FALSE(glow->activeSelf());      // shown as the word arrives
+  EXPECT_FALSE(glow->activeSelf());  // shown as the word arrives
   StepSeconds(0.25f);
   EXPECT_FALSE(glow->activeSelf());
   StepSeconds(0.1f);

@@ -6,9 +6,9 @@
 
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/rewarded_ads.h"
 #include "engine/service_context.h"
 #include "engine/timer.h"
-#include "engine/rewarded_ads.h"
 
 namespace Lumora {
 

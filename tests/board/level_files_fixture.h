@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "config/settings.h"
 #include "content/level_loader.h"
 #include "engine/debugger.h"
-#include "config/settings.h"
 
 namespace Lumora {
 
@@ -18,8 +18,8 @@ class LevelFilesFixture : public ::testing::Test {
   void SetUp() override {
     saved_ = Settings::Current();
     dir_ = std::filesystem::temp_directory_path() /
-           ("lumora_level_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("lumora_level_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     Settings::Current().contentDir = dir_;
     Debugger::SetCapture([this](const std::string& line) { log_.push_back(line); });

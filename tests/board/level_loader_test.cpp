@@ -17,7 +17,8 @@ using LevelLoaderTest = LevelFilesFixture;
 TEST_F(LevelLoaderTest, ResourcePathUsesPlainDecimalIndices) {
   EXPECT_EQ(Utils::LevelResourcePath(0, 2, 7), "World_0/SubWorld_2/Level_7");
   EXPECT_EQ(Utils::LevelResourcePath(5, 4, 17), "World_5/SubWorld_4/Level_17");
-  EXPECT_EQ(Utils::LevelFilePath("/c/levels", 1, 0, 3), std::filesystem::path("/c/levels/World_1/SubWorld_0/Level_3.json"));
+  EXPECT_EQ(Utils::LevelFilePath("/c/levels", 1, 0, 3),
+            std::filesystem::path("/c/levels/World_1/SubWorld_0/Level_3.json"));
 }
 
 TEST_F(LevelLoaderTest, LoadsTheThreeFieldsOfTheLevelAtItsPosition) {
@@ -74,7 +75,8 @@ TEST_F(LevelLoaderTest, AHundredMegabyteFileIsRefusedUnread) {
   std::filesystem::resize_file(file, 100u << 20);  // sparse: nothing to read but zeros
   EXPECT_FALSE(Utils::Load(0, 0, 0));
   ASSERT_EQ(log_.size(), 1u);
-  EXPECT_NE(log_[0].find(file.string() + ": file is 104857600 bytes, larger than the 1 MiB"), std::string::npos) << log_[0];
+  EXPECT_NE(log_[0].find(file.string() + ": file is 104857600 bytes, larger than the 1 MiB"), std::string::npos)
+      << log_[0];
   std::filesystem::resize_file(file, Utils::kMaxLevelFileBytes);  // the largest that is read (and fails as JSON)
   log_.clear();
   EXPECT_FALSE(Utils::Load(0, 0, 0));

@@ -54,8 +54,12 @@ TEST_P(SmoothingTest, SamplesEightPerControlPointAndPassesThroughEveryCorner) {
 INSTANTIATE_TEST_SUITE_P(Corners, SmoothingTest,
                          ::testing::Values(SmoothCase{{{0, 0, 90}, {1, 0, 90}}},
                                            SmoothCase{{{0, 0, 90}, {1, 1, 90}, {2, 0, 90}}},
-                                           SmoothCase{{{0, 1.3f, 90}, {-1.1f, 0.6f, 90}, {-1.1f, -0.6f, 90},
-                                                       {0, -1.3f, 90}, {1.1f, -0.6f, 90}, {1.1f, 0.6f, 90},
+                                           SmoothCase{{{0, 1.3f, 90},
+                                                       {-1.1f, 0.6f, 90},
+                                                       {-1.1f, -0.6f, 90},
+                                                       {0, -1.3f, 90},
+                                                       {1.1f, -0.6f, 90},
+                                                       {1.1f, 0.6f, 90},
                                                        {0.4f, 0.2f, 90}}}));
 
 TEST(LineDrawerSmoothing, SingleCornerIsReturnedUnchanged) {
@@ -76,7 +80,8 @@ TEST_P(StraightLineSamplingTest, SamplesStartOneStepInAndEndOnTheLastCorner) {
   ASSERT_EQ(static_cast<int>(line.size()), samples);
   for (int i = 1; i <= samples; ++i) {
     const Vec3& p = line[static_cast<size_t>(i - 1)];
-    EXPECT_NEAR(p.x, static_cast<float>(n - 1) * static_cast<float>(i) / static_cast<float>(samples), 1e-5f) << "sample " << i;
+    EXPECT_NEAR(p.x, static_cast<float>(n - 1) * static_cast<float>(i) / static_cast<float>(samples), 1e-5f)
+        << "sample " << i;
     EXPECT_FLOAT_EQ(p.y, 0.f);
     EXPECT_FLOAT_EQ(p.z, 90.f);
   }

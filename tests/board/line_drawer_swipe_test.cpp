@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "board/level/social_region.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
-#include "board/level/social_region.h"
 #include "wheel_fixture.h"
 
 namespace Lumora::WheelTest {
@@ -43,15 +43,16 @@ TEST_P(SwipePathTest, SelectionFollowsTheFinger) {
   EXPECT_EQ(preview->GetText(), tc.selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SwipePathTest,
-    ::testing::Values(BackTrackCase{"Forward", "ABC", "ABC"},
-                      BackTrackCase{"BackToSecondRemovesThird", "ABCB", "AB"},
-                      BackTrackCase{"BackToFirstRemovesBoth", "ABCBA", "A"},
-                      BackTrackCase{"ClosingTheLoopChangesNothing", "ABCA", "ABC"},
-                      BackTrackCase{"StayingOnALetterAddsItOnce", "AAAB", "AB"},
-                      BackTrackCase{"ForwardAgainAfterStepBack", "ABCBD", "ABD"}),
-    [](const ::testing::TestParamInfo<BackTrackCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, SwipePathTest,
+                         ::testing::Values(BackTrackCase{"Forward", "ABC", "ABC"},
+                                           BackTrackCase{"BackToSecondRemovesThird", "ABCB", "AB"},
+                                           BackTrackCase{"BackToFirstRemovesBoth", "ABCBA", "A"},
+                                           BackTrackCase{"ClosingTheLoopChangesNothing", "ABCA", "ABC"},
+                                           BackTrackCase{"StayingOnALetterAddsItOnce", "AAAB", "AB"},
+                                           BackTrackCase{"ForwardAgainAfterStepBack", "ABCBD", "ABD"}),
+                         [](const ::testing::TestParamInfo<BackTrackCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(SwipeTest, EachNewLetterPlaysItsPlaceInTheWord) {
   DragThrough({a(), b(), c(), b()});
@@ -108,7 +109,8 @@ TEST_F(SwipeTest, PressHidesTheTutorialLineAndStartsAFreshSelection) {
   drawer->tutorialLine = tutorialLine;
   // The tutorial demonstrates B-C on the lists it shares with the swipe.
   *drawer->currentIndexes = {b(), c()};
-  *drawer->points = {(*pan->letterPositions)[static_cast<size_t>(b())], (*pan->letterPositions)[static_cast<size_t>(c())]};
+  *drawer->points = {(*pan->letterPositions)[static_cast<size_t>(b())],
+                     (*pan->letterPositions)[static_cast<size_t>(c())]};
   drawer->isDragging = true;
   Press(SlotScreen(a()));
   EXPECT_FALSE(tutorialLine->activeSelf());
@@ -177,7 +179,8 @@ TEST_F(SwipeTest, SelectedLettersAreHighlightedUntilRelease) {
     EXPECT_EQ(WheelTemplates::IsLetterHighlighted(letter), selected) << "slot " << slot;
   }
   Release(SlotScreen(b()));
-  for (const TextLabel* label : pan->letterTexts) EXPECT_FALSE(WheelTemplates::IsLetterHighlighted(label->gameObject()));
+  for (const TextLabel* label : pan->letterTexts)
+    EXPECT_FALSE(WheelTemplates::IsLetterHighlighted(label->gameObject()));
 }
 
 TEST_F(SwipeTest, DrawnLineIsTheSmoothedCornersOnItsOwnLayer) {

@@ -32,7 +32,8 @@ class PanTest : public WheelFixture {
     return expected;
   }
   std::string StoredText(int w, int s, int l) const {
-    return store->GetString("pan_word_indexes_v2_" + std::to_string(w) + "_" + std::to_string(s) + "_" + std::to_string(l));
+    return store->GetString("pan_word_indexes_v2_" + std::to_string(w) + "_" + std::to_string(s) + "_" +
+                            std::to_string(l));
   }
 };
 
@@ -59,7 +60,8 @@ TEST_F(PanTest, LettersArePlacedOnTheNextFrameNotBefore) {
   for (const TextLabel* label : pan->letterTexts) EXPECT_EQ(label->gameObject().localPosition, Vec3{});
   engine.Step(FRAME);
   for (size_t k = 0; k < pan->indexes.size(); ++k)
-    EXPECT_EQ(pan->letterTexts[static_cast<size_t>(pan->indexes[k])]->gameObject().localPosition, pan->letterLocalPositions[k]);
+    EXPECT_EQ(pan->letterTexts[static_cast<size_t>(pan->indexes[k])]->gameObject().localPosition,
+              pan->letterLocalPositions[k]);
 }
 
 TEST_F(PanTest, EachSlotShowsTheLetterThePreviewReadsThere) {
@@ -96,9 +98,12 @@ TEST_F(PanTest, ALetterTemplateWithoutALabelStillGivesEveryLetterItsSlot) {
   // Every other copy comes out broken: once with no label, once not at all.
   monoUtils->NewLetterObjectDrevak = [this, &made](GameObject* parent) -> GameObject* {
     switch (made++ % 3) {
-      case 0: return engine.CreateObject("BrokenLetter", parent);
-      case 1: return nullptr;
-      default: return WheelTemplates::NewLetter(parent);
+      case 0:
+        return engine.CreateObject("BrokenLetter", parent);
+      case 1:
+        return nullptr;
+      default:
+        return WheelTemplates::NewLetter(parent);
     }
   };
   LoadLevel(kSixLetters);
@@ -110,7 +115,8 @@ TEST_F(PanTest, ALetterTemplateWithoutALabelStillGivesEveryLetterItsSlot) {
     EXPECT_EQ(label->text[0], preview->word[k]);
   }
   int broken = 0;
-  for (const GameObject* child : centerPoint->children()) broken += child->name == "BrokenLetter" && !child->IsDestroyed();
+  for (const GameObject* child : centerPoint->children())
+    broken += child->name == "BrokenLetter" && !child->IsDestroyed();
   EXPECT_EQ(broken, 0) << "no unlabelled copy is left on the wheel";
 }
 
@@ -186,7 +192,8 @@ TEST_F(PanTest, ShuffleMovesLettersInAShortTweenAndClicks) {
   engine.Step(FRAME);
   bool someLetterOnItsWay = false;
   for (size_t i = 0; i < pan->letterTexts.size(); ++i)
-    someLetterOnItsWay |= pan->letterTexts[i]->gameObject().localPosition != pan->LetterTargetLocalPosition(static_cast<int>(i));
+    someLetterOnItsWay |=
+        pan->letterTexts[i]->gameObject().localPosition != pan->LetterTargetLocalPosition(static_cast<int>(i));
   EXPECT_TRUE(someLetterOnItsWay);
   StepSeconds(Pan::SHUFFLE_MOVE_SECONDS);
   engine.Step(FRAME);
@@ -212,15 +219,17 @@ TEST_P(DamagedArrangementTest, LevelStartsFromAFreshSeededArrangement) {
   EXPECT_NE(pan->indexes, SeededArrangement(6, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, DamagedArrangementTest,
-    ::testing::Values(DamagedArrangementCase{"Nothing", {}}, DamagedArrangementCase{"FiveForSixLetters", {4, 3, 2, 1, 0}},
-                      DamagedArrangementCase{"SevenForSixLetters", {0, 1, 2, 3, 4, 5, 6}},
-                      DamagedArrangementCase{"RepeatedLetter", {0, 0, 1, 2, 3, 4}},
-                      DamagedArrangementCase{"AllTheSame", {2, 2, 2, 2, 2, 2}},
-                      DamagedArrangementCase{"LetterPastTheEnd", {0, 1, 2, 3, 4, 9}},
-                      DamagedArrangementCase{"NegativeLetter", {-1, 0, 1, 2, 3, 4}}),
-    [](const ::testing::TestParamInfo<DamagedArrangementCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedArrangementTest,
+                         ::testing::Values(DamagedArrangementCase{"Nothing", {}},
+                                           DamagedArrangementCase{"FiveForSixLetters", {4, 3, 2, 1, 0}},
+                                           DamagedArrangementCase{"SevenForSixLetters", {0, 1, 2, 3, 4, 5, 6}},
+                                           DamagedArrangementCase{"RepeatedLetter", {0, 0, 1, 2, 3, 4}},
+                                           DamagedArrangementCase{"AllTheSame", {2, 2, 2, 2, 2, 2}},
+                                           DamagedArrangementCase{"LetterPastTheEnd", {0, 1, 2, 3, 4, 9}},
+                                           DamagedArrangementCase{"NegativeLetter", {-1, 0, 1, 2, 3, 4}}),
+                         [](const ::testing::TestParamInfo<DamagedArrangementCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(PanTest, StoredArrangementOfTheRightLengthIsUsed) {
   Prefs::SetPanWordIndexes(0, 0, 0, {5, 4, 3, 2, 1, 0});

@@ -18,10 +18,10 @@ namespace Lumora {
 namespace {
 
 const WordDefinitions& Shipped() {
-  static const WordDefinitions definitions = WordDefinitions::Load(
-      std::filesystem::path(std::getenv("LUMORA_CONTENT_DIR") ? std::getenv("LUMORA_CONTENT_DIR")
-                                                               : LUMORA_SOURCE_CONTENT_DIR) /
-      WordDefinitions::kFileInContent);
+  static const WordDefinitions definitions =
+      WordDefinitions::Load(std::filesystem::path(std::getenv("LUMORA_CONTENT_DIR") ? std::getenv("LUMORA_CONTENT_DIR")
+                                                                                    : LUMORA_SOURCE_CONTENT_DIR) /
+                            WordDefinitions::kFileInContent);
   return definitions;
 }
 

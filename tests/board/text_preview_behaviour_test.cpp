@@ -59,7 +59,8 @@ TEST_F(TextPreviewTest, ShownOnlyWhenActiveAndNotEmpty) {
     std::string text;
     bool active, shown;
   };
-  for (const Case& c : {Case{"", true, false}, Case{"AB", true, true}, Case{"AB", false, false}, Case{"", false, false}}) {
+  for (const Case& c :
+       {Case{"", true, false}, Case{"AB", true, true}, Case{"AB", false, false}, Case{"", false, false}}) {
     preview->SetText(c.text);
     preview->SetActive(c.active);
     EXPECT_EQ(preview->content->activeSelf(), c.shown) << "'" << c.text << "' active=" << c.active;

@@ -41,9 +41,9 @@ TEST_F(TutorialLineTest, SelectsAndStepsBackByTheFingersRules) {
   };
   const std::vector<Case> cases = {
       {{a, b, c}, {a, b, c}},
-      {{a, b, c, b}, {a, b}},        // back onto the one before the last drops the last
-      {{a, b, c, b, a}, {a}},        // and further back drops that one too
-      {{a, b, c, a}, {a, b, c}},     // an earlier letter is neither added again nor removed
+      {{a, b, c, b}, {a, b}},     // back onto the one before the last drops the last
+      {{a, b, c, b, a}, {a}},     // and further back drops that one too
+      {{a, b, c, a}, {a, b, c}},  // an earlier letter is neither added again nor removed
   };
   for (const Case& test : cases) {
     line->StartDrawing();

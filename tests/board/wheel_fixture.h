@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "board/board_fixture.h"
+#include "board/level/social_region.h"
 #include "board/swipe/line_drawer.h"
 #include "board/wheel/pan.h"
-#include "board/level/social_region.h"
 #include "board/wheel/wheel_templates.h"
 #include "engine/input_event.h"
 
@@ -33,9 +33,7 @@ class WheelFixture : public BoardTest::BoardFixture {
 
   ~WheelFixture() override { ClearBlockers(); }
 
-  static void ClearBlockers() {
-    SocialRegion::isShowing = false;
-  }
+  static void ClearBlockers() { SocialRegion::isShowing = false; }
 
   // The game screen's order: the wheel first, then the board; letters land a frame later.
   void LoadLevel(const GameLevel& level) {
@@ -44,7 +42,9 @@ class WheelFixture : public BoardTest::BoardFixture {
     engine.Step(BoardTest::FRAME);
   }
 
-  Vec2 SlotScreen(int slot) const { return engine.camera().WorldToScreen((*pan->letterPositions)[static_cast<size_t>(slot)]); }
+  Vec2 SlotScreen(int slot) const {
+    return engine.camera().WorldToScreen((*pan->letterPositions)[static_cast<size_t>(slot)]);
+  }
   // The first slot (from `from` on) that shows `letter`.
   int SlotOf(char letter, int from = 0) const {
     const size_t at = pan->panWord.find(letter, static_cast<size_t>(from));

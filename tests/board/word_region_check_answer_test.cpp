@@ -111,13 +111,11 @@ TEST_P(WrongWordTest, ColoursWrongAndChangesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, WrongWordTest,
-    ::testing::Values(WrongCase{"NotAWord", "sea", "XYZ"},
-                      WrongCase{"EmptyTap", "sea", ""},
+    ::testing::Values(WrongCase{"NotAWord", "sea", "XYZ"}, WrongCase{"EmptyTap", "sea", ""},
                       // Answers are compared exactly; the swipe always spells upper case.
                       WrongCase{"LowerCaseAnswer", "sea", "eat"},
                       // Bonus words are looked up in lower case, so an upper-case entry never matches.
-                      WrongCase{"UpperCaseBonusEntry", "SEA", "SEA"},
-                      WrongCase{"PartOfAnAnswer", "sea", "SEAT "}),
+                      WrongCase{"UpperCaseBonusEntry", "SEA", "SEA"}, WrongCase{"PartOfAnAnswer", "sea", "SEAT "}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CheckAnswerTest, EveryJudgementFadesThePreviewOut) {
@@ -190,11 +188,12 @@ TEST_P(CompletionComplimentTest, OnlyLevelsOfMoreThanFiveRowsEarnOneAtCompletion
   EXPECT_EQ(complimentsShown, GetParam().expectedAtCompletion);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CompletionComplimentTest,
-                         ::testing::Values(CompletionCase{"FiveRows", "ate|eat|tea|sea|seat", {"SEAT", "ATE", "EAT", "TEA", "SEA"}, 0},
-                                           CompletionCase{"SixRows", "ate|eat|tea|sea|set|seat",
-                                                          {"SEAT", "ATE", "EAT", "TEA", "SEA", "SET"}, 1}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CompletionComplimentTest,
+    ::testing::Values(CompletionCase{"FiveRows", "ate|eat|tea|sea|seat", {"SEAT", "ATE", "EAT", "TEA", "SEA"}, 0},
+                      CompletionCase{
+                          "SixRows", "ate|eat|tea|sea|set|seat", {"SEAT", "ATE", "EAT", "TEA", "SEA", "SET"}, 1}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CheckAnswerTest, FinishingWithTheLongestAnswerShowsOneCompliment) {
   Load("ate|eat|tea|sea|set|seat");
@@ -218,16 +217,16 @@ TEST_F(CheckAnswerTest, FinishingWordRunsItsStepsInOrder) {
   std::vector<std::string> steps;
   controller->onComplete = [&] {
     steps.push_back("complete");
-    EXPECT_EQ(PreviewColor(), ANSWER_COLOR);                 // coloured first
-    EXPECT_TRUE(Row(2)->isShown);                            // the row is found before the check
-    EXPECT_FALSE(store->HasKey("level_progress"));           // cleared before the signal
-    EXPECT_FALSE(ComplimentShowing());                       // the last row's praise comes after
+    EXPECT_EQ(PreviewColor(), ANSWER_COLOR);        // coloured first
+    EXPECT_TRUE(Row(2)->isShown);                   // the row is found before the check
+    EXPECT_FALSE(store->HasKey("level_progress"));  // cleared before the signal
+    EXPECT_FALSE(ComplimentShowing());              // the last row's praise comes after
     EXPECT_FALSE(fading());
   };
   audio.onPlay = [&](const std::string& clip) {
     steps.push_back(clip);
     EXPECT_TRUE(ComplimentShowing());
-    EXPECT_FALSE(fading());                                  // the fade-out is the very last step
+    EXPECT_FALSE(fading());  // the fade-out is the very last step
   };
   Spell("SEAT");
   EXPECT_EQ(steps, (std::vector<std::string>{"complete", "match"}));

@@ -1,6 +1,6 @@
 // Loading a level onto the board, and saving / restoring a partly solved level.
-#include "content/board_layout.h"
 #include "board_fixture.h"
+#include "content/board_layout.h"
 #include "engine/debugger.h"
 #include "engine/tween.h"
 

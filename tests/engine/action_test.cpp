@@ -68,7 +68,7 @@ TEST(Action, AListenerKeepsItsOwnStateWhileItUnsubscribesAndAddsManyOthers) {
   self = event.Subscribe([&, name] {
     event.Unsubscribe(self);
     for (int i = 0; i < 100; ++i) event.Subscribe([] {});  // grows the list under the running call
-    heard.push_back(name);  // its captures are still intact here
+    heard.push_back(name);                                 // its captures are still intact here
   });
   event.Raise();
   event.Raise();

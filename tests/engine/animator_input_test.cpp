@@ -67,8 +67,7 @@ TEST(Input, ScriptedDragGivesPressedHeldReleasedOnTheRightFrames) {
     for (const InputEvent& e : frameEvents) engine.input().Push(e);
     engine.Step(kFrame);
   }
-  EXPECT_EQ(probe->frames,
-            (std::vector<std::string>{"pressed held ", "held ", "held ", "released ", ""}));
+  EXPECT_EQ(probe->frames, (std::vector<std::string>{"pressed held ", "held ", "held ", "released ", ""}));
   EXPECT_EQ(engine.input().PointerPosition(), (Vec2{30, 10}));
 }
 
@@ -127,7 +126,8 @@ TEST(Animator, AnEventMayAddEventsAndATriggerFromTheHookStands) {
   anim->AddTransition({"hide", "", "Hide"});
   int late = 0;
   anim->AddEvent({"Show", 0.05f, [&] {
-                    for (int i = 0; i < 16; ++i) anim->AddEvent({"Hide", 0, [&] { ++late; }});  // grows the list it is in
+                    for (int i = 0; i < 16; ++i)
+                      anim->AddEvent({"Hide", 0, [&] { ++late; }});  // grows the list it is in
                   }});
   anim->onAnimate = [&](const std::string& state, float t) {
     if (state == "Show" && t >= 1.f) anim->SetTrigger("hide");

@@ -258,7 +258,8 @@ TEST(EngineLifecycle, ComponentsAddedFromAnEnableHookHearTheirHooksOnce) {
   GameObject* object = engine.CreateObject("spawner");
   object->SetActive(false);
   object->AddComponent<Spawner>(log);
-  for (int i = 0; i < 8; ++i) object->AddComponent<Recorder>(log, "r" + std::to_string(i));  // a full list, so growing it moves it
+  for (int i = 0; i < 8; ++i)
+    object->AddComponent<Recorder>(log, "r" + std::to_string(i));  // a full list, so growing it moves it
   log.clear();
   object->SetActive(true);
   const auto heard = [&](const std::string& entry) { return std::count(log.begin(), log.end(), entry); };

@@ -46,9 +46,15 @@ TEST(RecordedInput, KeyNamesAreSdlsAndLettersAreTyped) {
     const char* name;
     Key key;
     char letter;
-  } cases[] = {{"Escape", Key::Escape, 0}, {"AC Back", Key::Escape, 0}, {"Return", Key::Enter, 0},
-               {"Keypad Enter", Key::Enter, 0}, {"Backspace", Key::Backspace, 0}, {"Space", Key::Space, 0},
-               {"Tab", Key::Tab, 0}, {"Left", Key::Left, 0}, {"Q", Key::Other, 'q'}};
+  } cases[] = {{"Escape", Key::Escape, 0},
+               {"AC Back", Key::Escape, 0},
+               {"Return", Key::Enter, 0},
+               {"Keypad Enter", Key::Enter, 0},
+               {"Backspace", Key::Backspace, 0},
+               {"Space", Key::Space, 0},
+               {"Tab", Key::Tab, 0},
+               {"Left", Key::Left, 0},
+               {"Q", Key::Other, 'q'}};
   for (const auto& c : cases) {
     const auto press = KeyNames::Named(c.name);
     ASSERT_TRUE(press.has_value()) << c.name;

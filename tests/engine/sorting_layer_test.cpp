@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/draw_log_renderer.h"
+#include "engine/engine.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 
@@ -62,8 +62,8 @@ TEST_F(SortingFixture, TheSwipeLinesNamedLayerDrawsOverTheBoardAndUnderDialogs) 
   GameObject* dialog = Square(1);
   dialog->sortingLayer = SortingLayer::Dialogs;
   Line(2, "MyLineRenderer");
-  Line(3, "");                 // no name: its object's layer
-  Line(4, "no such layer");    // an unknown name: its object's layer too
+  Line(3, "");               // no name: its object's layer
+  Line(4, "no such layer");  // an unknown name: its object's layer too
   Square(5);
   Line(6, "fly", Square(7));
   EXPECT_EQ(Drawn(), (std::vector<int>{3, 4, 5, 7, 2, 1, 6}));

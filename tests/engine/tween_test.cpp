@@ -146,7 +146,8 @@ TEST_F(TweenFixture, APathAtASpeedTakesItsLengthOverTheSpeedAndHoldsTheSpeed) {
   const Vec3 from{0, 0, 90}, via{3, 3, 90}, to{6, 0, 90};
   object->SetWorldPosition(from);
   bool arrived = false;
-  const float seconds = Tweens::MovePathAtSpeed(*object, from, via, to, 30).OnComplete([&] { arrived = true; }).duration();
+  const float seconds =
+      Tweens::MovePathAtSpeed(*object, from, via, to, 30).OnComplete([&] { arrived = true; }).duration();
   // The smooth curve is at least as long as the straight way through `via` (8.49) and
   // shorter than the way round its control point (13.4).
   EXPECT_GT(seconds * 30, 8.48f);

@@ -57,7 +57,7 @@ TEST(Widgets, ThePointerGateDecidesWhichWidgetsTakeThePointer) {
   EXPECT_EQ(behind, 0);
   EXPECT_EQ(onPanel, 1);
   EXPECT_EQ(slider->value, 0.f);  // not dragged
-  SetPointerGate(nullptr);  // no gate: everything answers again
+  SetPointerGate(nullptr);        // no gate: everything answers again
   Tap(engine, {240, 400}, {240, 400});
   EXPECT_EQ(behind, 1);
   EXPECT_EQ(onPanel, 2);
@@ -96,11 +96,14 @@ class RecordingRenderer : public Renderer {
   int Height() const override { return 800; }
   void Clear(Color) override { calls.push_back("clear"); }
   void FillRect(const RectF& r, Color c, float, float) override {
-    calls.push_back("rect " + std::to_string(int(r.w)) + "x" + std::to_string(int(r.h)) + " a=" + std::to_string(c.a).substr(0, 4));
+    calls.push_back("rect " + std::to_string(int(r.w)) + "x" + std::to_string(int(r.h)) +
+                    " a=" + std::to_string(c.a).substr(0, 4));
   }
   void FillCircle(Vec2, float radius, Color) override { calls.push_back("circle " + std::to_string(int(radius))); }
   void StrokeCircle(Vec2, float, float, Color) override { calls.push_back("ring"); }
-  void DrawPolyline(const std::vector<Vec2>& p, float, Color) override { calls.push_back("line " + std::to_string(p.size())); }
+  void DrawPolyline(const std::vector<Vec2>& p, float, Color) override {
+    calls.push_back("line " + std::to_string(p.size()));
+  }
   void FillPolygon(const std::vector<Vec2>&, Color) override { calls.push_back("polygon"); }
   void DrawText(std::string_view t, Vec2, const TextStyle& s) override {
     calls.push_back("text " + std::string(t) + " " + std::to_string(int(s.fontSize)));

@@ -56,18 +56,15 @@ TEST_P(AdSettingsBad, OneLineNamesTheSettingAndNothingIsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AdSettingsBad,
-    ::testing::Values(BadCase{R"({"ads": 3})", "ads"},
-                      BadCase{R"({"ads": {"mediationAppKey": "0123ABCDE"}})", "ads/mediationAppKey"},
-                      BadCase{R"({"ads": {"mediationAppKey": "0123abcd"}})", "ads/mediationAppKey"},
-                      BadCase{R"({"ads": {"mediationAppKey": 123456789}})", "ads/mediationAppKey"},
-                      BadCase{R"({"ads": {"gameId": "123456"}})", "ads/gameId"},
-                      BadCase{R"({"ads": {"gameId": "12345x7"}})", "ads/gameId"},
-                      BadCase{R"({"ads": {"fill": 1.5}})", "ads/fill"},
-                      BadCase{R"({"ads": {"fill": "all"}})", "ads/fill"},
-                      BadCase{R"({"ads": {"failRate": -0.1}})", "ads/failRate"},
-                      BadCase{R"({"ads": {"loadSeconds": 61}})", "ads/loadSeconds"},
-                      BadCase{R"({"ads": {"seed": -1}})", "ads/seed"},
-                      BadCase{R"({"ads": {"seed": 1.5}})", "ads/seed"}));
+    ::testing::Values(
+        BadCase{R"({"ads": 3})", "ads"}, BadCase{R"({"ads": {"mediationAppKey": "0123ABCDE"}})", "ads/mediationAppKey"},
+        BadCase{R"({"ads": {"mediationAppKey": "0123abcd"}})", "ads/mediationAppKey"},
+        BadCase{R"({"ads": {"mediationAppKey": 123456789}})", "ads/mediationAppKey"},
+        BadCase{R"({"ads": {"gameId": "123456"}})", "ads/gameId"},
+        BadCase{R"({"ads": {"gameId": "12345x7"}})", "ads/gameId"}, BadCase{R"({"ads": {"fill": 1.5}})", "ads/fill"},
+        BadCase{R"({"ads": {"fill": "all"}})", "ads/fill"}, BadCase{R"({"ads": {"failRate": -0.1}})", "ads/failRate"},
+        BadCase{R"({"ads": {"loadSeconds": 61}})", "ads/loadSeconds"}, BadCase{R"({"ads": {"seed": -1}})", "ads/seed"},
+        BadCase{R"({"ads": {"seed": 1.5}})", "ads/seed"}));
 
 }  // namespace
 }  // namespace Lumora

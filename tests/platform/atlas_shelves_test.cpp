@@ -60,8 +60,8 @@ TEST(AtlasShelves, ARectangleLargerThanThePageIsNeverPlaced) {
     int w, h;
     bool fits;
   };
-  for (const Case c : {Case{128, 128, true}, Case{129, 10, false}, Case{10, 129, false}, Case{0, 10, false},
-                       Case{10, -1, false}}) {
+  for (const Case c :
+       {Case{128, 128, true}, Case{129, 10, false}, Case{10, 129, false}, Case{0, 10, false}, Case{10, -1, false}}) {
     EXPECT_EQ(page.CouldEverHold(c.w, c.h), c.fits) << c.w << "x" << c.h;
     AtlasShelves empty(128, 128);
     EXPECT_EQ(empty.Place(c.w, c.h).has_value(), c.fits) << c.w << "x" << c.h;

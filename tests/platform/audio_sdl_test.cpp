@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/debugger.h"
-#include "platform/render_test_support.h"
 #include "platform/desktop/sdl_audio.h"
+#include "platform/render_test_support.h"
 
 namespace Lumora {
 namespace {
@@ -126,7 +126,8 @@ TEST(ClipSynthesis, TheMusicIsASoftLoopThatJoinsWithoutAClick) {
   const int rate = SdlAudioConst::kSampleRate;
   const std::vector<float> loop = SdlAudio::Synthesise(AudioClip::kMusic, rate);
   ASSERT_FALSE(loop.empty());
-  EXPECT_LE(loop.size(), static_cast<size_t>(SdlAudioConst::kMusicLoopSeconds * rate));  // the backend pads it to the loop
+  EXPECT_LE(loop.size(),
+            static_cast<size_t>(SdlAudioConst::kMusicLoopSeconds * rate));  // the backend pads it to the loop
   float peak = 0;
   for (float s : loop) peak = std::max(peak, std::abs(s));
   EXPECT_GT(peak, 0.05f);

@@ -92,9 +92,7 @@ const Bytes kSalt = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09,
 constexpr const char* kDerived =
     "96f802924db589bc6008f1747f1e65d43431ccc036fa338e03d69388783500319229aeffc8331a0df02ff56e157309f7";
 
-TEST(CryptoOpensslBytes, KeyDerivation) {
-  EXPECT_EQ(Hex(Pbkdf2HmacSha1("secret key", kSalt, 1000, 48)), kDerived);
-}
+TEST(CryptoOpensslBytes, KeyDerivation) { EXPECT_EQ(Hex(Pbkdf2HmacSha1("secret key", kSalt, 1000, 48)), kDerived); }
 
 TEST(CryptoOpensslBytes, Md5) {
   const std::pair<const char*, const char*> cases[] = {
@@ -113,7 +111,12 @@ TEST(CryptoOpensslBytes, AesCbcWithPadding) {
       {"", "a794e933f22849614240e0ea907d136b"},
       {"7", "98d2bae8d06a8a99918c2e217505582d"},
       {"exactly sixteen!", "924d9e7dd59cc08ea6b7083db79341ee952f83c97e5bbbc963905d6392d676b5"},
-      {"\xc3\x9c" "n" "\xc3\xaf" "code w" "\xc3\xb6" "rds and a longer message of 40+ bytes",
+      {"\xc3\x9c"
+       "n"
+       "\xc3\xaf"
+       "code w"
+       "\xc3\xb6"
+       "rds and a longer message of 40+ bytes",
        "7c5961d1d507f1a556df216754f84b12f243aa02e0c688e47277c4cbcfa5c89679bdc809ef53281ce61e3158d0af37a2"
        "6f045bbaf22b94d3494dfcfe3ead23c3"},
   };

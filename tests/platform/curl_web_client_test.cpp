@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "config/service_settings.h"
 #include "engine/main_thread_queue.h"
 #include "platform/desktop/curl_web_client.h"
-#include "config/service_settings.h"
 #include "support/loopback_http_server.h"
 #include "support/main_loop_pump.h"
 

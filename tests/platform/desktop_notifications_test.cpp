@@ -32,9 +32,11 @@ class DesktopNotificationsTest : public PrefsDirFixture {
       const fs::path script = bin / tool;
       // One line per call: the arguments, each in brackets; the exit status from a file. While
       // the file "hold" exists the tool does not answer (a slow user session).
-      WriteFile(script, "#!/bin/sh\nwhile [ -f \"" + (dir / "hold").string() + "\" ]; do sleep 0.01; done\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"" + (dir / "calls").string() +
-                            "\"\necho >> \"" + (dir / "calls").string() + "\"\nexit $(cat \"" +
-                            (dir / (std::string(tool) + ".status")).string() + "\" 2>/dev/null || echo 0)\n");
+      WriteFile(script, "#!/bin/sh\nwhile [ -f \"" + (dir / "hold").string() +
+                            "\" ]; do sleep 0.01; done\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"" +
+                            (dir / "calls").string() + "\"\necho >> \"" + (dir / "calls").string() +
+                            "\"\nexit $(cat \"" + (dir / (std::string(tool) + ".status")).string() +
+                            "\" 2>/dev/null || echo 0)\n");
       fs::permissions(script, fs::perms::owner_all);
     }
     if (const char* path = getenv("PATH")) oldPath = path;
@@ -45,9 +47,8 @@ class DesktopNotificationsTest : public PrefsDirFixture {
     PrefsDirFixture::TearDown();
   }
   DesktopNotifications Make() {
-    return DesktopNotifications({.dataDir = dir / "data", .executable = "/opt/lumora/bin/lumora",
-                                 .utcNow = [this] { return now; }},
-                                notifier);
+    return DesktopNotifications(
+        {.dataDir = dir / "data", .executable = "/opt/lumora/bin/lumora", .utcNow = [this] { return now; }}, notifier);
   }
   std::vector<std::string> Calls() const {
     std::vector<std::string> lines;

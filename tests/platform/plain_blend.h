@@ -18,9 +18,7 @@ inline std::uint32_t PlainOver(std::uint32_t dst, std::uint32_t src, unsigned al
   return out;
 }
 
-inline std::uint32_t Rgb(PixelColour c) {
-  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
+inline std::uint32_t Rgb(PixelColour c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
 
 // The colour's alpha scaled by a pixel's coverage, rounded.
 inline std::uint8_t PlainAlpha(std::uint8_t alpha, float coverage) {
@@ -32,13 +30,15 @@ template <class CoverageAt>
 std::vector<std::uint8_t> PlainAlphas(int width, int height, std::uint8_t alpha, CoverageAt coverageAt) {
   std::vector<std::uint8_t> alphas;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) alphas.push_back(PlainAlpha(alpha, coverageAt(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})));
+    for (int x = 0; x < width; ++x)
+      alphas.push_back(PlainAlpha(alpha, coverageAt(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})));
   }
   return alphas;
 }
 
 // The colour over each pixel at its own alpha (one a pixel, in the same order).
-inline void BlendPlainly(std::vector<std::uint32_t>& pixels, const std::vector<std::uint8_t>& alphas, PixelColour colour) {
+inline void BlendPlainly(std::vector<std::uint32_t>& pixels, const std::vector<std::uint8_t>& alphas,
+                         PixelColour colour) {
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = PlainOver(pixels[i], Rgb(colour), alphas[i]);
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render_test_support.h"
 #include "platform/desktop/sdl_renderer.h"
+#include "platform/render_test_support.h"
 
 namespace Lumora {
 namespace {
@@ -29,7 +29,8 @@ void DrawBoard(Renderer& r) {
   r.FillCircle({240, 600}, 140, kTile.WithAlpha(0.9f));
   r.StrokeCircle({240, 600}, 140, 4, Color::Rgb(255, 255, 255, 0.8f));
   std::vector<Vec2> swipe;
-  for (int k = 0; k < 30; ++k) swipe.push_back({150 + static_cast<float>(k) * 6, 600 + 40 * std::sin(static_cast<float>(k) * 0.3f)});
+  for (int k = 0; k < 30; ++k)
+    swipe.push_back({150 + static_cast<float>(k) * 6, 600 + 40 * std::sin(static_cast<float>(k) * 0.3f)});
   r.DrawPolyline(swipe, 10, Color::Rgb(255, 190, 60));
   r.DrawPolyline(swipe, 4, Color::Rgb(255, 255, 255, 0.5f));
   r.FillPolygon({{400, 700}, {440, 760}, {360, 760}}, kInk);

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/render_test_support.h"
 #include "platform/desktop/sdl_renderer.h"
+#include "platform/render_test_support.h"
 
 namespace Lumora {
 namespace {
@@ -63,22 +63,45 @@ TEST_F(OffscreenCoverage, ShapesCoverTheirAreaAroundTheirCentre) {
   // Two 10-wide bars meeting at a right angle, round caps at both ends and a quarter disc outside the join.
   const float bend = 110 * 10 + 90 * 10 - 5 * 5 + kPi * 25 / 2 * 2 + kPi * 25 / 4;
   const Case cases[] = {
-      {"small circle", [](Renderer& r) { r.FillCircle({50.6f, 120.2f}, 7.25f, kRed); }, kPi * 7.25f * 7.25f,
-       Vec2{50.6f, 120.2f}, 0.02f},
+      {"small circle",
+       [](Renderer& r) {
+         r.FillCircle({50.6f, 120.2f}, 7.25f, kRed);
+       },
+       kPi * 7.25f * 7.25f, Vec2{50.6f, 120.2f}, 0.02f},
       {"rounded rectangle turned 30 degrees",
-       [](Renderer& r) { r.FillRect({60.25f, 79.6f, 80, 40}, kRed, 10, 30); }, 80 * 40 - cornerArea,
-       Vec2{100.25f, 99.6f}, 0.01f},
-      {"square rectangle turned 45 degrees", [](Renderer& r) { r.FillRect({70, 70, 60, 30}, kRed, 0, 45); }, 60 * 30,
-       Vec2{100, 85}, 0.01f},
-      {"rounded rectangle turned a quarter", [](Renderer& r) { r.FillRect({40.5f, 90, 120, 20}, kRed, 6, 90); },
+       [](Renderer& r) {
+         r.FillRect({60.25f, 79.6f, 80, 40}, kRed, 10, 30);
+       },
+       80 * 40 - cornerArea, Vec2{100.25f, 99.6f}, 0.01f},
+      {"square rectangle turned 45 degrees",
+       [](Renderer& r) {
+         r.FillRect({70, 70, 60, 30}, kRed, 0, 45);
+       },
+       60 * 30, Vec2{100, 85}, 0.01f},
+      {"rounded rectangle turned a quarter",
+       [](Renderer& r) {
+         r.FillRect({40.5f, 90, 120, 20}, kRed, 6, 90);
+       },
        120 * 20 - (4 - kPi) * 36, Vec2{100.5f, 100}, 0.01f},
-      {"ring", [](Renderer& r) { r.StrokeCircle({99.7f, 100.4f}, 50, 6, kRed); }, 2 * kPi * 50 * 6,
-       Vec2{99.7f, 100.4f}, 0.01f},
-      {"ring thinner than a pixel", [](Renderer& r) { r.StrokeCircle({99.7f, 100.4f}, 50, 0.5f, kRed); },
+      {"ring",
+       [](Renderer& r) {
+         r.StrokeCircle({99.7f, 100.4f}, 50, 6, kRed);
+       },
+       2 * kPi * 50 * 6, Vec2{99.7f, 100.4f}, 0.01f},
+      {"ring thinner than a pixel",
+       [](Renderer& r) {
+         r.StrokeCircle({99.7f, 100.4f}, 50, 0.5f, kRed);
+       },
        2 * kPi * 50 * 0.5f, Vec2{99.7f, 100.4f}, 0.03f},
-      {"translucent triangle", [&](Renderer& r) { r.FillPolygon({a, b, c}, kRed.WithAlpha(0.5f)); }, triangle / 2,
-       Vec2{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3}, 0.015f},
-      {"translucent bent line", [](Renderer& r) { r.DrawPolyline({{40, 60}, {150, 60}, {150, 150}}, 10, kRed.WithAlpha(0.5f)); },
+      {"translucent triangle",
+       [&](Renderer& r) {
+         r.FillPolygon({a, b, c}, kRed.WithAlpha(0.5f));
+       },
+       triangle / 2, Vec2{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3}, 0.015f},
+      {"translucent bent line",
+       [](Renderer& r) {
+         r.DrawPolyline({{40, 60}, {150, 60}, {150, 150}}, 10, kRed.WithAlpha(0.5f));
+       },
        bend / 2, std::nullopt, 0.015f},
   };
   for (const Case& k : cases) {

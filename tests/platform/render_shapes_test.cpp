@@ -146,7 +146,7 @@ TEST_F(OffscreenShapes, PolygonFillsInEitherWinding) {
 TEST_F(OffscreenShapes, PolylineHasThicknessRoundCapsAndJoins) {
   renderer_->DrawPolyline({{40, 40}, {160, 40}, {160, 160}}, 12, kRed);
   EXPECT_TRUE(IsRed(At(100, 40)));
-  EXPECT_TRUE(IsRed(At(100, 44)));   // within half the width
+  EXPECT_TRUE(IsRed(At(100, 44)));  // within half the width
   EXPECT_TRUE(IsWhite(At(100, 50)));
   EXPECT_TRUE(IsRed(At(160, 100)));  // second segment
   EXPECT_TRUE(IsRed(At(163, 37)));   // the outer corner is rounded, not cut

@@ -57,7 +57,8 @@ inline void DrawTiles(Renderer& r, bool (*lettered)(int tile)) {
     const float x = 30 + static_cast<float>(k % 6) * 70, y = 40 + static_cast<float>(k / 6) * 70;
     r.FillRect({x + 2, y + 4, 56, 56}, TestBoard::kShadow, 8);
     r.FillRect({x, y, 56, 56}, TestBoard::kTile, 8);
-    if (lettered(k)) r.DrawText(std::string(1, static_cast<char>('A' + k)), {x + 28, y + 28}, {30, true, TestBoard::kInk});
+    if (lettered(k))
+      r.DrawText(std::string(1, static_cast<char>('A' + k)), {x + 28, y + 28}, {30, true, TestBoard::kInk});
   }
 }
 

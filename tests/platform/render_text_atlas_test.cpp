@@ -16,9 +16,9 @@
 
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/label_atlas.h"
-#include "platform/render_test_support.h"
 #include "platform/desktop/sdl_context.h"
 #include "platform/desktop/sdl_renderer.h"
+#include "platform/render_test_support.h"
 
 namespace Lumora {
 namespace {
@@ -47,7 +47,8 @@ void DrawBoard(Renderer& r) {
   r.DrawText("+25", {240, 600}, {18.4f, false, Color::Rgb(200, 60, 60, 0.5f)});  // fading, between sizes
   r.DrawText("Find every word", {240, 770}, {14, false, Color::Rgb(220, 220, 240)});
   std::vector<Vec2> swipe;
-  for (int k = 0; k < 30; ++k) swipe.push_back({150 + static_cast<float>(k) * 6, 600 + 40 * std::sin(static_cast<float>(k) * 0.3f)});
+  for (int k = 0; k < 30; ++k)
+    swipe.push_back({150 + static_cast<float>(k) * 6, 600 + 40 * std::sin(static_cast<float>(k) * 0.3f)});
   r.DrawPolyline(swipe, 10, Color::Rgb(255, 190, 60));
   r.FillPolygon({{400, 700}, {440, 760}, {360, 760}}, kInk);
 }
@@ -55,7 +56,8 @@ void DrawBoard(Renderer& r) {
 // A software renderer on a surface and an SdlRenderer drawing meshes straight onto it.
 struct MeshTarget {
   MeshTarget() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, LogicalScreen::kWidth, LogicalScreen::kHeight, 32, SDL_PIXELFORMAT_RGB888);
     native = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (native) {
       renderer = SdlRenderer::CreateForWindow(native, LogicalScreen::kWidth, LogicalScreen::kHeight,
@@ -92,7 +94,8 @@ Frame DrawFrame(SdlRenderer& renderer, void (*draw)(Renderer&)) {
 bool InWheelLetter(int x, int y) {
   for (int k = 0; k < 6; ++k) {
     const float rad = static_cast<float>(k) * 60.f * 3.14159265f / 180.f;
-    const float dx = static_cast<float>(x) - (240 + 95 * std::sin(rad)), dy = static_cast<float>(y) - (600 - 95 * std::cos(rad));
+    const float dx = static_cast<float>(x) - (240 + 95 * std::sin(rad)),
+                dy = static_cast<float>(y) - (600 - 95 * std::cos(rad));
     if (dx * dx + dy * dy <= 30.f * 30.f) return true;
   }
   return false;
@@ -100,8 +103,8 @@ bool InWheelLetter(int x, int y) {
 
 // How far two frames are apart, inside and outside the tilted letters.
 struct Difference {
-  int pixels = 0;         // pixels whose colour differs at all
-  int maxOutside = 0;     // largest channel step outside the tilted letters
+  int pixels = 0;                   // pixels whose colour differs at all
+  int maxOutside = 0;               // largest channel step outside the tilted letters
   long long inkInside[2] = {0, 0};  // summed brightness inside them, per frame
 };
 Difference Compare(const SDL_Surface* a, const SDL_Surface* b) {
@@ -161,7 +164,8 @@ TEST(TextAtlas, OnSdlsSoftwareRendererTheBoardLooksTheSame) {
   ASSERT_NE(both.atlas.pixels, nullptr);
   const Difference d = Compare(both.copies.pixels.get(), both.atlas.pixels.get());
   EXPECT_LE(d.maxOutside, 6) << d.pixels << " pixels differ";
-  EXPECT_NEAR(static_cast<double>(d.inkInside[1]), static_cast<double>(d.inkInside[0]), 0.01 * static_cast<double>(d.inkInside[0]));
+  EXPECT_NEAR(static_cast<double>(d.inkInside[1]), static_cast<double>(d.inkInside[0]),
+              0.01 * static_cast<double>(d.inkInside[0]));
 }
 
 // The GPU path as this machine has it: SDL's OpenGL renderer on Mesa's software OpenGL, on
@@ -169,11 +173,15 @@ TEST(TextAtlas, OnSdlsSoftwareRendererTheBoardLooksTheSame) {
 struct GlTarget {
   GlTarget() {
     if (!video.Ok()) return;
-    window = SDL_CreateWindow("atlas", 0, 0, LogicalScreen::kWidth, LogicalScreen::kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window = SDL_CreateWindow("atlas", 0, 0, LogicalScreen::kWidth, LogicalScreen::kHeight,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     native = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     SDL_RendererInfo info;
-    if (!native || SDL_GetRendererInfo(native, &info) != 0 || std::string(info.name).find("opengl") == std::string::npos) return;
-    renderer = SdlRenderer::CreateForWindow(native, LogicalScreen::kWidth, LogicalScreen::kHeight, RenderTest::FontDir());
+    if (!native || SDL_GetRendererInfo(native, &info) != 0 ||
+        std::string(info.name).find("opengl") == std::string::npos)
+      return;
+    renderer =
+        SdlRenderer::CreateForWindow(native, LogicalScreen::kWidth, LogicalScreen::kHeight, RenderTest::FontDir());
   }
   ~GlTarget() {
     renderer.reset();
@@ -199,7 +207,8 @@ TEST(TextAtlas, OnOpenGlTheBoardIsTheSameToOneStep) {
   // most float rounding in where a corner lands.
   EXPECT_LE(d.maxOutside, 1);
   EXPECT_LE(d.pixels, 200) << "of " << LogicalScreen::kWidth * LogicalScreen::kHeight;
-  EXPECT_NEAR(static_cast<double>(d.inkInside[1]), static_cast<double>(d.inkInside[0]), 0.001 * static_cast<double>(d.inkInside[0]));
+  EXPECT_NEAR(static_cast<double>(d.inkInside[1]), static_cast<double>(d.inkInside[0]),
+              0.001 * static_cast<double>(d.inkInside[0]));
   EXPECT_EQ(both.copies.drawCalls, 25 + 23);
   EXPECT_EQ(both.atlas.drawCalls, 1);
 }
@@ -243,7 +252,8 @@ TEST(TextAtlas, ARendererThatLostItsTexturesDrawsTheSameFrameAgain) {
 
 // A label of its own size with some ink, as the font cache would hand it over.
 TextImage Label(std::uint64_t id, int w, int h) {
-  TextImage text{w, h, id, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 200), nullptr};
+  TextImage text{w, h, id, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 200),
+                 nullptr};
   return text;
 }
 
@@ -299,10 +309,12 @@ TEST(TextAtlas, LabelsOfManySizesShareAPageAndKeepTheirOwnTexels) {
     EXPECT_EQ(r.w, label.width);
     EXPECT_EQ(r.h, label.height);
     // Its gutter included, it touches neither another label nor the white block.
-    EXPECT_TRUE(r.x >= LabelAtlasConst::kGutter + LabelAtlasConst::kWhiteBlock || r.y >= LabelAtlasConst::kGutter + LabelAtlasConst::kWhiteBlock);
+    EXPECT_TRUE(r.x >= LabelAtlasConst::kGutter + LabelAtlasConst::kWhiteBlock ||
+                r.y >= LabelAtlasConst::kGutter + LabelAtlasConst::kWhiteBlock);
     for (const AtlasRect& o : placed) {
-      const bool apart = r.x + r.w + 2 * LabelAtlasConst::kGutter <= o.x || o.x + o.w + 2 * LabelAtlasConst::kGutter <= r.x ||
-                         r.y + r.h + 2 * LabelAtlasConst::kGutter <= o.y || o.y + o.h + 2 * LabelAtlasConst::kGutter <= r.y;
+      const bool apart =
+          r.x + r.w + 2 * LabelAtlasConst::kGutter <= o.x || o.x + o.w + 2 * LabelAtlasConst::kGutter <= r.x ||
+          r.y + r.h + 2 * LabelAtlasConst::kGutter <= o.y || o.y + o.h + 2 * LabelAtlasConst::kGutter <= r.y;
       EXPECT_TRUE(apart);
     }
     placed.push_back(r);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/debugger.h"
-#include "platform/desktop/font_cache.h"
 #include "engine/null_renderer.h"
-#include "platform/render_test_support.h"
+#include "platform/desktop/font_cache.h"
 #include "platform/desktop/sdl_renderer.h"
+#include "platform/render_test_support.h"
 
 namespace Lumora {
 namespace {

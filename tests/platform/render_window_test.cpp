@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/render_test_support.h"
 #include "config/settings.h"
 #include "platform/desktop/sdl_renderer.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/render_test_support.h"
 
 namespace Lumora {
 namespace {
@@ -34,7 +34,8 @@ class WindowEvents : public ::testing::Test {
   std::vector<InputEvent> Feed(std::vector<SDL_Event> events) {
     for (SDL_Event& e : events) {
       // The renderer maps only events addressed to its window.
-      if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) e.button.windowID = SDL_GetWindowID(window_->Native());
+      if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+        e.button.windowID = SDL_GetWindowID(window_->Native());
       if (e.type == SDL_MOUSEMOTION) e.motion.windowID = SDL_GetWindowID(window_->Native());
       if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
         e.tfinger.windowID = SDL_GetWindowID(window_->Native());
@@ -123,11 +124,18 @@ TEST_F(WindowEvents, WindowShapesCoverTheirAreaAroundTheirCentreEitherWay) {
   };
   constexpr float kPi = 3.14159265f;
   const Case cases[] = {
-      {"circle", [](Renderer& r) { r.FillCircle({240.3f, 399.6f}, 40, Color::Rgb(255, 0, 0)); }, kPi * 40 * 40,
+      {"circle",
+       [](Renderer& r) {
+         r.FillCircle({240.3f, 399.6f}, 40, Color::Rgb(255, 0, 0));
+       },
+       kPi * 40 * 40,
        {240.3f, 399.6f}},
       {"rounded rectangle turned 30 degrees",
-       [](Renderer& r) { r.FillRect({200.25f, 379.6f, 80, 40}, Color::Rgb(255, 0, 0), 10, 30); },
-       80 * 40 - (4 - kPi) * 100, {240.25f, 399.6f}},
+       [](Renderer& r) {
+         r.FillRect({200.25f, 379.6f, 80, 40}, Color::Rgb(255, 0, 0), 10, 30);
+       },
+       80 * 40 - (4 - kPi) * 100,
+       {240.25f, 399.6f}},
   };
   SDL_Renderer* native = SDL_GetRenderer(window_->Native());
   ASSERT_NE(native, nullptr);
@@ -248,10 +256,12 @@ TEST_F(WindowEvents, KeysTranslateAndRepeatsAreDropped) {
     Key key;
     char letter;
   };
-  const Case cases[] = {{SDLK_ESCAPE, Key::Escape, 0},   {SDLK_BACKSPACE, Key::Backspace, 0}, {SDLK_RETURN, Key::Enter, 0},
-                        {SDLK_KP_ENTER, Key::Enter, 0},  {SDLK_SPACE, Key::Space, 0},         {SDLK_LEFT, Key::Left, 0},
-                        {SDLK_RIGHT, Key::Right, 0},     {SDLK_UP, Key::Up, 0},               {SDLK_DOWN, Key::Down, 0},
-                        {SDLK_TAB, Key::Tab, 0},         {SDLK_a, Key::Other, 'a'},           {SDLK_z, Key::Other, 'z'}};
+  const Case cases[] = {{SDLK_ESCAPE, Key::Escape, 0}, {SDLK_BACKSPACE, Key::Backspace, 0},
+                        {SDLK_RETURN, Key::Enter, 0},  {SDLK_KP_ENTER, Key::Enter, 0},
+                        {SDLK_SPACE, Key::Space, 0},   {SDLK_LEFT, Key::Left, 0},
+                        {SDLK_RIGHT, Key::Right, 0},   {SDLK_UP, Key::Up, 0},
+                        {SDLK_DOWN, Key::Down, 0},     {SDLK_TAB, Key::Tab, 0},
+                        {SDLK_a, Key::Other, 'a'},     {SDLK_z, Key::Other, 'z'}};
   for (const Case& c : cases) {
     const auto out = Feed({KeyPress(c.code), KeyPress(c.code, 1)});
     ASSERT_EQ(out.size(), 1u) << SDL_GetKeyName(c.code);
@@ -269,7 +279,8 @@ TEST_F(WindowEvents, ADefaultWindowFitsAShortScreenInTheGamesShape) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_->Native(), &width, &height);
   EXPECT_EQ(height, 768 - WindowConst::kDecorationAllowance);
-  EXPECT_NEAR(static_cast<double>(width) / height, static_cast<double>(LogicalScreen::kWidth) / LogicalScreen::kHeight, 0.005);
+  EXPECT_NEAR(static_cast<double>(width) / height, static_cast<double>(LogicalScreen::kWidth) / LogicalScreen::kHeight,
+              0.005);
   // A size the settings give stands, even one larger than the screen.
   OpenSized(500, 900);
   SDL_GetWindowSize(window_->Native(), &width, &height);
@@ -287,7 +298,7 @@ TEST_F(WindowEvents, ARememberedWindowOpensAsItWasLeftFittedToTheScreen) {
     return WindowPlacement{width, height, (SDL_GetWindowFlags(window_->Native()) & SDL_WINDOW_FULLSCREEN) != 0};
   };
   EXPECT_EQ(openAs({600, 700, false}), (WindowPlacement{600, 700, false}));
-  EXPECT_EQ(openAs({1000, 1600, false}), (WindowPlacement{440, 704, false}));  // its shape on a 1024x768 screen
+  EXPECT_EQ(openAs({1000, 1600, false}), (WindowPlacement{440, 704, false}));          // its shape on a 1024x768 screen
   EXPECT_EQ(openAs({20, 20, false}).height, 768 - WindowConst::kDecorationAllowance);  // damage: the default
   EXPECT_TRUE(openAs({600, 700, true}).fullscreen);
   EXPECT_EQ(window_->Placement(), (WindowPlacement{600, 700, true}));  // the size it has as a window

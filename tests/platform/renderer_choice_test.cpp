@@ -22,7 +22,8 @@ TEST(RendererChoice, SoftwareOpenGlIsPassedOverUnlessTheGpuIsAskedFor) {
       {RendererMode::Auto, "opengl", "Mesa DRI swrast", true},
       {RendererMode::Auto, "opengles2", "Google SwiftShader", true},
       {RendererMode::Auto, "opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-      {RendererMode::Auto, "opengl", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},  // LLVM alone is no mark
+      {RendererMode::Auto, "opengl", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)",
+       false},  // LLVM alone is no mark
       {RendererMode::Auto, "opengl", "NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
       {RendererMode::Auto, "vulkan", "", false},
       {RendererMode::Auto, "software", "", true},

@@ -67,8 +67,15 @@ class Scenes {
     return points;
   }
   Shape Any() {
-    Shape s{static_cast<Shape::Kind>(Below(9)), Colour(), Uniform(-20, kWidth), Uniform(-20, kHeight),
-            Uniform(1, 50), Uniform(1, 40), Uniform(0.3f, 14), {}, {}};
+    Shape s{static_cast<Shape::Kind>(Below(9)),
+            Colour(),
+            Uniform(-20, kWidth),
+            Uniform(-20, kHeight),
+            Uniform(1, 50),
+            Uniform(1, 40),
+            Uniform(0.3f, 14),
+            {},
+            {}};
     if (s.kind == Shape::Kind::Band) s.colour.a = 255;
     if (s.kind == Shape::Kind::Ring) s.w = Uniform(0.5f, 6);
     if (s.kind == Shape::Kind::Line) s.points = Walk(1 + Below(30)), s.w = Uniform(0.5f, 9);
@@ -79,7 +86,8 @@ class Scenes {
     if (s.kind == Shape::Kind::Text) {
       s.w = static_cast<float>(1 + Below(30)), s.h = static_cast<float>(1 + Below(20));
       s.x = std::floor(s.x), s.y = std::floor(s.y);
-      for (int k = 0; k < static_cast<int>(s.w * s.h); ++k) s.coverage.push_back(static_cast<std::uint8_t>(Below(3) ? Below(256) : 0));
+      for (int k = 0; k < static_cast<int>(s.w * s.h); ++k)
+        s.coverage.push_back(static_cast<std::uint8_t>(Below(3) ? Below(256) : 0));
     }
     return s;
   }

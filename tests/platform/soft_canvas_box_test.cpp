@@ -39,7 +39,8 @@ TEST(SoftCanvasBox, EveryPixelTakesTheCoverageOfItsDistanceFromTheBox) {
     const float w = wide ? uniform(40, 150) : uniform(1, 60), h = round % 4 == 1 ? uniform(1, 6) : uniform(1, 90);
     const Vec2 corner{uniform(-20, kWidth - 10), uniform(-20, kHeight - 10)};
     const float cornerRadius = round % 5 == 0 ? uniform(0.1f, 0.6f) : uniform(0.5f, 40);
-    const PixelColour colour = RandomColour(random, round % 3 ? std::uint8_t{255} : static_cast<std::uint8_t>(1 + random() % 255));
+    const PixelColour colour =
+        RandomColour(random, round % 3 ? std::uint8_t{255} : static_cast<std::uint8_t>(1 + random() % 255));
     std::vector<std::uint32_t> drawn = RandomPixels(kWidth * kHeight, random), expected = drawn;
     SoftCanvas canvas(PixelBuffer{drawn.data(), kWidth, kWidth, kHeight});
     std::vector<std::uint8_t> alphas;

@@ -49,7 +49,8 @@ TEST(SoftCanvasLine, EveryPixelTakesTheCoverageOfItsDistanceFromTheNearestSegmen
       points.push_back(points.back() + step);
     }
     const float width = uniform(0.4f, 14);
-    const PixelColour colour = RandomColour(random, round % 2 ? std::uint8_t{255} : static_cast<std::uint8_t>(1 + random() % 255));
+    const PixelColour colour =
+        RandomColour(random, round % 2 ? std::uint8_t{255} : static_cast<std::uint8_t>(1 + random() % 255));
     std::vector<std::uint32_t> drawn = RandomPixels(kWidth * kHeight, random), expected = drawn;
     SoftCanvas(PixelBuffer{drawn.data(), kWidth, kWidth, kHeight}).DrawPolyline(points, width, colour);
     const std::vector<std::uint8_t> alphas = ReferenceAlphas(points, width, colour.a);

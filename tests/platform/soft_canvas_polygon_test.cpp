@@ -60,9 +60,11 @@ TEST(SoftCanvasPolygon, EveryPixelTakesTheCoverageOfItsDistanceFromTheEdges) {
     for (int k = 0; k < sides; ++k) {
       const float t = direction * 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
       const Vec2 q{rx * std::cos(t), ry * std::sin(t)};
-      points.push_back({centre.x + q.x * std::cos(turn) - q.y * std::sin(turn), centre.y + q.x * std::sin(turn) + q.y * std::cos(turn)});
+      points.push_back({centre.x + q.x * std::cos(turn) - q.y * std::sin(turn),
+                        centre.y + q.x * std::sin(turn) + q.y * std::cos(turn)});
     }
-    const PixelColour colour = RandomColour(random, round % 3 ? std::uint8_t{255} : static_cast<std::uint8_t>(1 + random() % 255));
+    const PixelColour colour =
+        RandomColour(random, round % 3 ? std::uint8_t{255} : static_cast<std::uint8_t>(1 + random() % 255));
     std::vector<std::uint32_t> drawn = RandomPixels(kWidth * kHeight, random), expected = drawn;
     SoftCanvas(PixelBuffer{drawn.data(), kWidth, kWidth, kHeight}).FillPolygon(points, colour);
     const std::vector<std::uint8_t> alphas = ReferenceAlphas(points, colour.a);

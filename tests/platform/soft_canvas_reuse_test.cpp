@@ -35,16 +35,42 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {"rounded box", [](SoftCanvas& c, PixelColour p) { c.FillRect({10.3f, 12.7f, 90.f, 50.4f}, p, 11.2f, 0); }},
-    {"box past the edge", [](SoftCanvas& c, PixelColour p) { c.FillRect({-20.5f, 80.2f, 70.f, 60.f}, p, 9.f, 0); }},
-    {"turned upright box", [](SoftCanvas& c, PixelColour p) { c.FillRect({30.f, 20.f, 40.f, 70.f}, p, 6.f, 90); }},
-    {"disc", [](SoftCanvas& c, PixelColour p) { c.FillCircle({80.4f, 60.6f}, 47.3f, p); }},
-    {"tiny disc", [](SoftCanvas& c, PixelColour p) { c.FillCircle({5.5f, 5.2f}, 0.4f, p); }},
-    {"ring", [](SoftCanvas& c, PixelColour p) { c.StrokeCircle({70.2f, 58.9f}, 40.4f, 4.16f, p); }},
-    {"thin ring", [](SoftCanvas& c, PixelColour p) { c.StrokeCircle({150.f, 10.f}, 30.f, 0.6f, p); }},
+    {"rounded box",
+     [](SoftCanvas& c, PixelColour p) {
+       c.FillRect({10.3f, 12.7f, 90.f, 50.4f}, p, 11.2f, 0);
+     }},
+    {"box past the edge",
+     [](SoftCanvas& c, PixelColour p) {
+       c.FillRect({-20.5f, 80.2f, 70.f, 60.f}, p, 9.f, 0);
+     }},
+    {"turned upright box",
+     [](SoftCanvas& c, PixelColour p) {
+       c.FillRect({30.f, 20.f, 40.f, 70.f}, p, 6.f, 90);
+     }},
+    {"disc",
+     [](SoftCanvas& c, PixelColour p) {
+       c.FillCircle({80.4f, 60.6f}, 47.3f, p);
+     }},
+    {"tiny disc",
+     [](SoftCanvas& c, PixelColour p) {
+       c.FillCircle({5.5f, 5.2f}, 0.4f, p);
+     }},
+    {"ring",
+     [](SoftCanvas& c, PixelColour p) {
+       c.StrokeCircle({70.2f, 58.9f}, 40.4f, 4.16f, p);
+     }},
+    {"thin ring",
+     [](SoftCanvas& c, PixelColour p) {
+       c.StrokeCircle({150.f, 10.f}, 30.f, 0.6f, p);
+     }},
     {"polyline crossing rows twice",
-     [](SoftCanvas& c, PixelColour p) { c.DrawPolyline({{10, 10}, {80, 100}, {150, 12.5f}, {120.3f, 90}}, 6.4f, p); }},
-    {"dot", [](SoftCanvas& c, PixelColour p) { c.DrawPolyline({{40.2f, 40.7f}}, 5.f, p); }},
+     [](SoftCanvas& c, PixelColour p) {
+       c.DrawPolyline({{10, 10}, {80, 100}, {150, 12.5f}, {120.3f, 90}}, 6.4f, p);
+     }},
+    {"dot",
+     [](SoftCanvas& c, PixelColour p) {
+       c.DrawPolyline({{40.2f, 40.7f}}, 5.f, p);
+     }},
 };
 
 std::vector<std::uint32_t> DrawnFresh(const Draw& draw, PixelColour colour, unsigned seed) {

@@ -20,14 +20,15 @@ TEST(SoftCanvasText, EveryPixelBlendsAtItsCoverageTimesTheColoursAlpha) {
   struct Place {
     int left, top, width, height;
   };
-  const Place places[] = {{5, 4, 37, 20},  {-9, 3, 30, 11}, {50, -6, 25, 14}, {-3, 30, 70, 18},
-                          {20, 10, 1, 1},  {7, 7, 3, 5},    {0, 0, kWidth, kHeight}};
+  const Place places[] = {{5, 4, 37, 20}, {-9, 3, 30, 11}, {50, -6, 25, 14},       {-3, 30, 70, 18},
+                          {20, 10, 1, 1}, {7, 7, 3, 5},    {0, 0, kWidth, kHeight}};
   std::mt19937 random(5);
   for (const Place& place : places) {
     for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{200}, std::uint8_t{1}}) {
       std::vector<std::uint8_t> coverage(static_cast<std::size_t>(place.width * place.height));
       // Runs of nothing and of full coverage, as glyphs have, between soft values.
-      for (std::uint8_t& c : coverage) c = static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random() % 3 == 0 ? 255 : random());
+      for (std::uint8_t& c : coverage)
+        c = static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random() % 3 == 0 ? 255 : random());
       const PixelColour colour = RandomColour(random, alpha);
       std::vector<std::uint32_t> drawn = RandomPixels(kWidth * kHeight, random), expected = drawn;
       SoftCanvas(PixelBuffer{drawn.data(), kWidth, kWidth, kHeight})

@@ -7,14 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/prefs_dir_fixture.h"
 #include "platform/desktop/sqlite_prefs_store.h"
+#include "platform/prefs_dir_fixture.h"
 
 namespace Lumora {
 namespace {
@@ -154,12 +154,16 @@ class JournalIoLog {
     return rc;
   }
   static int Close(sqlite3_file* f) { return Of(f)->real()->pMethods->xClose(Of(f)->real()); }
-  static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Of(f)->real()->pMethods->xRead(Of(f)->real(), p, n, at); }
+  static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+    return Of(f)->real()->pMethods->xRead(Of(f)->real(), p, n, at);
+  }
   static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
     if (Of(f)->journal) Of(f)->log->Note('w');
     return Of(f)->real()->pMethods->xWrite(Of(f)->real(), p, n, at);
   }
-  static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Of(f)->real()->pMethods->xTruncate(Of(f)->real(), size); }
+  static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    return Of(f)->real()->pMethods->xTruncate(Of(f)->real(), size);
+  }
   static int Sync(sqlite3_file* f, int flags) {
     const int rc = Of(f)->real()->pMethods->xSync(Of(f)->real(), flags);
     if (Of(f)->journal && rc == SQLITE_OK) {
@@ -167,25 +171,37 @@ class JournalIoLog {
     }
     return rc;
   }
-  static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Of(f)->real()->pMethods->xFileSize(Of(f)->real(), size); }
+  static int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return Of(f)->real()->pMethods->xFileSize(Of(f)->real(), size);
+  }
   static int Lock(sqlite3_file* f, int level) { return Of(f)->real()->pMethods->xLock(Of(f)->real(), level); }
   static int Unlock(sqlite3_file* f, int level) { return Of(f)->real()->pMethods->xUnlock(Of(f)->real(), level); }
-  static int Reserved(sqlite3_file* f, int* out) { return Of(f)->real()->pMethods->xCheckReservedLock(Of(f)->real(), out); }
-  static int Control(sqlite3_file* f, int op, void* arg) { return Of(f)->real()->pMethods->xFileControl(Of(f)->real(), op, arg); }
+  static int Reserved(sqlite3_file* f, int* out) {
+    return Of(f)->real()->pMethods->xCheckReservedLock(Of(f)->real(), out);
+  }
+  static int Control(sqlite3_file* f, int op, void* arg) {
+    return Of(f)->real()->pMethods->xFileControl(Of(f)->real(), op, arg);
+  }
   static int Sector(sqlite3_file* f) { return Of(f)->real()->pMethods->xSectorSize(Of(f)->real()); }
   static int Device(sqlite3_file* f) { return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real()); }
   static int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
     return Of(f)->real()->pMethods->xShmMap(Of(f)->real(), page, size, extend, out);
   }
-  static int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Of(f)->real()->pMethods->xShmLock(Of(f)->real(), offset, n, flags); }
+  static int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Of(f)->real()->pMethods->xShmLock(Of(f)->real(), offset, n, flags);
+  }
   static void ShmBarrier(sqlite3_file* f) { Of(f)->real()->pMethods->xShmBarrier(Of(f)->real()); }
   static int ShmUnmap(sqlite3_file* f, int remove) { return Of(f)->real()->pMethods->xShmUnmap(Of(f)->real(), remove); }
-  static int Fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return Of(f)->real()->pMethods->xFetch(Of(f)->real(), at, n, out); }
-  static int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return Of(f)->real()->pMethods->xUnfetch(Of(f)->real(), at, p); }
+  static int Fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+    return Of(f)->real()->pMethods->xFetch(Of(f)->real(), at, n, out);
+  }
+  static int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
+    return Of(f)->real()->pMethods->xUnfetch(Of(f)->real(), at, p);
+  }
 
-  static constexpr sqlite3_io_methods kMethods = {3,        &Close, &Read,   &Write,    &Truncate,   &Sync,     &FileSize,
-                                                  &Lock,    &Unlock, &Reserved, &Control, &Sector,  &Device,   &ShmMap,
-                                                  &ShmLock, &ShmBarrier, &ShmUnmap, &Fetch, &Unfetch};
+  static constexpr sqlite3_io_methods kMethods = {
+      3,        &Close,  &Read,   &Write,  &Truncate, &Sync,       &FileSize, &Lock,  &Unlock, &Reserved,
+      &Control, &Sector, &Device, &ShmMap, &ShmLock,  &ShmBarrier, &ShmUnmap, &Fetch, &Unfetch};
 
   const std::thread::id maker_ = std::this_thread::get_id();
   sqlite3_vfs* real_;
@@ -202,14 +218,14 @@ TEST_F(SqliteDurabilityTest, EachSaveSyncsTheJournalAfterItsLastWrite) {
     void (*save)(SqlitePrefsStore&);
     char sync;
   };
-  for (const Case& c : {Case{"Save", [](SqlitePrefsStore& s) { s.Save(); }, 's'},
-                        Case{"SaveInBackground",
-                             [](SqlitePrefsStore& s) {
-                               s.SaveInBackground();
-                               ASSERT_NE(s.journalWorker(), nullptr);
-                               s.journalWorker()->WaitUntilIdle();
-                             },
-                             'S'}}) {
+  for (const Case& c :
+       {Case{"Save", [](SqlitePrefsStore& s) { s.Save(); }, 's'}, Case{"SaveInBackground",
+                                                                       [](SqlitePrefsStore& s) {
+                                                                         s.SaveInBackground();
+                                                                         ASSERT_NE(s.journalWorker(), nullptr);
+                                                                         s.journalWorker()->WaitUntilIdle();
+                                                                       },
+                                                                       'S'}}) {
     SCOPED_TRACE(c.what);
     JournalIoLog io;
     SqlitePrefsStore store(dir / c.what);

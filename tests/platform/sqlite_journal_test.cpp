@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/prefs_dir_fixture.h"
 #include "platform/desktop/sqlite_prefs_store.h"
+#include "platform/prefs_dir_fixture.h"
 
 namespace Lumora {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(SqliteJournalTest, SaveSyncsTheJournalWithoutCopyingItBack) {
   SqlitePrefsStore store(dir);
   store.SetString("first", "one");
   store.Save();
-  EXPECT_EQ(InDatabaseFileAlone(dir, "first"), "<absent>");  // still only in the journal
+  EXPECT_EQ(InDatabaseFileAlone(dir, "first"), "<absent>");    // still only in the journal
   EXPECT_EQ(store.journalWorker(), nullptr);                   // a small journal waits
   EXPECT_EQ(SqlitePrefsStore(dir).GetString("first"), "one");  // but it is committed and read back
   EXPECT_TRUE(logs.empty()) << logs.front();
@@ -55,7 +55,8 @@ TEST_F(SqliteJournalTest, AGrownJournalIsCopiedBackByTheWorker) {
       EXPECT_EQ(InDatabaseFileAlone(dir, "key0"), "<absent>");
     }
   }
-  ASSERT_NE(store.journalWorker(), nullptr) << "the journal never reached " << SqlitePrefsStore::kCheckpointPages << " pages";
+  ASSERT_NE(store.journalWorker(), nullptr)
+      << "the journal never reached " << SqlitePrefsStore::kCheckpointPages << " pages";
   store.journalWorker()->WaitUntilIdle();
   EXPECT_GE(store.journalWorker()->CompletedCount(), 1);
   EXPECT_EQ(InDatabaseFileAlone(dir, "key0"), longValue + "0");

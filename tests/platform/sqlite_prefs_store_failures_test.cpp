@@ -1,14 +1,14 @@
 // The store under refused writes and damaged files: the game keeps its values, is told
 // once, and nothing that can be saved is lost.
 #include <gtest/gtest.h>
-#include <optional>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
 
-#include "platform/prefs_dir_fixture.h"
 #include "platform/desktop/sqlite_prefs_store.h"
+#include "platform/prefs_dir_fixture.h"
 
 namespace Lumora {
 namespace {

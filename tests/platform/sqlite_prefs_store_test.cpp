@@ -1,8 +1,8 @@
 #include "platform/desktop/sqlite_prefs_store.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/desktop/data_dir_lock.h"
 #include "engine/debugger.h"
+#include "platform/desktop/data_dir_lock.h"
 #include "platform/portable/game_prefs_store.h"
 #include "platform/prefs_dir_fixture.h"
 
@@ -81,7 +81,8 @@ TEST_F(SqlitePrefsStoreTest, ForeignDatabaseIsMovedAside) {
     SqlitePrefsStore(dir / "other");  // make a database, then give it someone else's table
   }
   fs::copy_file(dir / "other" / "prefs.db", dir / "prefs.db");
-  const std::string cmd = "sqlite3 '" + (dir / "prefs.db").string() + "' 'DROP TABLE prefs; CREATE TABLE prefs(a,b);' 2>/dev/null";
+  const std::string cmd =
+      "sqlite3 '" + (dir / "prefs.db").string() + "' 'DROP TABLE prefs; CREATE TABLE prefs(a,b);' 2>/dev/null";
   if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "sqlite3 shell not available";
   SqlitePrefsStore store(dir);
   EXPECT_EQ(CorruptCopies().size(), 1u);

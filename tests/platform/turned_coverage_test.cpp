@@ -17,7 +17,8 @@ const std::vector<std::uint8_t> kSource = {10, 20, 30, 40, 50, 60, 70, 80, 90, 1
 const CoverageImage kImage{kSource.data(), 5, 3};
 
 std::uint8_t At(const TurnedCoverage& t, int x, int y) {
-  return t.coverage[static_cast<std::size_t>(y - t.top) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x - t.left)];
+  return t.coverage[static_cast<std::size_t>(y - t.top) * static_cast<std::size_t>(t.width) +
+                    static_cast<std::size_t>(x - t.left)];
 }
 
 TEST(TurnedCoverage, UnturnedOnWholePixelsIsTheSourceItself) {
@@ -64,8 +65,8 @@ TEST(TurnedCoverage, EveryPixelIsTheBilinearSampleOfWhereItsCentreCameFrom) {
   struct Case {
     float fractionX, fractionY, w, h, rotationDeg;
   };
-  const Case cases[] = {{0.25f, 0.5f, 23, 17, 0},   {0.1f, 0.9f, 30.5f, 12.25f, 0}, {0, 0, 23, 17, 7.5f},
-                        {0.7f, 0.3f, 20, 25, -33},  {0.5f, 0.5f, 11, 40, 90},       {0.9f, 0.05f, 46, 34, 181.25f}};
+  const Case cases[] = {{0.25f, 0.5f, 23, 17, 0},  {0.1f, 0.9f, 30.5f, 12.25f, 0}, {0, 0, 23, 17, 7.5f},
+                        {0.7f, 0.3f, 20, 25, -33}, {0.5f, 0.5f, 11, 40, 90},       {0.9f, 0.05f, 46, 34, 181.25f}};
   for (const Case& c : cases) {
     const Vec2 pivot{c.w / 2, c.h / 3};
     const TurnedCoverage t = TurnCoverage(image, c.fractionX, c.fractionY, c.w, c.h, pivot, c.rotationDeg);
@@ -87,7 +88,8 @@ TEST(TurnedCoverage, KeptPerSourceAndPlaceWithinAPixel) {
   EXPECT_EQ(&cache.Get(1, kImage, {37.25f, 9, 5, 3}, {2.5f, 1.5f}, 8), first) << "whole pixels away: the same copy";
   const TurnedCoverage& other = cache.Get(1, kImage, {10.5f, 4, 5, 3}, {2.5f, 1.5f}, 8);
   EXPECT_NE(other.coverage, first->coverage);
-  EXPECT_EQ(cache.Get(2, kImage, {10.25f, 4, 5, 3}, {2.5f, 1.5f}, 8).coverage, first->coverage) << "same pixels, new source";
+  EXPECT_EQ(cache.Get(2, kImage, {10.25f, 4, 5, 3}, {2.5f, 1.5f}, 8).coverage, first->coverage)
+      << "same pixels, new source";
 }
 
 TEST(SoftCanvasCoverage, FullCoverageIsTheColourNoneLeavesThePixelAndHalfBlends) {

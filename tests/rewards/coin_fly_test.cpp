@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/renderer.h"
+#include "engine/scene_drawer.h"
+#include "engine/sorting_layer.h"
 #include "rewards/currency/flying_ruby_drevak.h"
 #include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/win_animarion_sounds.h"
 #include "rewards/currency/win_animation_controller.h"
 #include "rewards_fixture.h"
-#include "engine/renderer.h"
-#include "engine/scene_drawer.h"
-#include "engine/sorting_layer.h"
 #include "ui/palette.h"
 
 namespace Lumora::RewardsTest {

@@ -20,7 +20,8 @@ class CurrencyTest : public ::testing::Test, protected FakeServices {
     CurrencyController::onBalanceChanged.Clear();
     CurrencyController::onBallanceIncreased.Clear();
     CurrencyController::onBalanceChanged.Subscribe([this] { events.push_back("changed"); });
-    CurrencyController::onBallanceIncreased.Subscribe([this](int v) { events.push_back("increased " + std::to_string(v)); });
+    CurrencyController::onBallanceIncreased.Subscribe(
+        [this](int v) { events.push_back("increased " + std::to_string(v)); });
   }
   ~CurrencyTest() override {
     CurrencyController::onBalanceChanged.Clear();
@@ -84,15 +85,14 @@ TEST_P(CurrencyLimitTest, TheBalanceStopsAtTheLimitsInsteadOfWrapping) {
   EXPECT_EQ(CurrencyController::GetBalance(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, CurrencyLimitTest,
-    ::testing::Values(LimitCase{"CreditPastTheTop", INT_MAX - 3, 10, 0, INT_MAX},
-                      LimitCase{"CreditAtTheTop", INT_MAX, 1, 0, INT_MAX},
-                      LimitCase{"NegativeCreditPastTheBottom", INT_MIN + 2, -5, 0, INT_MIN},
-                      LimitCase{"DebitOfANegativeAmountPastTheTop", INT_MAX - 1, 0, -7, INT_MAX},
-                      LimitCase{"DebitOfTheLowestAmount", 0, 0, INT_MIN, INT_MAX},
-                      LimitCase{"OrdinaryCredit", 50, 25, 0, 75}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, CurrencyLimitTest,
+                         ::testing::Values(LimitCase{"CreditPastTheTop", INT_MAX - 3, 10, 0, INT_MAX},
+                                           LimitCase{"CreditAtTheTop", INT_MAX, 1, 0, INT_MAX},
+                                           LimitCase{"NegativeCreditPastTheBottom", INT_MIN + 2, -5, 0, INT_MIN},
+                                           LimitCase{"DebitOfANegativeAmountPastTheTop", INT_MAX - 1, 0, -7, INT_MAX},
+                                           LimitCase{"DebitOfTheLowestAmount", 0, 0, INT_MIN, INT_MAX},
+                                           LimitCase{"OrdinaryCredit", 50, 25, 0, 75}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace Lumora

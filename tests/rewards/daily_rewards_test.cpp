@@ -7,8 +7,8 @@
 #include "rewards/daily/daily_reward_view.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/daily/local_date_form.h"
-#include "rewards/notifications/push_notification_rewards_claim_panel.h"
 #include "rewards/daily/reward_components.h"
+#include "rewards/notifications/push_notification_rewards_claim_panel.h"
 #include "rewards/rewards_fixture.h"
 #include "rewards/scoped_time_zone.h"
 

@@ -11,16 +11,16 @@ namespace {
 
 struct Fixture {
   const char* zone;
-  double local;       // the local calendar time
-  const char* text;   // what is stored for it
+  double local;      // the local calendar time
+  const char* text;  // what is stored for it
 };
 
 // 2026-01-01 00:00 UTC is Unix 1767225600 s: ticks 639028224000000000; with kind 2 in the top
 // bits the signed value is ticks - 2^63 = -8584343812854775808.
 // 2026-07-04 12:00 in New York is daylight time (UTC-4), so 16:00 UTC, Unix 1783180800:
 // ticks 639187632000000000 - 2^63 = -8584184260854775808.
-// 0001-01-01 00:00 at UTC+14 (a fixed zone: real ones kept local mean time then) is 14 h before the first tick: -504000000000 ticks, wrapped by
-// 2^62 to 4611686018427387904 - 504000000000, and with kind 2: -4611686522427387904.
+// 0001-01-01 00:00 at UTC+14 (a fixed zone: real ones kept local mean time then) is 14 h before the first tick:
+// -504000000000 ticks, wrapped by 2^62 to 4611686018427387904 - 504000000000, and with kind 2: -4611686522427387904.
 const Fixture kStored[] = {
     {"UTC", LocalSecondsOf(2026, 1, 1), "-8584343812854775808"},
     {"Asia/Kolkata", LocalSecondsOf(2026, 1, 1, 5, 30), "-8584343812854775808"},

@@ -1,16 +1,16 @@
 // The lucky wheel, opened on a screen with a ruby balance and played through the pointer:
 // the free spin pays exactly the segment it stops on, once; it comes once a day; a second
 // spin needs a watched video.
+#include "rewards/gifts/lucky_wheel.h"
 #include "board/fake_rewarded_ads.h"
 #include "engine/fake_online_services.h"
 #include "engine/input_event.h"
 #include "engine/seeded_random.h"
 #include "rewards/gifts/gift_config.h"
-#include "rewards/gifts/lucky_wheel.h"
 #include "rewards_fixture.h"
+#include "ui/clock_text.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_layer.h"
-#include "ui/clock_text.h"
 
 namespace Lumora::RewardsTest {
 namespace {

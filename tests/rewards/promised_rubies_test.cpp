@@ -36,19 +36,18 @@ TEST_P(StoppedRunTest, TheNextStartPaysExactlyWhatWasOwed) {
   EXPECT_EQ(CurrencyController::GetBalance(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StopPoints, StoppedRunTest,
-    ::testing::Values(
-        // Seven promised, none landed.
-        StopCase{"RightAfterThePromise", "7 50", 50, 57},
-        // Three landed; the journal of the fourth was written, its balance write was not.
-        StopCase{"BetweenTheJournalAndTheBalance", "3 54", 53, 57},
-        // The last one landed; only the journal's removal was missing.
-        StopCase{"BeforeTheJournalWasRemoved", "0 57", 57, 57},
-        StopCase{"NothingInFlight", "", 57, 57},
-        // A damaged journal cannot say what was owed: the stored balance stands.
-        StopCase{"UnreadableJournal", "seven", 57, 57}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(StopPoints, StoppedRunTest,
+                         ::testing::Values(
+                             // Seven promised, none landed.
+                             StopCase{"RightAfterThePromise", "7 50", 50, 57},
+                             // Three landed; the journal of the fourth was written, its balance write was not.
+                             StopCase{"BetweenTheJournalAndTheBalance", "3 54", 53, 57},
+                             // The last one landed; only the journal's removal was missing.
+                             StopCase{"BeforeTheJournalWasRemoved", "0 57", 57, 57},
+                             StopCase{"NothingInFlight", "", 57, 57},
+                             // A damaged journal cannot say what was owed: the stored balance stands.
+                             StopCase{"UnreadableJournal", "seven", 57, 57}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PromisedRubiesTest, EveryBalanceWriteWhileRubiesFlyIsJournalledFirst) {
   flyController->FlyRubies(reward, 3, 0);

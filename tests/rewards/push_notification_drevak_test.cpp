@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets.h"
-#include "ui/text_block.h"
 #include "rewards/notification_fixture.h"
 #include "storage/pref_access.h"
+#include "ui/text_block.h"
 
 namespace Lumora::RewardsTest {
 namespace {

@@ -145,11 +145,21 @@ TEST_P(RubiesDialogCloses, TheAmountIsCreditedOnce) {
   RewardedVideoDialog* dialog = ShownDialog();
   GameObject* card = dialog->gameObject().FindChild(DialogLook::kCardName);
   switch (GetParam()) {
-    case CloseBy::Claim: Click(*card->FindChild(RewardedVideoDialog::kClaimButton)); break;
-    case CloseBy::CloseButton: Click(*card->FindChild("CloseButton")); break;
-    case CloseBy::BackKey: Key(Key::Escape); break;
-    case CloseBy::ReplacedByAnother: dialogs->ShowDialog(DialogType::Ok, DialogShow::REPLACE_CURRENT); break;
-    case CloseBy::ScreenGoes: engine->Destroy(canvas); break;
+    case CloseBy::Claim:
+      Click(*card->FindChild(RewardedVideoDialog::kClaimButton));
+      break;
+    case CloseBy::CloseButton:
+      Click(*card->FindChild("CloseButton"));
+      break;
+    case CloseBy::BackKey:
+      Key(Key::Escape);
+      break;
+    case CloseBy::ReplacedByAnother:
+      dialogs->ShowDialog(DialogType::Ok, DialogShow::REPLACE_CURRENT);
+      break;
+    case CloseBy::ScreenGoes:
+      engine->Destroy(canvas);
+      break;
   }
   Frames(30);
   EXPECT_EQ(CurrencyController::GetBalance(), before + kAmount);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/fake_services.h"
+#include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/currency_controller.h"
@@ -59,9 +59,7 @@ class RewardsFixture : public ::testing::Test, protected FakeServices {
         for (GameObject* child : root->children()) n += child->IsDestroyed() ? 0 : 1;
     return n;
   }
-  std::string BalanceText() const {
-    return balance->FindChild("BalanceText")->GetComponent<TextLabel>()->text;
-  }
+  std::string BalanceText() const { return balance->FindChild("BalanceText")->GetComponent<TextLabel>()->text; }
   int Count(const std::string& clip) const {
     int n = 0;
     for (const std::string& s : audio.played) n += s == clip ? 1 : 0;

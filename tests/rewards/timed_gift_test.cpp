@@ -1,8 +1,8 @@
 // The three-hour gift through its button: ready at first, paying the configured rubies once,
 // then counting down three hours before it can be opened again.
+#include "rewards/gifts/timed_gift.h"
 #include "engine/input_event.h"
 #include "rewards/gifts/gift_config.h"
-#include "rewards/gifts/timed_gift.h"
 #include "rewards_fixture.h"
 #include "ui/clock_text.h"
 

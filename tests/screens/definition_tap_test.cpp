@@ -1,7 +1,7 @@
 #include "game_screen_fixture.h"
 
-#include "board/level/cell.h"
 #include "board/definitions/definition_banner.h"
+#include "board/level/cell.h"
 #include "content/word_definitions.h"
 #include "engine/game_object.h"
 

@@ -33,7 +33,8 @@ TEST_F(GameScreenFixture, TheSwipeLineRunsUnderTheWheelsLetters) {
     return c.kind == Kind::Text && c.text.size() == 1 && wheel.find(c.text[0]) != std::string::npos;
   };
   EXPECT_EQ(std::count_if(calls.begin(), line, isWheelLetter), 0) << "no letter of the wheel is drawn under the line";
-  EXPECT_GE(std::count_if(line, calls.end(), isWheelLetter), static_cast<long>(wheel.size())) << "every letter is drawn over it";
+  EXPECT_GE(std::count_if(line, calls.end(), isWheelLetter), static_cast<long>(wheel.size()))
+      << "every letter is drawn over it";
 }
 
 }  // namespace

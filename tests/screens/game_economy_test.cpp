@@ -1,8 +1,9 @@
 // The economy on the game screen, played through the pointer: the balance, the free hint
 // buttons and their blink, and a bonus claim whose rubies fly into the balance.
-#include "board/level/cell.h"
+#include "screens/game_economy.h"
 #include "board/bonus/extra_word.h"
 #include "board/hints/hint_blinker.h"
+#include "board/level/cell.h"
 #include "engine/animator.h"
 #include "engine/widgets.h"
 #include "game_screen_fixture.h"
@@ -10,10 +11,9 @@
 #include "rewards/currency/currency_controller.h"
 #include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/ruby_templates.h"
-#include "screens/game_economy.h"
 #include "screens/win_dialog.h"
-#include "ui/dialog_controller.h"
 #include "storage/prefs.h"
+#include "ui/dialog_controller.h"
 
 namespace Lumora {
 namespace {
@@ -24,7 +24,10 @@ class GameEconomyTest : public GameScreenFixture {
   GameObject* Named(const char* name) const { return engine.Find(name); }
   std::string Text(const char* name) const { return Named(name)->GetComponentInChildren<TextLabel>()->text; }
   std::string BalanceText() const {
-    return engine.FindWithTag(CoinFlyController::BALANCE_TAG)->FindChild("BalanceText")->GetComponent<TextLabel>()->text;
+    return engine.FindWithTag(CoinFlyController::BALANCE_TAG)
+        ->FindChild("BalanceText")
+        ->GetComponent<TextLabel>()
+        ->text;
   }
   int RubiesInTheAir() const {
     GameObject* layer = engine.Find(CoinFlyController::FLY_LAYER_NAME);

@@ -1,8 +1,8 @@
 #include "game_screen_fixture.h"
 
-#include "content/board_layout.h"
 #include "board/bonus/extra_word.h"
 #include "board/swipe/text_preview.h"
+#include "content/board_layout.h"
 #include "engine/widgets.h"
 #include "screens/win_dialog.h"
 #include "storage/pref_access.h"

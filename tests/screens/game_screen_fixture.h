@@ -1,6 +1,6 @@
 #pragma once
-// A headless game: a fresh engine and fake services (memory store, recording audio), the shipped levels, and a player who
-// drags through wheel letters or types them, one frame at a time through the real input path.
+// A headless game: a fresh engine and fake services (memory store, recording audio), the shipped levels, and a player
+// who drags through wheel letters or types them, one frame at a time through the real input path.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "board/level/line_word.h"
-#include "board/wheel/pan.h"
 #include "board/level/word_region.h"
+#include "board/wheel/pan.h"
+#include "config/settings.h"
 #include "engine/engine.h"
 #include "engine/fake_services.h"
-#include "config/settings.h"
 #include "screens/game_screen_controller.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"

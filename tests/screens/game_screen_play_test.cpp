@@ -45,7 +45,7 @@ TEST_F(GameScreenFixture, FinishingTheFirstLevelWithTheKeyboardAlone) {
   Frames(90);
   EXPECT_EQ(Prefs::UnlockedLevel(), 1);
   engine.input().Push(KeyDown{Key::Enter, 0});  // Next, without the mouse
-  Frames(15);  // the card closes, then the next level opens
+  Frames(15);                                   // the card closes, then the next level opens
   Settle();
   ASSERT_NE(Pan::instance, nullptr);
   EXPECT_EQ(Pan::instance->level, 1);

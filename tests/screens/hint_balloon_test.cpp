@@ -2,9 +2,9 @@
 // earns one, a tap on it reveals exactly one letter, and a found word restarts its clock.
 #include "game_screen_fixture.h"
 
-#include "board/level/cell.h"
 #include "board/hints/flying_gift_manager.h"
 #include "board/hints/hint_balloon.h"
+#include "board/level/cell.h"
 #include "board/level/line_word.h"
 #include "engine/input_event.h"
 #include "rewards/gifts/gift_config.h"
@@ -72,7 +72,8 @@ TEST_F(HintBalloonTest, WithoutANoticeOnlyEveryFewLevelsHaveOne) {
     int gamesPlayed;
     bool earns;
   };
-  for (const Case& test : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, true}, Case{4, false}, Case{6, true}}) {
+  for (const Case& test :
+       {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, true}, Case{4, false}, Case{6, true}}) {
     store->SetInt(std::string(GameState::TotalGamesPlayed), test.gamesPlayed);
     EXPECT_EQ(FlyingGiftManager::LevelEarnsBalloon(), test.earns) << test.gamesPlayed;
   }

@@ -4,9 +4,9 @@
 #include "board/level/cell.h"
 #include "board/level/line_word.h"
 #include "board/level/word_region.h"
+#include "config/ad_settings.h"
 #include "engine/service_context.h"
 #include "game_screen_fixture.h"
-#include "config/ad_settings.h"
 #include "services/ads/house_ad_player.h"
 #include "services/ads/house_ads.h"
 

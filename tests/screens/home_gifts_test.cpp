@@ -3,12 +3,12 @@
 // the claim panel's Spin and Start open the lucky wheel and the quiz.
 #include "game_screen_fixture.h"
 
-#include "rewards/gifts/riddle_quiz.h"
 #include "engine/input_event.h"
 #include "engine/widgets.h"
 #include "rewards/currency/currency_controller.h"
 #include "rewards/gifts/gift_config.h"
 #include "rewards/gifts/lucky_wheel.h"
+#include "rewards/gifts/riddle_quiz.h"
 #include "rewards/notifications/push_notification_rewards_claim_panel.h"
 #include "rewards/notifications/reward_entry_points.h"
 #include "screens/home_gifts.h"
@@ -86,8 +86,8 @@ TEST_F(HomeGiftsTest, AWrongAnswerPaysNothingAndShowsTheRightWord) {
 }
 
 TEST_F(HomeGiftsTest, TheClaimPanelsSpinOpensTheWheelAndStartOpensTheQuiz) {
-  auto* panel = PushNotificationRewardsClaimPanel::Create(engine.Find("Canvas") ? engine.Find("Canvas")
-                                                                                 : engine.Roots().front());
+  auto* panel =
+      PushNotificationRewardsClaimPanel::Create(engine.Find("Canvas") ? engine.Find("Canvas") : engine.Roots().front());
   struct Case {
     void (PushNotificationRewardsClaimPanel::*offer)();
     bool wheel;

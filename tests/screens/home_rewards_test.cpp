@@ -9,9 +9,9 @@
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/daily/local_date_form.h"
+#include "rewards/daily/reward_components.h"
 #include "rewards/notifications/notification_controller.h"
 #include "rewards/notifications/push_notification_rewards_claim_panel.h"
-#include "rewards/daily/reward_components.h"
 #include "screens/game_screen_fixture.h"
 #include "screens/home_screen.h"
 #include "screens/notification_rewards.h"
@@ -37,7 +37,9 @@ struct HomeRewardsTest : GameScreenFixture {
     unsetenv("TZ");
     tzset();
   }
-  TextLabel* PlayLabel() const { return engine.Find("PlayButton")->FindChild("PlayButtonLabel")->GetComponent<TextLabel>(); }
+  TextLabel* PlayLabel() const {
+    return engine.Find("PlayButton")->FindChild("PlayButtonLabel")->GetComponent<TextLabel>();
+  }
 };
 
 TEST_F(HomeRewardsTest, ANewDayShowsTheTableAfterLoadingAndTodaysCellPays) {

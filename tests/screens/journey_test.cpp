@@ -5,16 +5,16 @@
 #include <tuple>
 #include <vector>
 
-#include "game_screen_fixture.h"
-#include "engine/widgets.h"
-#include "screens/first_screen.h"
 #include "engine/fake_online_services.h"
+#include "engine/widgets.h"
+#include "game_screen_fixture.h"
+#include "screens/first_screen.h"
 #include "screens/game_start.h"
 #include "screens/home_screen.h"
 #include "screens/screen_fader.h"
 #include "screens/win_dialog.h"
-#include "storage/pref_access.h"
 #include "services/review/in_app_review_manager.h"
+#include "storage/pref_access.h"
 #include "storage/prefs.h"
 #include "storage/remote_config_values.h"
 #include "ui/dialog.h"
@@ -40,7 +40,9 @@ struct JourneyTest : GameScreenFixture {
     InAppReviewManager::ResetForTest();
     RemoteConfigValues::ResetForTest();
   }
-  int Logged(const std::string& event) const { return static_cast<int>(std::count(analytics.events.begin(), analytics.events.end(), event)); }
+  int Logged(const std::string& event) const {
+    return static_cast<int>(std::count(analytics.events.begin(), analytics.events.end(), event));
+  }
   // The one review manager of a run, as the app keeps it.
   void KeepReviewManager() {
     GameObject* holder = engine.CreateObject("Services");
@@ -98,7 +100,7 @@ TEST_F(JourneyTest, ANewPlayerGoesFromTheFirstScreenThroughHowToPlayAndAWinToThe
   Frames(30);
   EXPECT_EQ(engine.sceneName(), SceneFlow::kFirstScene);
   EXPECT_EQ(ReadPref(PrefCatalog::PlayersTotalReturns), 1);  // this run is counted...
-  EXPECT_EQ(Logged("returned_0_times"), 0);                    // ...and a first run reports no return
+  EXPECT_EQ(Logged("returned_0_times"), 0);                  // ...and a first run reports no return
   // A new player is asked for consent first, and waits there however long it takes.
   Frames(static_cast<int>(FirstScreen::kHoldSeconds * 60) * 2);
   ASSERT_EQ(engine.sceneName(), SceneFlow::kFirstScene);
@@ -217,9 +219,9 @@ TEST_F(JourneyTest, FinishingACityAnnouncesTheNextCityAndItsWorld) {
     const char* nextPlace;
     const char* header;  // the next game screen's title
   };
-  for (const Case& c : {Case{0, 0, 11, "Jakarta done!", "Manila", "Manila"},
-                        Case{0, 4, 17, "Dhaka done!", "Accra", "Accra"},
-                        Case{5, 0, 17, "Sydney done!", "Auckland", "Auckland"}}) {
+  for (const Case& c :
+       {Case{0, 0, 11, "Jakarta done!", "Manila", "Manila"}, Case{0, 4, 17, "Dhaka done!", "Accra", "Accra"},
+        Case{5, 0, 17, "Sydney done!", "Auckland", "Auckland"}}) {
     SetFrontier(c.world, c.subWorld, c.level);
     OpenLevel(c.world, c.subWorld, c.level);
     SolveBoard();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "screens/game_start.h"
 #include "screens/game_screen_fixture.h"
+#include "screens/game_start.h"
 
 namespace Lumora {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "board/bonus/extra_word.h"
 #include "engine/service_context.h"
 #include "game_screen_fixture.h"
-#include "board/bonus/extra_word.h"
 #include "platform/desktop/sqlite_prefs_store.h"
 #include "screens/save_notice.h"
 #include "storage/csecure_prefs.h"
@@ -132,7 +132,8 @@ TEST_F(GameScreenFixture, AnUnreadableWorldRecordKeepsThePlayerInLagosWithTheLev
   const size_t rows = WordRegion::instance->answers.size();
   ASSERT_GE(rows, 2u);
   std::vector<std::string> progress(rows);
-  for (size_t i = 0; i < rows; ++i) progress[i] = std::string(WordRegion::instance->answers[i].size(), i == 0 ? '1' : '0');
+  for (size_t i = 0; i < rows; ++i)
+    progress[i] = std::string(WordRegion::instance->answers[i].size(), i == 0 ? '1' : '0');
   CSecurePrefs::SetInt("unlocked_sub_world", 3);
   CSecurePrefs::SetInt("unlocked_level", 14);
   ServiceContext::Current().Prefs().SetString("unlocked_world", "!!! not Base64");

@@ -8,10 +8,10 @@
 #include "screens/home_screen.h"
 #include "screens/settings_dialog.h"
 #include "screens/sound_setting.h"
-#include "ui/toast.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_templates.h"
+#include "ui/toast.h"
 
 namespace Lumora {
 namespace {

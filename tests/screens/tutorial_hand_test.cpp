@@ -4,8 +4,8 @@
 #include "game_screen_fixture.h"
 
 #include "board/swipe/line_drawer.h"
-#include "board/tutorial/line_for_tutorial.h"
 #include "board/swipe/text_preview.h"
+#include "board/tutorial/line_for_tutorial.h"
 #include "board/tutorial/tutorial_hand.h"
 #include "board/wheel/wheel_templates.h"
 #include "engine/widgets.h"
@@ -59,8 +59,11 @@ TEST_F(TutorialHandTest, TheHandSpellsTheFirstAnswerLikeAFingerAndNeverSubmitsIt
     if (Selected().size() == 3) {
       EXPECT_EQ(PreviewText(), "ATE");
       for (int slot : Selected())
-        lettersLit = lettersLit || WheelTemplates::IsLetterHighlighted(
-                                       Pan::instance->letterTexts[static_cast<size_t>(Pan::instance->indexes[static_cast<size_t>(slot)])]->gameObject());
+        lettersLit =
+            lettersLit ||
+            WheelTemplates::IsLetterHighlighted(
+                Pan::instance->letterTexts[static_cast<size_t>(Pan::instance->indexes[static_cast<size_t>(slot)])]
+                    ->gameObject());
     }
   }
   // Touch-down selects the first letter, the drag adds the others, the lift clears it all.

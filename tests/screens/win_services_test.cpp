@@ -1,5 +1,5 @@
-#include "board/wheel/pan.h"
 #include "board/level/word_region.h"
+#include "board/wheel/pan.h"
 #include "engine/fake_online_services.h"
 #include "game_screen_fixture.h"
 #include "screens/progress_text.h"

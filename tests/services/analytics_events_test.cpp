@@ -15,8 +15,9 @@ class AnalyticsEventsTest : public ServicesFixture {};
 
 TEST_F(AnalyticsEventsTest, PlayersTotalReturnsReportsTheFirstNineAndEveryTenth) {
   const std::pair<int, Events> cases[] = {
-      {1, {"returned_1_times"}},   {9, {"returned_9_times"}}, {10, {"returned_10_times"}},
-      {15, {}},                    {20, {"returned_20_times"}}, {99, {}},
+      {1, {"returned_1_times"}},     {9, {"returned_9_times"}},
+      {10, {"returned_10_times"}},   {15, {}},
+      {20, {"returned_20_times"}},   {99, {}},
       {130, {"returned_130_times"}},
   };
   for (const auto& [val, expected] : cases) {

@@ -1,5 +1,5 @@
-#include "engine/engine.h"
 #include "services/analytics/gtil.h"
+#include "engine/engine.h"
 #include "services_fixture.h"
 #include "storage/pref_access.h"
 
@@ -40,11 +40,10 @@ TEST_F(GTilTest, TheReportIdIsKeptAsAString) {
 TEST_F(GTilTest, NothingIsStoredWithoutAReportId) {
   ServiceSettings::Current().reportUrl = "https://lumora.example/report.json";
   WritePref(PrefCatalog::Ri, "earlier");
-  for (const WebResponse& answer : {LumoraTest::FakeWebClient::Ok(R"({"id": "x"})"),
-                                    LumoraTest::FakeWebClient::Ok(""),
-                                    LumoraTest::FakeWebClient::Ok("not json {"),
-                                    LumoraTest::FakeWebClient::Ok(R"(["reportId"])"),
-                                    LumoraTest::FakeWebClient::Failed()}) {
+  for (const WebResponse& answer :
+       {LumoraTest::FakeWebClient::Ok(R"({"id": "x"})"), LumoraTest::FakeWebClient::Ok(""),
+        LumoraTest::FakeWebClient::Ok("not json {"), LumoraTest::FakeWebClient::Ok(R"(["reportId"])"),
+        LumoraTest::FakeWebClient::Failed()}) {
     Fetch(answer);
     EXPECT_EQ(ReadPref(PrefCatalog::Ri), "earlier") << answer.body;
   }

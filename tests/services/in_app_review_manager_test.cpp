@@ -1,5 +1,5 @@
-#include "engine/engine.h"
 #include "services/review/in_app_review_manager.h"
+#include "engine/engine.h"
 #include "services_fixture.h"
 #include "storage/pref_access.h"
 #include "storage/remote_config_values.h"

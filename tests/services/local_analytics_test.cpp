@@ -177,9 +177,12 @@ TEST_F(LocalAnalyticsTest, TheOutboxIsBounded) {
 TEST_F(LocalAnalyticsTest, ATornOutboxLineIsDroppedAndTheRestStaysInStep) {
   {
     std::ofstream out(Outbox());
-    out << R"({"event":"e0","time":"t","version":"v"})" << "\n"
-        << R"({"event":"e1","ti)" << "\n"
-        << R"({"event":"e2","time":"t","version":"v"})" << "\n";
+    out << R"({"event":"e0","time":"t","version":"v"})"
+        << "\n"
+        << R"({"event":"e1","ti)"
+        << "\n"
+        << R"({"event":"e2","time":"t","version":"v"})"
+        << "\n";
   }
   web.autoAnswer = [](const WebRequest&) { return LumoraTest::FakeWebClient::Ok(""); };
   LocalAnalytics::Options options = Options("https://stats.lumora.example/batch");

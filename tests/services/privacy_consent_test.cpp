@@ -1,10 +1,11 @@
 // The consent and age questions on the first screen, answered through the real input path.
 #include <gtest/gtest.h>
 
+#include "config/service_settings.h"
 #include "engine/engine.h"
+#include "engine/fake_online_services.h"
 #include "engine/fake_services.h"
 #include "engine/widgets.h"
-#include "config/service_settings.h"
 #include "services/ads/ad_controller.h"
 #include "services/privacy/privacy_panels.h"
 #include "services/privacy/privacy_policy_manager.h"
@@ -12,7 +13,6 @@
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
-#include "engine/fake_online_services.h"
 #include "ui/dialog_layer.h"
 #include "ui/ui_builder.h"
 

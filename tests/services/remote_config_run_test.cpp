@@ -1,7 +1,7 @@
 // The remote settings as a run sees them: a real client, a loopback server, and the engine
 // stepping frames while the fetch is out.
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -50,7 +50,8 @@ class RemoteConfigRunTest : public ServicesFixture {
     while (!completed && std::chrono::steady_clock::now() < deadline) {
       const auto start = std::chrono::steady_clock::now();
       engine.Step(1.f / 60);
-      slowestUs = std::max(slowestUs, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      slowestUs = std::max(slowestUs,
+                           std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
       ++frames;
       // The real answer takes real time; the frames go on meanwhile, paced like a display.
       std::this_thread::sleep_for(std::chrono::milliseconds(4));

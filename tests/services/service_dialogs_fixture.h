@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fake_online_services.h"
 #include "config/service_settings.h"
+#include "engine/fake_online_services.h"
 #include "services/home_services.h"
 #include "services/review/in_app_review_manager.h"
 #include "storage/csecure_prefs.h"

@@ -1,10 +1,10 @@
 #include "engine/widgets.h"
+#include "service_dialogs_fixture.h"
+#include "services/remote/update_app_manager.h"
 #include "services/review/information_and_rate_us.h"
 #include "services/review/rate_dialog.h"
 #include "services/review/review_sheet.h"
 #include "services/review/show_rate_dialog.h"
-#include "services/remote/update_app_manager.h"
-#include "service_dialogs_fixture.h"
 #include "storage/cutils_prefs.h"
 #include "storage/pref_access.h"
 #include "ui/text_block.h"
@@ -202,8 +202,7 @@ TEST_F(ServiceDialogsFixture, TheInformationPanelShowsTheVersionAndOpensThePages
   EXPECT_EQ(panel->VersionText->text, std::string("Version ") + LUMORA_VERSION);
   ClickTop(InformationAndRateUs::kPrivacyButton);
   ClickTop(InformationAndRateUs::kRateUsButton);
-  EXPECT_EQ(opener.opened,
-            (std::vector<std::string>{"file:///opt/lumora/content/docs/privacy.html", kStore}));
+  EXPECT_EQ(opener.opened, (std::vector<std::string>{"file:///opt/lumora/content/docs/privacy.html", kStore}));
   ClickTop(InformationAndRateUs::kReviewButton);
   Frames(3);
   EXPECT_EQ(review.requests, 1);

@@ -1,6 +1,6 @@
 #pragma once
-// The fake services (a fresh memory store) with fakes of the online services added, a main-thread queue standing in for the
-// frame loop, captured log lines and a temporary data dir, for every test.
+// The fake services (a fresh memory store) with fakes of the online services added, a main-thread queue standing in for
+// the frame loop, captured log lines and a temporary data dir, for every test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/debugger.h"
-#include "engine/main_thread_queue.h"
-#include "engine/fake_services.h"
-#include "engine/service_context.h"
 #include "config/service_settings.h"
-#include "storage/csecure_prefs.h"
+#include "engine/debugger.h"
 #include "engine/fake_online_services.h"
+#include "engine/fake_services.h"
 #include "engine/fake_web_client.h"
+#include "engine/main_thread_queue.h"
+#include "engine/service_context.h"
+#include "storage/csecure_prefs.h"
 
 namespace Lumora {
 
@@ -31,9 +31,9 @@ class ServicesFixture : public ::testing::Test, protected FakeServices {
     context.analytics = &analytics;
     context.urlOpener = &opener;
     Debugger::SetCapture([this](const std::string& line) { logs.push_back(line); });
-    dataDir = std::filesystem::temp_directory_path() /
-              ("lumora_services_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir =
+        std::filesystem::temp_directory_path() / ("lumora_services_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
   }
@@ -44,7 +44,8 @@ class ServicesFixture : public ::testing::Test, protected FakeServices {
     CSecurePrefs::ResetForTest();
   }
   bool LoggedContaining(const std::string& part) const {
-    return std::any_of(logs.begin(), logs.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(logs.begin(), logs.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
   static std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::ifstream in(file);

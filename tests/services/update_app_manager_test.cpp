@@ -1,6 +1,6 @@
+#include "services/remote/update_app_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "services/remote/update_app_manager.h"
 #include "services_fixture.h"
 #include "storage/remote_config_values.h"
 

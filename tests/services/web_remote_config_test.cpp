@@ -69,8 +69,7 @@ TEST_F(WebRemoteConfigTest, WrongTypesFallBackToTheDefaultWithALogLine) {
 TEST_F(WebRemoteConfigTest, AFailedOrBadFetchKeepsTheLastValues) {
   std::ofstream(Cache()) << R"({"AskReviewAtLevel": 12})";
   for (const WebResponse& answer : {LumoraTest::FakeWebClient::Failed("timed out"),
-                                    LumoraTest::FakeWebClient::Ok("<html>"),
-                                    LumoraTest::FakeWebClient::Ok("[1, 2]")}) {
+                                    LumoraTest::FakeWebClient::Ok("<html>"), LumoraTest::FakeWebClient::Ok("[1, 2]")}) {
     web.autoAnswer = [answer](const WebRequest&) { return answer; };
     WebRemoteConfig config("https://lumora.example/rc.json", Cache(), &web, queue);
     EXPECT_EQ(FetchOnce(config), false);

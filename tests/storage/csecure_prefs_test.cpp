@@ -96,7 +96,8 @@ TEST_F(CSecurePrefsTest, UnreadableValuesThrowAndStayInPlace) {
                         Case{"wrong key", std::string()}, Case{"not a number", notAnInt}}) {
     SCOPED_TRACE(c.what);
     // "wrong key": a ciphertext made for another key's password.
-    const std::string stored = c.stored.empty() ? (CSecurePrefs::SetInt("other", 1), store->GetString("other")) : c.stored;
+    const std::string stored =
+        c.stored.empty() ? (CSecurePrefs::SetInt("other", 1), store->GetString("other")) : c.stored;
     store->SetString("coins", stored);
     EXPECT_THROW(CSecurePrefs::GetInt("coins"), SecurePrefsError);
     EXPECT_EQ(store->GetString("coins"), stored);
@@ -107,8 +108,8 @@ TEST_F(CSecurePrefsTest, ScrambleAndHashedKeysRoundTrip) {
   struct Flags {
     bool rijndael, xorOn, hash;
   };
-  for (const Flags f : {Flags{true, true, false}, Flags{false, true, false}, Flags{true, false, true},
-                        Flags{false, true, true}}) {
+  for (const Flags f :
+       {Flags{true, true, false}, Flags{false, true, false}, Flags{true, false, true}, Flags{false, true, true}}) {
     SCOPED_TRACE(testing::Message() << f.rijndael << f.xorOn << f.hash);
     CSecurePrefs::ResetForTest();
     store->DeleteAll();
@@ -193,8 +194,8 @@ class IndependentCipher {
     EVP_EncryptFinal_ex(ctx, cipher.data() + n, &last);
     EVP_CIPHER_CTX_free(ctx);
     std::string base64(4 * ((n + last + 2) / 3) + 1, '\0');
-    base64.resize(static_cast<size_t>(
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), cipher.data(), n + last)));
+    base64.resize(
+        static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), cipher.data(), n + last)));
     return base64;
   }
 

@@ -72,8 +72,8 @@ TEST_F(CUtilsPrefsTest, TimeStampsOutsideAnyIntegerRangeDecideWithoutOverflow) {
     const char* stored;
     bool available;
   };
-  for (const Case c : {Case{"nan", true}, Case{"-inf", true}, Case{"-1e300", true}, Case{"inf", false},
-                       Case{"1e300", false}}) {
+  for (const Case c :
+       {Case{"nan", true}, Case{"-inf", true}, Case{"-1e300", true}, Case{"inf", false}, Case{"1e300", false}}) {
     store->SetString("show_ads_time", c.stored);
     EXPECT_EQ(CUtils::IsActionAvailable("show_ads", 60, false), c.available) << c.stored;
     EXPECT_EQ(store->GetString("show_ads_time"), c.stored);

@@ -12,12 +12,9 @@ TEST(LevelPositionTest, ReadsThreeWholeNumbersAndNamesWhatIsWrong) {
     const char* errorHas;
   };
   const Case cases[] = {
-      {"0/1/3", LevelPosition{0, 1, 3}, ""},
-      {"5/4/17", LevelPosition{5, 4, 17}, ""},
-      {"-1/0/0", std::nullopt, "whole numbers"},
-      {"1/x/2", std::nullopt, "whole numbers"},
-      {"1/2", std::nullopt, "written W/S/L"},
-      {"1/2/3/4", std::nullopt, "written W/S/L"},
+      {"0/1/3", LevelPosition{0, 1, 3}, ""},     {"5/4/17", LevelPosition{5, 4, 17}, ""},
+      {"-1/0/0", std::nullopt, "whole numbers"}, {"1/x/2", std::nullopt, "whole numbers"},
+      {"1/2", std::nullopt, "written W/S/L"},    {"1/2/3/4", std::nullopt, "written W/S/L"},
       {"", std::nullopt, "written W/S/L"},
   };
   for (const Case& c : cases) {

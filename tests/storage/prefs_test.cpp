@@ -61,12 +61,12 @@ TEST(PrefCatalogTest, FindsKeysByTheirShape) {
   };
   using enum PrefStoreKind;
   using enum PrefValueType;
-  for (const Case& c : {Case{"coins", true, Encrypted, Int}, Case{"extra_words_0_1_2", true, Encrypted, StringArray},
-                        Case{"extra_words_0_1", false, Plain, Int}, Case{"extra_words_a_1_2", false, Plain, Int},
-                        Case{"pan_word_indexes_v2_3_4_17", true, Plain, IntList},
-                        Case{"show_ads_time", true, PlainDouble, Double},
-                        Case{"is_guide_Hint_done", true, Encrypted, Bool},
-                        Case{"waittimefromlastopen", true, Plain, Float}, Case{"nonsense", false, Plain, Int}}) {
+  for (const Case& c :
+       {Case{"coins", true, Encrypted, Int}, Case{"extra_words_0_1_2", true, Encrypted, StringArray},
+        Case{"extra_words_0_1", false, Plain, Int}, Case{"extra_words_a_1_2", false, Plain, Int},
+        Case{"pan_word_indexes_v2_3_4_17", true, Plain, IntList}, Case{"show_ads_time", true, PlainDouble, Double},
+        Case{"is_guide_Hint_done", true, Encrypted, Bool}, Case{"waittimefromlastopen", true, Plain, Float},
+        Case{"nonsense", false, Plain, Int}}) {
     const auto info = FindPrefKey(c.key);
     ASSERT_EQ(info.has_value(), c.found) << c.key;
     if (!info) continue;

@@ -1,10 +1,10 @@
 #include <optional>
 
+#include "engine/fake_online_services.h"
 #include "engine/main_thread_queue.h"
 #include "storage/pref_access.h"
 #include "storage/remote_config_values.h"
 #include "storage_fixture.h"
-#include "engine/fake_online_services.h"
 
 namespace Lumora {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(RemoteConfigValuesTest, StartReadsTheStoredValuesThenFetchesOncePerRun) {
   store->SetInt("AskReviewAtLevel", 11);
   store->SetInt("UpdateCompulsary", 1);
   store->SetInt("TimerPanelTimeGap", 90);
-  store->SetInt("ShowBannerAd", 2);  // only 1 is true
+  store->SetInt("ShowBannerAd", 2);           // only 1 is true
   store->SetInt("InterstitialAdTimeGap", 5);  // stored only, never read back
   RemoteConfigValues::Start(&remote);
   EXPECT_TRUE(RemoteConfigValues::_askedOnce);
@@ -54,7 +54,9 @@ TEST_F(RemoteConfigValuesTest, NothingStoredGivesTheDefaults) {
 }
 
 TEST_F(RemoteConfigValuesTest, ACompletedFetchIsAppliedAndStored) {
-  remote.ints = {{"AskReviewAtLevel", 4}, {"TimerPanelTimeGap", 120}, {"InterstitialAdTimeGap", 45},
+  remote.ints = {{"AskReviewAtLevel", 4},
+                 {"TimerPanelTimeGap", 120},
+                 {"InterstitialAdTimeGap", 45},
                  {"CheckInternetAfterLevel", 20}};
   remote.bools = {{"ShowBannerAd", true}, {"ShowOurGamesAd", true}};
   RemoteConfigValues::Start(&remote);
@@ -63,9 +65,10 @@ TEST_F(RemoteConfigValuesTest, ACompletedFetchIsAppliedAndStored) {
   EXPECT_EQ(RemoteConfigValues::DisplayTimerPanelAfterSeconds, 120);
   EXPECT_EQ(RemoteConfigValues::ShowInterstitialAfterSeconds, 45);
   EXPECT_TRUE(RemoteConfigValues::ToShowBannerAd);
-  const std::pair<const char*, int> stored[] = {
-      {"AskReviewAtLevel", 4}, {"TimerPanelTimeGap", 120}, {"InterstitialAdTimeGap", 45},
-      {"CheckInternetAfterLevel", 20}, {"ShowBannerAd", 1}, {"ShowOurGamesAd", 1}, {"UpdateCompulsary", 0}};
+  const std::pair<const char*, int> stored[] = {{"AskReviewAtLevel", 4},       {"TimerPanelTimeGap", 120},
+                                                {"InterstitialAdTimeGap", 45}, {"CheckInternetAfterLevel", 20},
+                                                {"ShowBannerAd", 1},           {"ShowOurGamesAd", 1},
+                                                {"UpdateCompulsary", 0}};
   for (const auto& [key, value] : stored) EXPECT_EQ(store->GetInt(key, -1), value) << key;
   EXPECT_FALSE(store->HasKey("LatestAppVersion"));
   EXPECT_FALSE(panelAskedWith.has_value());  // same version: no panel
@@ -87,7 +90,7 @@ TEST_F(RemoteConfigValuesTest, AnyOtherVersionAsksForThePanelWithTheCompulsoryFl
     std::optional<bool> asked;
   };
   const Case cases[] = {
-      {"0.0.1", true, true},   // lower than ours, but different
+      {"0.0.1", true, true},    // lower than ours, but different
       {"9.0.0", false, false},  // the panel decides to show nothing
       {LUMORA_VERSION, true, std::nullopt},
   };

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "config/settings.h"
 #include "engine/debugger.h"
 #include "engine/fake_services.h"
-#include "config/settings.h"
 #include "storage/csecure_prefs.h"
 #include "storage/game_state.h"
 

@@ -30,7 +30,11 @@ TEST_F(StringArrayPrefsTest, RefusedArraysStoreNothingAndSayWhy) {
       {{}, "The string array cannot have 0 entries when setting k"},
       {{"ok", std::string(256, 'x')}, "Strings cannot be longer than 255 characters when setting k"},
       // 128 characters outside the BMP are 256 UTF-16 units.
-      {{[] { std::string s; for (int i = 0; i < 128; ++i) s += "😀"; return s; }()},
+      {{[] {
+         std::string s;
+         for (int i = 0; i < 128; ++i) s += "😀";
+         return s;
+       }()},
        "Strings cannot be longer than 255 characters when setting k"},
   };
   for (const Case& c : cases) {
@@ -46,11 +50,11 @@ TEST_F(StringArrayPrefsTest, CorruptOrMistypedEntriesReadEmptyWithTheirLogLine) 
     const char* stored;
     const char* log;
   };
-  for (const Case& c : {Case{"|ABC", "Corrupt preference file for k"}, Case{"AwI|ABC", "Corrupt preference file for k"},
-                        Case{"no separator", "Corrupt preference file for k"},
-                        Case{"AwIB|AB", "Corrupt preference file for k"},  // wants 3 units, has 2
-                        Case{"!!!!|ABC", "Corrupt preference file for k"},
-                        Case{"BAIB|ABC", "k is not a string array"}}) {
+  for (const Case& c :
+       {Case{"|ABC", "Corrupt preference file for k"}, Case{"AwI|ABC", "Corrupt preference file for k"},
+        Case{"no separator", "Corrupt preference file for k"},
+        Case{"AwIB|AB", "Corrupt preference file for k"},  // wants 3 units, has 2
+        Case{"!!!!|ABC", "Corrupt preference file for k"}, Case{"BAIB|ABC", "k is not a string array"}}) {
     logs.clear();
     CSecurePrefs::SetString("k", c.stored);
     EXPECT_TRUE(GetStringArray("k").empty()) << c.stored;

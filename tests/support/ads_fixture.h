@@ -9,10 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "config/ad_settings.h"
 #include "engine/engine.h"
+#include "engine/fake_online_services.h"
 #include "engine/fake_services.h"
 #include "engine/widgets.h"
-#include "config/ad_settings.h"
 #include "services/ads/ad_controller.h"
 #include "services/ads/house_ad_mediation.h"
 #include "services/ads/house_ad_network.h"
@@ -22,7 +23,6 @@
 #include "services/ads/video_ads_manager.h"
 #include "storage/csecure_prefs.h"
 #include "storage/pref_access.h"
-#include "engine/fake_online_services.h"
 #include "ui/dialog_layer.h"
 #include "ui/dialog_templates.h"
 #include "ui/input_cover.h"
@@ -61,7 +61,8 @@ struct AdsFixture : ::testing::Test, FakeServices {
   }
   void BuildScreen() {
     canvas = UiBuilder::MakeCanvas(*engine);
-    UiBuilder::MakeButton(canvas, "ScreenButton", "PLAY", {240, 300}, {200, 70}, {1, 0.5f, 0, 1}, [this] { ++screenClicks; });
+    UiBuilder::MakeButton(canvas, "ScreenButton", "PLAY", {240, 300}, {200, 70}, {1, 0.5f, 0, 1},
+                          [this] { ++screenClicks; });
     controller = ScreenAds::Add(canvas);
     dialogs = DialogLayer::Create(canvas, {});
     DialogTemplates::InstallCommon(*dialogs);

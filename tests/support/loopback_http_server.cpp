@@ -24,19 +24,26 @@ bool SendAll(int fd, const std::string& data) {
 
 std::string StatusText(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 302:
+      return "Found";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Status";
   }
 }
 
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler, int maxConnections, std::chrono::seconds lifetime)
-    : handler_(std::move(handler)), maxConnections_(maxConnections),
+    : handler_(std::move(handler)),
+      maxConnections_(maxConnections),
       deadline_(std::chrono::steady_clock::now() + lifetime) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
   if (listenFd_ < 0) throw std::runtime_error("socket");

@@ -22,10 +22,10 @@ struct HttpReply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
-  std::string location;             // for a redirect status
+  std::string location;                // for a redirect status
   std::chrono::milliseconds delay{0};  // wait this long before answering
-  bool neverAnswer = false;         // read the request, then stay silent until stopped
-  size_t endlessBytes = 0;          // stream this many bytes of body with no length given
+  bool neverAnswer = false;            // read the request, then stay silent until stopped
+  size_t endlessBytes = 0;             // stream this many bytes of body with no length given
 };
 
 class LoopbackHttpServer {

@@ -21,12 +21,12 @@ TEST(InflectionsTest, RegularFormsFollowEnglishSpelling) {
   };
   const Case cases[] = {
       {"fox", {"foxes", "foxed", "foxing", "foxer"}},
-      {"stop", {"stops", "stopped", "stopping", "stopper", "stoppers"}},   // doubled consonant
-      {"visit", {"visited", "visiting", "visits"}},                         // two syllables: not doubled
-      {"try", {"tries", "tried", "trying", "trier", "triest"}},             // -y -> -ies, -ied
-      {"play", {"plays", "played", "player", "players"}},                   // vowel before y
-      {"rape", {"rapes", "raped", "raping", "raper"}},                      // silent e
-      {"see", {"sees", "seeing"}},                                          // e kept before -ing
+      {"stop", {"stops", "stopped", "stopping", "stopper", "stoppers"}},  // doubled consonant
+      {"visit", {"visited", "visiting", "visits"}},                       // two syllables: not doubled
+      {"try", {"tries", "tried", "trying", "trier", "triest"}},           // -y -> -ies, -ied
+      {"play", {"plays", "played", "player", "players"}},                 // vowel before y
+      {"rape", {"rapes", "raped", "raping", "raper"}},                    // silent e
+      {"see", {"sees", "seeing"}},                                        // e kept before -ing
       {"wash", {"washes", "washed", "washing", "washer", "washings"}},
       {"hero", {"heroes", "heros"}},
   };
@@ -103,26 +103,50 @@ TEST(BlocklistTest, ShippedListsSortEverydayWordsFromOffensiveOnes) {
   };
   const Case cases[] = {
       // Words a player types, seen turn red before: bonus words now, never answers.
-      {"sod", WordTier::NeverAnswer}, {"bra", WordTier::NeverAnswer}, {"ass", WordTier::NeverAnswer},
-      {"lust", WordTier::NeverAnswer}, {"nude", WordTier::NeverAnswer}, {"naked", WordTier::NeverAnswer},
-      {"hump", WordTier::NeverAnswer}, {"scat", WordTier::NeverAnswer}, {"damn", WordTier::NeverAnswer},
-      {"crap", WordTier::NeverAnswer}, {"pee", WordTier::NeverAnswer},
+      {"sod", WordTier::NeverAnswer},
+      {"bra", WordTier::NeverAnswer},
+      {"ass", WordTier::NeverAnswer},
+      {"lust", WordTier::NeverAnswer},
+      {"nude", WordTier::NeverAnswer},
+      {"naked", WordTier::NeverAnswer},
+      {"hump", WordTier::NeverAnswer},
+      {"scat", WordTier::NeverAnswer},
+      {"damn", WordTier::NeverAnswer},
+      {"crap", WordTier::NeverAnswer},
+      {"pee", WordTier::NeverAnswer},
       // Their forms, and those of words meant to stay out of the answers.
-      {"sexed", WordTier::NeverAnswer}, {"desex", WordTier::NeverAnswer}, {"arsing", WordTier::NeverAnswer},
-      {"damned", WordTier::NeverAnswer}, {"humps", WordTier::NeverAnswer},
+      {"sexed", WordTier::NeverAnswer},
+      {"desex", WordTier::NeverAnswer},
+      {"arsing", WordTier::NeverAnswer},
+      {"damned", WordTier::NeverAnswer},
+      {"humps", WordTier::NeverAnswer},
       // A form the shipped list names on its own follows its word to the milder tier.
-      {"humping", WordTier::NeverAnswer}, {"nipples", WordTier::NeverAnswer},
+      {"humping", WordTier::NeverAnswer},
+      {"nipples", WordTier::NeverAnswer},
       // Contraction remnants and archaic forms.
-      {"hes", WordTier::NeverAnswer}, {"whats", WordTier::NeverAnswer}, {"thous", WordTier::NeverAnswer},
+      {"hes", WordTier::NeverAnswer},
+      {"whats", WordTier::NeverAnswer},
+      {"thous", WordTier::NeverAnswer},
       {"thee", WordTier::NeverAnswer},
       // Slurs, sexual and violent words, with inflections no list spells out.
-      {"raped", WordTier::NeverAccepted}, {"cocked", WordTier::NeverAccepted}, {"fucker", WordTier::NeverAccepted},
-      {"shits", WordTier::NeverAccepted}, {"rapists", WordTier::NeverAccepted}, {"wogs", WordTier::NeverAccepted},
+      {"raped", WordTier::NeverAccepted},
+      {"cocked", WordTier::NeverAccepted},
+      {"fucker", WordTier::NeverAccepted},
+      {"shits", WordTier::NeverAccepted},
+      {"rapists", WordTier::NeverAccepted},
+      {"wogs", WordTier::NeverAccepted},
       // Ordinary words that only look like forms of listed ones.
-      {"assess", WordTier::Accepted}, {"class", WordTier::Accepted}, {"scrap", WordTier::Accepted},
-      {"japes", WordTier::Accepted}, {"shoe", WordTier::Accepted}, {"tea", WordTier::Accepted},
-      {"grape", WordTier::Accepted}, {"doses", WordTier::Accepted}, {"art", WordTier::Accepted},
-      {"monger", WordTier::Accepted}, {"mongers", WordTier::Accepted},
+      {"assess", WordTier::Accepted},
+      {"class", WordTier::Accepted},
+      {"scrap", WordTier::Accepted},
+      {"japes", WordTier::Accepted},
+      {"shoe", WordTier::Accepted},
+      {"tea", WordTier::Accepted},
+      {"grape", WordTier::Accepted},
+      {"doses", WordTier::Accepted},
+      {"art", WordTier::Accepted},
+      {"monger", WordTier::Accepted},
+      {"mongers", WordTier::Accepted},
   };
   for (const Case& c : cases) EXPECT_EQ(blocklist->TierOf(c.word), c.tier) << c.word;
 }

@@ -40,10 +40,9 @@ constexpr LevelPosition kSecond{0, 0, 1};
 TEST_F(LevelCheckerTest, ShippedLevelsPass) {
   const WordSources* sources = Testing::InstalledSources();
   if (!sources) GTEST_SKIP() << "a word source (SCOWL, word frequencies, WordNet) is not installed";
-  const WordDefinitions definitions =
-      WordDefinitions::Load(Testing::ContentDir() / WordDefinitions::kFileInContent);
-  const CheckReport report = CheckLevels(Testing::ShippedLevelsDir(), ShippedLevelPositions(), sources->blocklist(),
-                                         sources, &definitions);
+  const WordDefinitions definitions = WordDefinitions::Load(Testing::ContentDir() / WordDefinitions::kFileInContent);
+  const CheckReport report =
+      CheckLevels(Testing::ShippedLevelsDir(), ShippedLevelPositions(), sources->blocklist(), sources, &definitions);
   EXPECT_EQ(report.levelsChecked, static_cast<int>(ShippedLevelPositions().size()));
   EXPECT_EQ(report.measures.size(), ShippedLevelPositions().size());
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
@@ -120,12 +119,14 @@ class LevelMeasuresTest : public LevelCheckerTest {
   void SetUp() override {
     LevelCheckerTest::SetUp();
     dict_ = Testing::TestTempDir("lumora_checker_dict");
-    std::ofstream(dict_ / "english-words.10") << "tea\neat\nate\neta\nmat\nmeat\nteam\nsteam\nseam\nsea\nteams\nmates\n";
+    std::ofstream(dict_ / "english-words.10")
+        << "tea\neat\nate\neta\nmat\nmeat\nteam\nsteam\nseam\nsea\nteams\nmates\n";
     std::string error;
     auto lists = WordLists::Load(dict_, 70, 3, 7, blocklist_, error);
     ASSERT_TRUE(lists) << error;
     WordFrequencies frequencies;
-    for (const char* word : {"tea", "eat", "steam", "team", "meat", "sea", "seam", "ate", "teams", "mates"}) frequencies.Add(word);
+    for (const char* word : {"tea", "eat", "steam", "team", "meat", "sea", "seam", "ate", "teams", "mates"})
+      frequencies.Add(word);
     sources_.emplace(blocklist_, std::move(*lists), std::move(frequencies), std::nullopt);
   }
   void TearDown() override {
@@ -140,7 +141,8 @@ TEST_F(LevelMeasuresTest, AnswersRarerThanTheCurveAllowsAreRefused) {
   Write(kFirst, {"tea", "ate|eat|eta", ""});
   const CheckReport report = CheckLevels(dir_, {kFirst}, blocklist_, &*sources_);
   ASSERT_FALSE(report.problems.empty());
-  EXPECT_NE(report.problems[0].find("curve: answer \"eta\" is rarer than the"), std::string::npos) << report.problems[0];
+  EXPECT_NE(report.problems[0].find("curve: answer \"eta\" is rarer than the"), std::string::npos)
+      << report.problems[0];
   ASSERT_EQ(report.measures.size(), 1u);
   EXPECT_EQ(report.measures[0].rareAnswers, std::vector<std::string>{"eta"});
 }
@@ -168,8 +170,9 @@ TEST_F(LevelCheckerTest, AnagramWheelsAreTheSamePuzzle) {
   Write(kSecond, {"eat", "ate|eat|tea", ""});
   const CheckReport report = CheckLevels(dir_, {kFirst, kSecond}, blocklist_);
   ASSERT_EQ(report.problems.size(), 1u);
-  EXPECT_EQ(report.problems[0],
-            "World_0/SubWorld_0/Level_1: repeated wheel: wheel \"eat\" repeats the letters of World_0/SubWorld_0/Level_0");
+  EXPECT_EQ(
+      report.problems[0],
+      "World_0/SubWorld_0/Level_1: repeated wheel: wheel \"eat\" repeats the letters of World_0/SubWorld_0/Level_0");
 }
 
 TEST_F(LevelCheckerTest, UnreadableRowsOnTheGameBoardFail) {

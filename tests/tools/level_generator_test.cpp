@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/board_layout.h"
+#include "content/word_definitions.h"
 #include "levels_test_support.h"
+#include "storage/cutils_lists.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_measures.h"
 #include "tools/levelgen/prng.h"
-#include "content/board_layout.h"
-#include "content/word_definitions.h"
-#include "storage/cutils_lists.h"
 
 namespace Lumora::LevelGen {
 namespace {
@@ -30,8 +30,8 @@ TEST(LevelGeneratorTest, RegeneratingGivesTheShippedFilesByteForByte) {
   std::string error;
   int lastDone = 0;
   const GenerationOutputs outputs{out / "levels", out / WordDefinitions::kFileInContent};
-  ASSERT_TRUE(GenerateLevelFiles(WordSourcePaths{}, outputs,
-                                 [&](const LevelPosition&, int done, int) { lastDone = done; }, error))
+  ASSERT_TRUE(GenerateLevelFiles(
+      WordSourcePaths{}, outputs, [&](const LevelPosition&, int done, int) { lastDone = done; }, error))
       << error;
   const auto positions = ShippedLevelPositions();
   EXPECT_EQ(lastDone, static_cast<int>(positions.size()));
@@ -53,7 +53,8 @@ TEST(LevelGeneratorTest, ShippedLevelsAcceptEveryRealWordButTheOffensive) {
   const WordSources* sources = Testing::InstalledSources();
   if (!sources) GTEST_SKIP() << "a word source is not installed";
   for (const LevelPosition& p : ShippedLevelPositions()) {
-    const auto read = Utils::ReadLevelFile(Utils::LevelFilePath(Testing::ShippedLevelsDir(), p.world, p.subWorld, p.level));
+    const auto read =
+        Utils::ReadLevelFile(Utils::LevelFilePath(Testing::ShippedLevelsDir(), p.world, p.subWorld, p.level));
     ASSERT_TRUE(read.level) << LevelName(p);
     const LevelMeasures m = MeasureLevel(p, *read.level, *sources);
     for (const std::string& word : m.refusedWords) {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared paths for the level tool tests.
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <filesystem>
 #include <string>

@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(DialogFixture, AButtonLightensUnderTheMouseSinksWhilePressedAndComesBack) {
   int clicks = 0;
-  GameObject* button = UiBuilder::MakeButton(canvas, "Go", "GO", {240, 200}, {200, 60}, Palette::kOrange, [&] { ++clicks; });
+  GameObject* button =
+      UiBuilder::MakeButton(canvas, "Go", "GO", {240, 200}, {200, 60}, Palette::kOrange, [&] { ++clicks; });
   GameObject* face = button->FindChild("GoFace");
   GameObject* label = button->FindChild("GoLabel");
   const Color rest = face->GetComponent<Image>()->color;

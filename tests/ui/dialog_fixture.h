@@ -31,11 +31,14 @@ struct DialogFixture : ::testing::Test, FakeServices {
   DialogFixture() {
     engine.camera().SetScreenSize(480, 800);
     canvas = UiBuilder::MakeCanvas(engine);
-    UiBuilder::MakeButton(canvas, "ScreenButton", "PLAY", {240, 430}, {200, 70}, {1, 0.5f, 0, 1}, [this] { ++screenClicks; });
+    UiBuilder::MakeButton(canvas, "ScreenButton", "PLAY", {240, 430}, {200, 70}, {1, 0.5f, 0, 1},
+                          [this] { ++screenClicks; });
     dialogs = DialogLayer::Create(canvas, [this] { ++screenBackKeys; });
     dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
-        DialogTemplates::Pause({.loadHome = [this] { ++homes; }, .loadMenu = [this] { ++menus; },
-                                .soundIsOn = [this] { return soundOn; }, .setSound = [this](bool on) { soundOn = on; }});
+        DialogTemplates::Pause({.loadHome = [this] { ++homes; },
+                                .loadMenu = [this] { ++menus; },
+                                .soundIsOn = [this] { return soundOn; },
+                                .setSound = [this](bool on) { soundOn = on; }});
     overlay = canvas->FindChild(DialogLayer::kObjectName)->FindChild(DialogLayer::kOverlayName);
     Frames(1);
   }

@@ -76,7 +76,7 @@ TEST_F(DialogFixture, OverCurrentKeepsBothUpAndClosingTheTopGivesTheLowerOneBack
 TEST_F(DialogFixture, ADialogClosedOutsideIdleIsDestroyedAtOnceAndAnIdleOneAfterItsHideClip) {
   Dialog* early = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   GameObject* earlyObject = &early->gameObject();  // early itself is freed with it
-  Frames(2);  // still in its "show" clip
+  Frames(2);                                       // still in its "show" clip
   ASSERT_FALSE(early->IsIdle());
   early->Close();
   Frames(1);
@@ -98,7 +98,7 @@ TEST_F(DialogFixture, ADialogClosedOutsideIdleIsDestroyedAtOnceAndAnIdleOneAfter
 TEST_F(DialogFixture, AStackRequestDuringTheShowClipLeavesADialogThatStillClosesNormally) {
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   GameObject* aObject = &a->gameObject();  // a itself is freed with it
-  Frames(3);  // mid "show"
+  Frames(3);                               // mid "show"
   Dialog* b = Show(DialogType::YesNo, DialogShow::STACK);
   Settle();
   b->Close();
@@ -145,7 +145,8 @@ TEST_F(DialogFixture, UnderADialogNoButtonAnswersAndOnlyTheTopDialogsDo) {
   Click(*screenButton);
   ASSERT_EQ(screenClicks, 1);
   int oks = 0;
-  dialogs->ShowOkDialog("Note", "Something happened.", [&] { ++oks; }, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  dialogs->ShowOkDialog(
+      "Note", "Something happened.", [&] { ++oks; }, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   Dialog* a = dialogs->current;
   Settle();
   Click(*screenButton);  // now under the card
@@ -168,7 +169,8 @@ TEST_F(DialogFixture, TemplatesAreCheckedWhenADialogIsAskedFor) {
   EXPECT_THROW(dialogs->ShowDialog(7), DialogError);
   // A YesNo slot holding some other dialog cannot take a question.
   dialogs->baseDialogs[static_cast<size_t>(DialogType::YesNo)] = DialogTemplates::Ok;
-  EXPECT_THROW(dialogs->ShowYesNoDialog("?", "?", nullptr, nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING), DialogError);
+  EXPECT_THROW(dialogs->ShowYesNoDialog("?", "?", nullptr, nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING),
+               DialogError);
   EXPECT_EQ(dialogs->current, nullptr);
   Dialog* made = dialogs->GetDialog(DialogType::Ok);
   EXPECT_EQ(made->dialogType, DialogType::Ok);
@@ -177,8 +179,8 @@ TEST_F(DialogFixture, TemplatesAreCheckedWhenADialogIsAskedFor) {
 
 TEST_F(DialogFixture, AYesNoQuestionRunsItsAnswerOnceAndCloses) {
   int yes = 0, no = 0;
-  dialogs->ShowYesNoDialog("Reset?", "All your progress goes.", [&] { ++yes; }, [&] { ++no; },
-                           DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  dialogs->ShowYesNoDialog(
+      "Reset?", "All your progress goes.", [&] { ++yes; }, [&] { ++no; }, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   auto* dialog = dynamic_cast<YesNoDialog*>(dialogs->current);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->title->text, "Reset?");

@@ -119,11 +119,11 @@ TEST(TimerAdPanelMessage, SaysHowLongTheLevelHasTaken) {
     int minute, second;
     std::string text;
   };
-  for (const Case& c : {Case{0, 0, "You have spend 0 second" + ending}, Case{0, 1, "You have spend 1 second" + ending},
-                        Case{0, 45, "You have spend 45 seconds" + ending},
-                        Case{1, 1, "You have spend 1 minute 1 second" + ending},
-                        Case{1, 30, "You have spend 1 minute 30 seconds" + ending},
-                        Case{12, 5, "You have spend 12 minutes 5 seconds" + ending}})
+  for (const Case& c :
+       {Case{0, 0, "You have spend 0 second" + ending}, Case{0, 1, "You have spend 1 second" + ending},
+        Case{0, 45, "You have spend 45 seconds" + ending}, Case{1, 1, "You have spend 1 minute 1 second" + ending},
+        Case{1, 30, "You have spend 1 minute 30 seconds" + ending},
+        Case{12, 5, "You have spend 12 minutes 5 seconds" + ending}})
     EXPECT_EQ(TimerAdPanel::Message(c.minute, c.second), c.text);
 }
 

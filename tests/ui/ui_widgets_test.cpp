@@ -32,8 +32,8 @@ TEST_F(DialogFixture, AToggleFlipsOnAClickAndTellsOnlyRealChanges) {
   Click(toggle->gameObject());
   EXPECT_FALSE(toggle->isOn());
   Click(toggle->gameObject());
-  toggle->SetIsOn(true);           // already on
-  toggle->SetIsOn(false, false);   // quietly
+  toggle->SetIsOn(true);          // already on
+  toggle->SetIsOn(false, false);  // quietly
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
   EXPECT_FALSE(toggle->isOn());
   Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
@@ -61,7 +61,8 @@ class RecordingTabs : public TabDialog {
 
 TEST_F(DialogFixture, ChoosingATabShowsItsContentAloneAndTheSameTabAgainDoesNothing) {
   auto* tabs = engine.CreateObject("Tabs", canvas)->AddComponent<RecordingTabs>();
-  for (int i = 0; i < 3; ++i) tabs->tabContents.push_back(engine.CreateObject("Content" + std::to_string(i), &tabs->gameObject()));
+  for (int i = 0; i < 3; ++i)
+    tabs->tabContents.push_back(engine.CreateObject("Content" + std::to_string(i), &tabs->gameObject()));
   tabs->SetCurrentTab(1);
   EXPECT_EQ(tabs->currentTab, 1);
   EXPECT_EQ(tabs->calls, (std::vector<std::string>{"visible 0", "unselected 0", "visible 1", "selected 1", "visible 2",

@@ -30,7 +30,9 @@ struct FakePage final : NoticePage {
 
 class WebNotificationsTest : public ::testing::Test {
  protected:
-  WebNotifications Open() { return WebNotifications(storage, page, [this] { return now; }); }
+  WebNotifications Open() {
+    return WebNotifications(storage, page, [this] { return now; });
+  }
   std::vector<std::string> Titles(const std::vector<ScheduledNotification>& entries) const {
     std::vector<std::string> titles;
     for (const auto& e : entries) titles.push_back(e.title);

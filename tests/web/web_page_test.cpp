@@ -35,10 +35,12 @@ TEST(WebInputKeys, DomKeyNamesMapToTheGamesKeys) {
     char letter;
   };
   const Case cases[] = {
-      {"a", true, Key::Other, 'a'},      {"Q", true, Key::Other, 'q'},       {"Enter", true, Key::Enter, 0},
-      {"Backspace", true, Key::Backspace, 0}, {"Escape", true, Key::Escape, 0}, {" ", true, Key::Space, 0},
-      {"ArrowLeft", true, Key::Left, 0}, {"Tab", true, Key::Tab, 0},          {"Shift", false, Key::Other, 0},
-      {"1", false, Key::Other, 0},       {"é", false, Key::Other, 0},        {"", false, Key::Other, 0},
+      {"a", true, Key::Other, 'a'},      {"Q", true, Key::Other, 'q'},
+      {"Enter", true, Key::Enter, 0},    {"Backspace", true, Key::Backspace, 0},
+      {"Escape", true, Key::Escape, 0},  {" ", true, Key::Space, 0},
+      {"ArrowLeft", true, Key::Left, 0}, {"Tab", true, Key::Tab, 0},
+      {"Shift", false, Key::Other, 0},   {"1", false, Key::Other, 0},
+      {"é", false, Key::Other, 0},       {"", false, Key::Other, 0},
   };
   for (const Case& c : cases) {
     const std::optional<KeyDown> key = WebInput::KeyFromDom(c.dom);
@@ -64,7 +66,9 @@ TEST(WebInputMapping, CssPixelsScaleToTheLogicalScreen) {
 TEST(StbFontsUtf8, DecodesAndReplacesMalformedBytes) {
   EXPECT_EQ(DecodeUtf8("Ab"), (std::vector<char32_t>{'A', 'b'}));
   EXPECT_EQ(DecodeUtf8("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"), (std::vector<char32_t>{0xE9, 0x20AC, 0x1F600}));
-  EXPECT_EQ(DecodeUtf8("\xff" "a"), (std::vector<char32_t>{0xFFFD, 'a'}));
+  EXPECT_EQ(DecodeUtf8("\xff"
+                       "a"),
+            (std::vector<char32_t>{0xFFFD, 'a'}));
   EXPECT_EQ(DecodeUtf8("\xc3"), (std::vector<char32_t>{0xFFFD})) << "cut short at the end";
   EXPECT_EQ(DecodeUtf8("\xe2\x28\xa1"), (std::vector<char32_t>{0xFFFD, '(', 0xFFFD}));
 }
@@ -72,7 +76,8 @@ TEST(StbFontsUtf8, DecodesAndReplacesMalformedBytes) {
 TEST(StbFontsMeasure, TextGrowsWithItsLettersAndSize) {
   StbFonts fonts(LUMORA_SOURCE_CONTENT_DIR "/fonts");
   ASSERT_TRUE(fonts.Loaded());
-  const Vec2 one = fonts.Measure("W", 24, true), two = fonts.Measure("WW", 24, true), big = fonts.Measure("W", 48, true);
+  const Vec2 one = fonts.Measure("W", 24, true), two = fonts.Measure("WW", 24, true),
+             big = fonts.Measure("W", 48, true);
   EXPECT_GT(one.x, 10);
   EXPECT_GT(two.x, one.x * 1.8f);
   EXPECT_NEAR(big.x, one.x * 2, 2);

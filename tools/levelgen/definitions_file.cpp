@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 
-
 namespace Lumora::LevelGen {
 
 namespace {

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::string_view kVowels = "aeiou";
 // Endings a form can have; a base is looked for behind each of them.
-constexpr std::string_view kEndings[] = {"s", "es", "ies", "ed", "ied", "ing", "er", "ier", "est", "iest",
-                                         "ers", "iers", "ings"};
+constexpr std::string_view kEndings[] = {"s",   "es",  "ies",  "ed",  "ied",  "ing", "er",
+                                         "ier", "est", "iest", "ers", "iers", "ings"};
 
 bool IsVowel(char ch) { return kVowels.find(ch) != std::string_view::npos; }
 

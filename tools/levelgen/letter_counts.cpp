@@ -12,9 +12,7 @@ bool IsUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
 char FoldCase(char ch) { return IsUpper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch; }
 }  // namespace
 
-bool IsLowerLetters(std::string_view word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(), IsLower);
-}
+bool IsLowerLetters(std::string_view word) { return !word.empty() && std::all_of(word.begin(), word.end(), IsLower); }
 
 bool IsAsciiLetters(std::string_view word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char ch) { return IsLower(ch) || IsUpper(ch); });

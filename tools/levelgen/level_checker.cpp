@@ -42,7 +42,8 @@ class LevelChecks {
       if (blocklist_.TierOf(answer) == WordTier::NeverAnswer) {
         Fail("never an answer", "answer " + Quoted(answer) + " may only be a bonus word");
       }
-      if (!seenAnswers.insert(BoardLayoutMath::ToLowerAnswer(answer)).second) Fail("duplicate", "answer " + Quoted(answer) + " repeats");
+      if (!seenAnswers.insert(BoardLayoutMath::ToLowerAnswer(answer)).second)
+        Fail("duplicate", "answer " + Quoted(answer) + " repeats");
       // A found row the player taps must say what its word means.
       if (definitions_ && !definitions_->Find(answer)) {
         Fail("meaning", "answer " + Quoted(answer) + " has no definition in " + WordDefinitions::kFileInContent);
@@ -53,14 +54,15 @@ class LevelChecks {
       CheckWord("bonus word", word, wheelCounts);
       if (!IsLowerLetters(word)) Fail("bonus case", "bonus word " + Quoted(word) + " is not lower case");
       if (!seenBonus.insert(word).second) Fail("duplicate", "bonus word " + Quoted(word) + " repeats");
-      if (seenAnswers.count(BoardLayoutMath::ToLowerAnswer(word))) Fail("bonus is answer", "bonus word " + Quoted(word) + " is an answer");
+      if (seenAnswers.count(BoardLayoutMath::ToLowerAnswer(word)))
+        Fail("bonus is answer", "bonus word " + Quoted(word) + " is an answer");
     }
 
     CheckCurve(position, static_cast<int>(wheel.size()), answers);
     const auto cellSize = GameBoardCellSize(answers);
     if (!cellSize || *cellSize < BoardMetrics::MIN_READABLE_CELL_SIZE) {
-      Fail("layout", "cells of " + (cellSize ? std::to_string(*cellSize) : std::string("nothing")) +
-                         " px on the " + std::to_string(static_cast<int>(BoardMetrics::BOARD_WIDTH)) + "x" +
+      Fail("layout", "cells of " + (cellSize ? std::to_string(*cellSize) : std::string("nothing")) + " px on the " +
+                         std::to_string(static_cast<int>(BoardMetrics::BOARD_WIDTH)) + "x" +
                          std::to_string(static_cast<int>(BoardMetrics::BOARD_HEIGHT)) + " board, at least " +
                          std::to_string(static_cast<int>(BoardMetrics::MIN_READABLE_CELL_SIZE)) + " needed");
     }
@@ -122,13 +124,13 @@ class LevelChecks {
 }  // namespace
 
 CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vector<LevelPosition>& expected,
-                        const Blocklist& blocklist, const WordSources* sources,
-                        const WordDefinitions* definitions) {
+                        const Blocklist& blocklist, const WordSources* sources, const WordDefinitions* definitions) {
   CheckReport report;
   LevelChecks checks(blocklist, sources, definitions, report);
   std::set<std::filesystem::path> expectedFiles;
   for (const LevelPosition& position : expected) {
-    const std::filesystem::path file = Utils::LevelFilePath(levelsDir, position.world, position.subWorld, position.level);
+    const std::filesystem::path file =
+        Utils::LevelFilePath(levelsDir, position.world, position.subWorld, position.level);
     expectedFiles.insert(file.lexically_normal());
     checks.SetLevel(position);
     const Utils::LevelReadResult read = Utils::ReadLevelFile(file);

@@ -120,9 +120,11 @@ class Generator {
     if (pool.empty()) return std::nullopt;
     // The random picks come from the rarer part of the pool, so that how rare a level's
     // words are follows the curve's cap and not only the luck of the draw.
-    const size_t harder = std::partition_point(pool.begin(), pool.end(), [&](const std::string& word) {
-                            return *words_.AnswerRank(word) < rankCap * kHarderWheelShare;
-                          }) - pool.begin();
+    const size_t harder = std::partition_point(pool.begin(), pool.end(),
+                                               [&](const std::string& word) {
+                                                 return *words_.AnswerRank(word) < rankCap * kHarderWheelShare;
+                                               }) -
+                          pool.begin();
     const size_t band = pool.size() - harder;
     for (int pick = 0; band > 0 && pick < kRandomPicks; ++pick) {
       if (auto level = TryWheel(pool[harder + rng_.Below(band)], rankCap, targetAnswers, minAnswers)) return level;
@@ -179,7 +181,8 @@ std::set<std::string> LevelWords(const std::vector<GeneratedLevel>& levels) {
   std::set<std::string> words;
   for (const GeneratedLevel& generated : levels) {
     for (const std::string* text : {&generated.level.answers, &generated.level.validWords}) {
-      for (const std::string& word : CUtils::BuildListFromString(*text)) words.insert(BoardLayoutMath::ToLowerAnswer(word));
+      for (const std::string& word : CUtils::BuildListFromString(*text))
+        words.insert(BoardLayoutMath::ToLowerAnswer(word));
     }
   }
   return words;
@@ -193,8 +196,8 @@ bool IsLevelFileName(const std::filesystem::path& relative) {
 }  // namespace
 
 std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& words, const GenerationProgress& progress,
-                                                           std::string& error,
-                                                           const std::vector<LevelPosition>& positions) {
+                                                          std::string& error,
+                                                          const std::vector<LevelPosition>& positions) {
   Generator generator(words);
   std::vector<GeneratedLevel> levels;
   levels.reserve(positions.size());

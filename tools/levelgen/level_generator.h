@@ -26,14 +26,13 @@ using GenerationProgress = std::function<void(const LevelPosition& position, int
 
 // The levels at these positions, made in this order (the shipped ones by default); nothing,
 // with the reason in error, when a level cannot be filled from these sources.
-std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& words, const GenerationProgress& progress,
-                                                           std::string& error,
-                                                           const std::vector<LevelPosition>& positions = ShippedLevelPositions());
+std::optional<std::vector<GeneratedLevel>> GenerateLevels(
+    const WordSources& words, const GenerationProgress& progress, std::string& error,
+    const std::vector<LevelPosition>& positions = ShippedLevelPositions());
 
 // Writes the levels below levelsDir and removes level files there that are not among
 // them; false with the reason in error when a file cannot be written.
-bool WriteLevels(const std::filesystem::path& levelsDir, const std::vector<GeneratedLevel>& levels,
-                 std::string& error);
+bool WriteLevels(const std::filesystem::path& levelsDir, const std::vector<GeneratedLevel>& levels, std::string& error);
 
 struct GenerationOutputs {
   std::filesystem::path levelsDir;

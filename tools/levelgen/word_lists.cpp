@@ -15,8 +15,8 @@ constexpr const char* kListPrefixes[] = {"english-words.", "american-words."};
 
 }  // namespace
 
-std::optional<WordLists> WordLists::Load(const std::filesystem::path& dir, int maxSize, int minLength,
-                                         int maxLength, const Blocklist& blocklist, std::string& error) {
+std::optional<WordLists> WordLists::Load(const std::filesystem::path& dir, int maxSize, int minLength, int maxLength,
+                                         const Blocklist& blocklist, std::string& error) {
   std::map<std::string, int> sizes;
   int filesRead = 0;
   for (int size : kScowlSizes) {

@@ -25,8 +25,8 @@ class WordLists {
   static constexpr const char* kDefaultDir = "/usr/share/dict/scowl";
 
   // Reads english-words.N and american-words.N for every SCOWL size N up to maxSize.
-  static std::optional<WordLists> Load(const std::filesystem::path& dir, int maxSize, int minLength,
-                                       int maxLength, const Blocklist& blocklist, std::string& error);
+  static std::optional<WordLists> Load(const std::filesystem::path& dir, int maxSize, int minLength, int maxLength,
+                                       const Blocklist& blocklist, std::string& error);
 
   // Every kept word, alphabetically.
   const std::vector<DictionaryWord>& Words() const { return words_; }

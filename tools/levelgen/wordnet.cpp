@@ -118,7 +118,8 @@ bool WordNet::ReadSenseCounts(const std::string& text) {
     if (percent == std::string::npos || percent + 1 >= key.size()) continue;
     const int type = key[percent + 1] - '1';
     if (type < 0 || type >= static_cast<int>(std::size(kBySynsetType))) continue;
-    std::vector<int>& senses = Part(kBySynsetType[type]).senseCounts[BoardLayoutMath::ToLowerAnswer(key.substr(0, percent))];
+    std::vector<int>& senses =
+        Part(kBySynsetType[type]).senseCounts[BoardLayoutMath::ToLowerAnswer(key.substr(0, percent))];
     if (senses.size() <= static_cast<size_t>(sense)) senses.resize(static_cast<size_t>(sense) + 1, 0);
     senses[static_cast<size_t>(sense)] += count;
     ++read;
@@ -168,7 +169,8 @@ std::vector<WordNet::Candidate> WordNet::Candidates(std::string_view word) const
     if (ruleMatched || (ownCommonSense && !(pos == PartOfSpeech::Noun && Has(pos, lower)))) continue;
     for (const Detachment& rule : kDetachments[static_cast<int>(pos)]) {
       if (lower.size() <= rule.ending.size() || !lower.ends_with(rule.ending)) continue;
-      if (addBase(lower.substr(0, lower.size() - rule.ending.size()) + std::string(rule.replacement))) ruleMatched = true;
+      if (addBase(lower.substr(0, lower.size() - rule.ending.size()) + std::string(rule.replacement)))
+        ruleMatched = true;
     }
   }
   return candidates;

@@ -16,9 +16,9 @@ enum class PartOfSpeech { Noun, Verb, Adjective, Adverb };
 
 struct WordSense {
   PartOfSpeech pos = PartOfSpeech::Noun;
-  std::string gloss;          // the definition, without the example sentences
-  bool nameOnly = false;      // the sense spells the word only with a capital ("Newton")
-  int taggedCount = 0;        // times this sense was met in WordNet's tagged texts
+  std::string gloss;      // the definition, without the example sentences
+  bool nameOnly = false;  // the sense spells the word only with a capital ("Newton")
+  int taggedCount = 0;    // times this sense was met in WordNet's tagged texts
 };
 
 class WordNet {

@@ -15,29 +15,29 @@
 #include "app/command_line.h"
 #include "app/frame_gate.h"
 #include "app/online_services.h"
+#include "board/wheel/pan.h"
+#include "config/ad_settings.h"
+#include "config/service_settings.h"
+#include "config/settings.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/prefs_store.h"
 #include "engine/scene_drawer.h"
 #include "engine/service_context.h"
-#include "config/ad_settings.h"
 #include "platform/portable/game_prefs_store.h"
-#include "config/service_settings.h"
-#include "config/settings.h"
 #include "platform/web/browser_url_opener.h"
 #include "platform/web/data_file_mirror.h"
 #include "platform/web/fetch_web_client.h"
-#include "platform/web/test_hook.h"
-#include "board/wheel/pan.h"
-#include "engine/camera.h"
 #include "platform/web/page_notices.h"
+#include "platform/web/string_storage.h"
+#include "platform/web/test_hook.h"
 #include "platform/web/web_audio.h"
-#include "platform/web/web_notifications.h"
 #include "platform/web/web_input.h"
+#include "platform/web/web_notifications.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
-#include "platform/web/string_storage.h"
 #include "screens/game_start.h"
 #include "services/ads/house_ads.h"
 #include "services/analytics/local_analytics.h"
@@ -223,12 +223,9 @@ int RunWebGame() {
   });
   WebPage::SetHook("frameStats", [](const std::string&) {
     const double n = static_cast<double>(std::max<std::int64_t>(1, game.drawnFrames));
-    return nlohmann::json{{"drawn", game.drawnFrames},
-                          {"skipped", game.gate ? game.gate->skipped() : 0},
-                          {"drawMs", game.drawMs / n},
-                          {"presentMs", game.presentMs / n},
-                          {"worstMs", game.worstMs},
-                          {"scale", game.renderer ? game.renderer->Scale() : 1.f}}
+    return nlohmann::json{{"drawn", game.drawnFrames}, {"skipped", game.gate ? game.gate->skipped() : 0},
+                          {"drawMs", game.drawMs / n}, {"presentMs", game.presentMs / n},
+                          {"worstMs", game.worstMs},   {"scale", game.renderer ? game.renderer->Scale() : 1.f}}
         .dump();
   });
 
@@ -243,15 +240,15 @@ int RunWebGame() {
   game.engine = std::make_unique<Engine>();
   game.engine->camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
   // Web, analytics, remote settings and review, as on the desktop, over fetch and new tabs.
-  game.online = std::make_unique<OnlineServices>(ServiceSettings::Current(), settings, *game.engine, game.services,
-                                                 std::make_unique<FetchWebClient>(
-                                                     game.engine->mainThread(),
-                                                     FetchWebClient::OptionsFrom(ServiceSettings::Current())),
-                                                 std::make_unique<BrowserUrlOpener>(), kWebAnalyticsCaps);
+  game.online = std::make_unique<OnlineServices>(
+      ServiceSettings::Current(), settings, *game.engine, game.services,
+      std::make_unique<FetchWebClient>(game.engine->mainThread(),
+                                       FetchWebClient::OptionsFrom(ServiceSettings::Current())),
+      std::make_unique<BrowserUrlOpener>(), kWebAnalyticsCaps);
   game.online->Start(*game.engine);
   game.ads = std::make_unique<HouseAds>(*game.engine, AdSettings::Current(), game.services);  // as on the desktop
-  game.renderer = std::make_unique<WebRenderer>(LogicalScreen::kWidth, LogicalScreen::kHeight,
-                                                settings.contentDir / "fonts");
+  game.renderer =
+      std::make_unique<WebRenderer>(LogicalScreen::kWidth, LogicalScreen::kHeight, settings.contentDir / "fonts");
   game.engine->SetRenderer(game.renderer.get());
   game.input = std::make_unique<WebInput>(kCanvas, LogicalScreen::kWidth, LogicalScreen::kHeight);
   game.gate = std::make_unique<FrameGate>(settings.Get<bool>(FrameGateConst::kSetting, true));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/level/cutils_geometry.h"
 #include "board/bonus/extra_progress.h"
+#include "board/level/cutils_geometry.h"
 #include "board/level/mono_utils.h"
 #include "board/swipe/text_preview.h"
 #include "engine/engine.h"

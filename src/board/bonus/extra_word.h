@@ -30,16 +30,16 @@ class ExtraWord : public Component {
   static constexpr float MESSAGE_HOLD_SECONDS = 0.5f;
   static constexpr float MESSAGE_FADE_OUT_SECONDS = 0.3f;
 
-  std::vector<std::string> extraWords;   // this level's bonus words, in order of finding
-  GameObject* existMessage = nullptr;    // "found before"; carries a CanvasGroup
-  GameObject* beginPoint = nullptr;      // where a bonus word starts its flight
-  GameObject* endPoint = nullptr;        // the bonus-word button
-  GameObject* lightEffect = nullptr;     // flashes on the button as a word lands
-  GameObject* lightOpenEffect = nullptr; // the glow: a claim is ready
+  std::vector<std::string> extraWords;     // this level's bonus words, in order of finding
+  GameObject* existMessage = nullptr;      // "found before"; carries a CanvasGroup
+  GameObject* beginPoint = nullptr;        // where a bonus word starts its flight
+  GameObject* endPoint = nullptr;          // the bonus-word button
+  GameObject* lightEffect = nullptr;       // flashes on the button as a word lands
+  GameObject* lightOpenEffect = nullptr;   // the glow: a claim is ready
   int world = 0, subWorld = 0, level = 0;  // the level's place, copied when the collector starts
   CanvasGroup* existMessageCG = nullptr;
   bool isMessageShowing = false;
-  GameObject* flyText = nullptr;         // the word flying now, until it goes
+  GameObject* flyText = nullptr;  // the word flying now, until it goes
   static inline ExtraWord* instance = nullptr;
 
   // Shown on the button itself: the progress towards the next claim.

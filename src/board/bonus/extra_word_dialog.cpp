@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "board/level/cutils_geometry.h"
 #include "board/bonus/extra_progress.h"
 #include "board/bonus/extra_word.h"
+#include "board/level/cutils_geometry.h"
 #include "board/level/mono_utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "rewards/currency/coin_fly_controller.h"
-#include "rewards/currency/promised_ruby.h"
 #include "rewards/currency/promised_rubies.h"
+#include "rewards/currency/promised_ruby.h"
 #include "rewards/currency/ruby_templates.h"
 #include "storage/prefs.h"
 
@@ -75,8 +75,8 @@ void ExtraWordDialog::ClaimEffect() {
     return;
   }
   const Vec3 from = claimTr->WorldPosition(), to = balance->WorldPosition();
-  StartCoroutine(LaunchRubies(from, CUtils::GetMiddlePoint(from, to, RUBY_CURVE), to, RubyLayer(gameObject()),
-                              claimQuantity));
+  StartCoroutine(
+      LaunchRubies(from, CUtils::GetMiddlePoint(from, to, RUBY_CURVE), to, RubyLayer(gameObject()), claimQuantity));
 }
 
 Coroutine ExtraWordDialog::LaunchRubies(Vec3 from, Vec3 via, Vec3 to, GameObject* layer, int count) {

@@ -14,16 +14,16 @@ class TextLabel;
 
 class ExtraWordDialog : public Dialog {
  public:
-  static constexpr int CLAIM_STEP = 5;           // claims pay in whole fives
+  static constexpr int CLAIM_STEP = 5;  // claims pay in whole fives
   static constexpr int FIRST_TARGET = 5;
-  static constexpr int LATER_TARGET = 10;        // for good, once a claim finds the total here:
+  static constexpr int LATER_TARGET = 10;  // for good, once a claim finds the total here:
   static constexpr int LATER_TARGET_TOTAL = 11;
-  static constexpr float RUBY_SPEED = 30.f;      // world units per second along the path
-  static constexpr float RUBY_CURVE = -0.4f;     // world units; negative bends to the right
+  static constexpr float RUBY_SPEED = 30.f;   // world units per second along the path
+  static constexpr float RUBY_CURVE = -0.4f;  // world units; negative bends to the right
   static constexpr float RUBY_START_SCALE = 0.5f;
   static constexpr float RUBY_END_SCALE = 0.1f;
   static constexpr float RUBY_SHRINK_SECONDS = 0.3f;
-  static constexpr float RUBY_INTERVAL = 0.1f;   // seconds between two rubies
+  static constexpr float RUBY_INTERVAL = 0.1f;  // seconds between two rubies
 
   GameObject* claimTr = nullptr;  // where the claimed rubies start
   ExtraProgress* extraProgress = nullptr;

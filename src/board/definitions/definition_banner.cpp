@@ -97,7 +97,8 @@ void DefinitionBanner::Show(const std::string& word, const WordDefinitions& defi
   panel_->size = {WIDTH, height};
   panel_->localPosition = {0, -height / 2, 0};
   for (int i = 0; i < shown; ++i) {
-    lines_[static_cast<size_t>(i)]->gameObject().localPosition = {0, height / 2 - PADDING - (i + 0.5f) * LINE_HEIGHT, 0};
+    lines_[static_cast<size_t>(i)]->gameObject().localPosition = {0, height / 2 - PADDING - (i + 0.5f) * LINE_HEIGHT,
+                                                                  0};
   }
   panel_->SetActive(true);
   const int count = ++shownCount_;

@@ -47,7 +47,7 @@ void FlyingGiftManager::Launch() {
   balloon_->onGone = [this] { balloon_ = nullptr; };
   balloon_->onCaught = [this] {
     PushNotificationDrevak::ShowBaloon = false;  // the notice's balloon is taken
-    earns_ = false;                                // one caught balloon per level
+    earns_ = false;                              // one caught balloon per level
   };
   // One that drifts off uncaught comes again after another quiet while.
   lastReset_ = engine().clock().time();

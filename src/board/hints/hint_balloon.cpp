@@ -22,7 +22,8 @@ constexpr float kWidth = 64, kTall = 78;
 
 void PaintBalloon(ShapePainter& painter) {
   // The string, the knot, the balloon with a shine, and a bulb on it.
-  painter.Polyline({{0, -kTall / 2 - 6}, {-5, -kTall / 2 - 22}, {3, -kTall / 2 - 38}}, 2.5f, Palette::kInk.WithAlpha(0.7f));
+  painter.Polyline({{0, -kTall / 2 - 6}, {-5, -kTall / 2 - 22}, {3, -kTall / 2 - 38}}, 2.5f,
+                   Palette::kInk.WithAlpha(0.7f));
   painter.FillPolygon({{-6, -kTall / 2 - 6}, {6, -kTall / 2 - 6}, {0, -kTall / 2 + 4}}, Palette::kRubyDeep);
   painter.FillRect({-kWidth / 2 - 2, -kTall / 2 - 2}, {kWidth + 4, kTall + 4}, Palette::kRubyDeep, kWidth / 2 + 2);
   painter.FillRect({-kWidth / 2, -kTall / 2}, {kWidth, kTall}, Palette::kRuby, kWidth / 2);

@@ -12,8 +12,8 @@ class GameObject;
 class HintBalloon : public Component {
  public:
   static constexpr const char* kName = "HintBalloon";
-  static constexpr float kHeight = 560;     // canvas units: between the board and the wheel
-  static constexpr float kBob = 18;         // up and down as it drifts
+  static constexpr float kHeight = 560;  // canvas units: between the board and the wheel
+  static constexpr float kBob = 18;      // up and down as it drifts
   static constexpr float kPopSeconds = 0.25f;
 
   static HintBalloon* Create(GameObject* canvas);

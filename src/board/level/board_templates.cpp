@@ -108,7 +108,8 @@ GameObject* MakeNoticeBanner(GameObject* parent, Vec3 centre, const std::string&
     if (t < BoardLook::BANNER_POP_END) {
       // Grows past its size and settles back, so a repeat is noticed.
       const float u = t / BoardLook::BANNER_POP_END;
-      scale = u < 0.5f ? BoardLook::BANNER_START_SCALE + (BoardLook::BANNER_OVERSHOOT - BoardLook::BANNER_START_SCALE) * (u * 2)
+      scale = u < 0.5f ? BoardLook::BANNER_START_SCALE +
+                             (BoardLook::BANNER_OVERSHOOT - BoardLook::BANNER_START_SCALE) * (u * 2)
                        : BoardLook::BANNER_OVERSHOOT + (1 - BoardLook::BANNER_OVERSHOOT) * ((u - 0.5f) * 2);
     }
     root->localScale = {scale, scale, 1};

@@ -28,8 +28,8 @@ struct BoardLook {
   static constexpr float BANNER_HEIGHT = 44.f;
   static constexpr float BANNER_FONT_SIZE = 24.f;
   static constexpr float BANNER_SECONDS = 1.1f;
-  static constexpr float BANNER_POP_END = 0.15f;   // normalized time the pop-in takes
-  static constexpr float BANNER_FADE_START = 0.7f; // normalized time the fade-out starts
+  static constexpr float BANNER_POP_END = 0.15f;    // normalized time the pop-in takes
+  static constexpr float BANNER_FADE_START = 0.7f;  // normalized time the fade-out starts
   static constexpr float BANNER_START_SCALE = 0.6f;
   static constexpr float BANNER_OVERSHOOT = 1.1f;
 };

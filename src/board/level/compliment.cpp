@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/level/praise_art.h"
-#include "engine/seeded_random.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/seeded_random.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 

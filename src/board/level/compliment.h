@@ -19,8 +19,8 @@ class Compliment : public Component {
   // A praise image: drawn by code into the banner's Image.
   using Sprite = std::function<void(ShapePainter&)>;
 
-  Animator* anim = nullptr;   // "Idle" by default; trigger "show" plays "Show" once
-  Image* sRenderer = nullptr; // the praise image being shown
+  Animator* anim = nullptr;     // "Idle" by default; trigger "show" plays "Show" once
+  Image* sRenderer = nullptr;   // the praise image being shown
   std::vector<Sprite> sprites;  // ordered by Type
 
   static Compliment* instance;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "content/board_layout.h"
 #include "board/level/board_templates.h"
 #include "board/level/cell.h"
 #include "board/level/game_config.h"
 #include "board/level/mono_utils.h"
+#include "content/board_layout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"

@@ -13,13 +13,13 @@ class Cell;
 
 class LineWord : public Component {
  public:
-  std::string answer;         // upper case
-  float cellSize = 0;         // copied from the board
-  std::vector<Cell*> cells;   // left to right
+  std::string answer;        // upper case
+  float cellSize = 0;        // copied from the board
+  std::vector<Cell*> cells;  // left to right
   int numLetters = 0;
   float lineWidth = 0;
-  bool isShown = false;       // the whole answer is on the board
-  bool RTL = false;           // reveal from the right end
+  bool isShown = false;  // the whole answer is on the board
+  bool RTL = false;      // reveal from the right end
 
   // Pause between two cells of the reveal, in seconds.
   static constexpr float REVEAL_STEP_SECONDS = 0.1f;

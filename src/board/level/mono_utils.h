@@ -13,13 +13,13 @@ class MonoUtils : public Component {
  public:
   using Template = std::function<GameObject*(GameObject* parent)>;
 
-  Template letter;                 // a text label, for flying bonus words
-  Template NewLetterObjectDrevak;  // a wheel letter
-  Template cell;                   // a board cell (carries a Cell)
-  Template lineWord;               // a board row (carries a LineWord)
+  Template letter;                         // a text label, for flying bonus words
+  Template NewLetterObjectDrevak;          // a wheel letter
+  Template cell;                           // a board cell (carries a Cell)
+  Template lineWord;                       // a board row (carries a LineWord)
   GameObject* textFlyTransform = nullptr;  // drawn above the board: letters and words in flight
-  Template rubyFly;                // a flying ruby
-  Template levelButton;            // a button of the level selection
+  Template rubyFly;                        // a flying ruby
+  Template levelButton;                    // a button of the level selection
 
   static MonoUtils* instance;
 

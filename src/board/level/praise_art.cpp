@@ -6,8 +6,8 @@
 
 namespace Lumora {
 namespace {
-constexpr std::array<std::string_view, 7> kWords = {"Three hit!", "Four hit!", "Good job!", "Great!",
-                                                     "Well done!", "Excellent!", "Awesome!"};
+constexpr std::array<std::string_view, 7> kWords = {"Three hit!", "Four hit!",  "Good job!", "Great!",
+                                                    "Well done!", "Excellent!", "Awesome!"};
 constexpr float kShadowOffset = 3.f;
 
 // Where the sparkles sit around the ribbon, as fractions of its half width and half height,
@@ -15,11 +15,8 @@ constexpr float kShadowOffset = 3.f;
 struct SparklePlace {
   float x, y, size;
 };
-constexpr std::array<SparklePlace, 5> kSparkles = {{{-0.92f, 1.55f, 1.f},
-                                                    {0.95f, 1.45f, 0.8f},
-                                                    {-0.55f, -1.7f, 0.6f},
-                                                    {0.6f, -1.65f, 0.9f},
-                                                    {0.05f, 1.9f, 0.55f}}};
+constexpr std::array<SparklePlace, 5> kSparkles = {
+    {{-0.92f, 1.55f, 1.f}, {0.95f, 1.45f, 0.8f}, {-0.55f, -1.7f, 0.6f}, {0.6f, -1.65f, 0.9f}, {0.05f, 1.9f, 0.55f}}};
 
 void DrawTail(ShapePainter& painter, float side) {
   const float halfW = PraiseLook::RIBBON_WIDTH / 2, halfH = PraiseLook::RIBBON_HEIGHT / 2;

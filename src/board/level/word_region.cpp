@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "content/board_layout.h"
+#include "board/bonus/extra_word.h"
+#include "board/definitions/definition_banner.h"
+#include "board/hints/flying_gift_manager.h"
 #include "board/level/board_templates.h"
 #include "board/level/compliment.h"
-#include "board/definitions/definition_banner.h"
-#include "board/bonus/extra_word.h"
-#include "board/hints/flying_gift_manager.h"
 #include "board/level/game_config.h"
 #include "board/level/line_word.h"
 #include "board/level/main_controller.h"
 #include "board/level/mono_utils.h"
 #include "board/swipe/text_preview.h"
+#include "content/board_layout.h"
 #include "engine/animator.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
@@ -140,9 +140,11 @@ void WordRegion::SetLinesPosition() {
 
 void WordRegion::CheckAnswer(const std::string& checkWord) {
   TextPreview* preview = Preview();
-  const auto found = std::find_if(lines.begin(), lines.end(), [&](const LineWord* line) { return line->answer == checkWord; });
+  const auto found =
+      std::find_if(lines.begin(), lines.end(), [&](const LineWord* line) { return line->answer == checkWord; });
   if (found == lines.end()) {
-    if (std::find(validWords.begin(), validWords.end(), BoardLayoutMath::ToLowerAnswer(checkWord)) != validWords.end()) {
+    if (std::find(validWords.begin(), validWords.end(), BoardLayoutMath::ToLowerAnswer(checkWord)) !=
+        validWords.end()) {
       if (ExtraWord::instance) ExtraWord::instance->ProcessWorld(checkWord);
     } else if (preview) {
       preview->SetWrongColor();

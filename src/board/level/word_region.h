@@ -19,9 +19,9 @@ class WordRegion : public Component {
  public:
   TextPreview* textPreview = nullptr;
   Compliment* compliment = nullptr;
-  std::vector<LineWord*> lines;        // one per answer, in board order
-  std::vector<std::string> answers;    // sorted, as the level text writes them
-  std::vector<std::string> validWords; // bonus words, in text order
+  std::vector<LineWord*> lines;         // one per answer, in board order
+  std::vector<std::string> answers;     // sorted, as the level text writes them
+  std::vector<std::string> validWords;  // bonus words, in text order
   GameLevel gameLevel;
   int numWords = 0;
   int numCol = 0;
@@ -29,7 +29,7 @@ class WordRegion : public Component {
   float cellSize = 0;
   float startFirstColX = 0;
   bool hasLongLine = false;
-  GameObject* rt = nullptr;            // the board's own rectangle
+  GameObject* rt = nullptr;  // the board's own rectangle
   static WordRegion* instance;
   GameObject* WordAlreadyFound = nullptr;  // banner with an Animator
 

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <cmath>
 
-#include "content/board_layout.h"
 #include "board/level/game_config.h"
-#include "board/wheel/pan.h"
 #include "board/level/social_region.h"
+#include "board/level/word_region.h"
 #include "board/swipe/swipe_selection.h"
 #include "board/swipe/text_preview.h"
+#include "board/wheel/pan.h"
 #include "board/wheel/wheel_templates.h"
-#include "board/level/word_region.h"
+#include "content/board_layout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sound.h"
@@ -81,9 +81,14 @@ void LineDrawer::Hold() {
   const Vec3 world = engine().camera().ScreenToWorld(engine().input().PointerPosition());
   mousePoint = {world.x, world.y, POINTER_Z};
   switch (SwipeSelection::Touch(*currentIndexes, *letterPositions, mousePoint, RADIUS)) {
-    case SwipeSelection::Change::Added: SlotAdded(); break;
-    case SwipeSelection::Change::Removed: SlotsChanged(); break;
-    case SwipeSelection::Change::None: break;
+    case SwipeSelection::Change::Added:
+      SlotAdded();
+      break;
+    case SwipeSelection::Change::Removed:
+      SlotsChanged();
+      break;
+    case SwipeSelection::Change::None:
+      break;
   }
   BuildPoints();
 }
@@ -122,7 +127,9 @@ bool LineDrawer::IsSelected(int slot) const {
   return std::find(currentIndexes->begin(), currentIndexes->end(), slot) != currentIndexes->end();
 }
 
-void LineDrawer::BuildPoints() { SwipeSelection::BuildCorners(*letterPositions, *currentIndexes, mousePoint, RADIUS, *points); }
+void LineDrawer::BuildPoints() {
+  SwipeSelection::BuildCorners(*letterPositions, *currentIndexes, mousePoint, RADIUS, *points);
+}
 
 void LineDrawer::DropSelection() {
   points->clear();

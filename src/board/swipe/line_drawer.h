@@ -34,7 +34,7 @@ class LineDrawer : public Component {
   static constexpr float DEFAULT_RADIUS = 0.35f;  // world units
   static constexpr float POINTER_Z = 90.f;        // the wheel letters' depth
   static constexpr int SAMPLES_PER_CONTROL_POINT = 8;
-  static constexpr float LINE_WIDTH = 0.14f;      // world units
+  static constexpr float LINE_WIDTH = 0.14f;  // world units
   static constexpr Color LINE_COLOR = Palette::kOrange;
   static constexpr const char* LINE_LAYER = "MyLineRenderer";
 

@@ -19,15 +19,20 @@ void Guide::Done() {
 
 bool Guide::IsShowing() const { return content && content->ActiveInHierarchy(); }
 
-void Guide::SetDone(Type type, bool isDone) { WritePref(PrefCatalog::GuideDone, PrefCatalog::GuideDone.Key(TypeName(type)), isDone); }
+void Guide::SetDone(Type type, bool isDone) {
+  WritePref(PrefCatalog::GuideDone, PrefCatalog::GuideDone.Key(TypeName(type)), isDone);
+}
 
 bool Guide::IsDone(Type type) { return ReadPref(PrefCatalog::GuideDone, PrefCatalog::GuideDone.Key(TypeName(type))); }
 
 std::string_view Guide::TypeName(Type type) {
   switch (type) {
-    case Type::SwitchBalls: return "SwitchBalls";
-    case Type::TipSkipBall: return "TipSkipBall";
-    case Type::TipSwitchBalls: return "TipSwitchBalls";
+    case Type::SwitchBalls:
+      return "SwitchBalls";
+    case Type::TipSkipBall:
+      return "TipSkipBall";
+    case Type::TipSwitchBalls:
+      return "TipSwitchBalls";
   }
   return "SwitchBalls";
 }

@@ -1,7 +1,7 @@
 #include "board/tutorial/line_for_tutorial.h"
 
-#include "board/swipe/line_drawer.h"
 #include "board/level/social_region.h"
+#include "board/swipe/line_drawer.h"
 #include "board/swipe/swipe_selection.h"
 #include "board/swipe/text_preview.h"
 #include "engine/game_object.h"

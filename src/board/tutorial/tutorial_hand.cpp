@@ -125,17 +125,17 @@ void TutorialHand::PaintHand(ShapePainter& painter, bool pressing) {
     painter.StrokeCircle({0, 0}, 20, 3, Palette::kOrange);
   }
   auto shape = [&](float grow, Color color) {
-    painter.FillRect({-7 - grow, -40 - grow}, {14 + 2 * grow, 40 + 2 * grow}, color, 7 + grow);       // index finger
-    painter.FillRect({-9 - grow, -82 - grow}, {40 + 2 * grow, 48 + 2 * grow}, color, 12 + grow);      // palm
-    for (int i = 0; i < 3; ++i)                                                                          // folded fingers
+    painter.FillRect({-7 - grow, -40 - grow}, {14 + 2 * grow, 40 + 2 * grow}, color, 7 + grow);   // index finger
+    painter.FillRect({-9 - grow, -82 - grow}, {40 + 2 * grow, 48 + 2 * grow}, color, 12 + grow);  // palm
+    for (int i = 0; i < 3; ++i)                                                                   // folded fingers
       painter.FillRect({6.f + 8.5f * static_cast<float>(i) - grow, -44 - grow}, {10 + 2 * grow, 16 + 2 * grow}, color,
                        5 + grow);
-    painter.FillRect({-20 - grow, -70 - grow}, {16 + 2 * grow, 26 + 2 * grow}, color, 7 + grow);      // thumb
+    painter.FillRect({-20 - grow, -70 - grow}, {16 + 2 * grow, 26 + 2 * grow}, color, 7 + grow);  // thumb
   };
   shape(2.5f, outline);
   shape(0, fill);
   painter.FillRect({-2, -74}, {30, 6}, shade, 3);  // a crease across the palm
-  painter.FillRect({-4, -8}, {8, 5}, shade, 2);     // the nail
+  painter.FillRect({-4, -8}, {8, 5}, shade, 2);    // the nail
 }
 
 }  // namespace Lumora

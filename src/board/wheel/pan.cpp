@@ -5,16 +5,16 @@
 #include <cmath>
 #include <functional>
 
-#include "content/board_layout.h"
 #include "board/level/game_config.h"
-#include "board/swipe/line_drawer.h"
 #include "board/level/mono_utils.h"
-#include "board/wheel/plugin_extension.h"
-#include "engine/seeded_random.h"
+#include "board/swipe/line_drawer.h"
 #include "board/swipe/text_preview.h"
+#include "board/wheel/plugin_extension.h"
 #include "board/wheel/wheel_templates.h"
+#include "content/board_layout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/seeded_random.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
@@ -97,7 +97,8 @@ void Pan::Load(const GameLevel& levelToLoad) {
   letterTexts.clear();
   const MonoUtils* templates = MonoUtils::instance;
   for (int i = 0; i < numLetters; ++i) {
-    GameObject* letter = templates && templates->NewLetterObjectDrevak ? templates->NewLetterObjectDrevak(centerPoint) : nullptr;
+    GameObject* letter =
+        templates && templates->NewLetterObjectDrevak ? templates->NewLetterObjectDrevak(centerPoint) : nullptr;
     auto* label = letter ? letter->GetComponent<TextLabel>() : nullptr;
     if (!label) {
       // The labels are indexed by the letter's place in the word: skipping one would put

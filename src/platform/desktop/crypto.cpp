@@ -136,7 +136,8 @@ struct AesCbcCipher::Contexts {
 
 AesCbcCipher::AesCbcCipher(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv)
     : contexts_(std::make_unique<Contexts>()) {
-  if (key.size() != kAes256KeySize || iv.size() != kAesBlockSize) throw std::invalid_argument("AES-256-CBC key or IV size");
+  if (key.size() != kAes256KeySize || iv.size() != kAesBlockSize)
+    throw std::invalid_argument("AES-256-CBC key or IV size");
   contexts_->encrypt = MakeContext(key, iv, 1);
   contexts_->decrypt = MakeContext(key, iv, 0);
   std::copy(iv.begin(), iv.end(), contexts_->iv.begin());

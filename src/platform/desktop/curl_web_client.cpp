@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/main_thread_queue.h"
 #include "config/service_settings.h"
+#include "engine/main_thread_queue.h"
 
 namespace Lumora {
 namespace {
@@ -80,7 +80,9 @@ void CurlWebClient::Send(WebRequest request, Completion done) {
   }
   WebResponse refused;
   refused.error = "too many web requests waiting";
-  mainThread_.Post([done = std::move(done), refused] { if (done) done(refused); });
+  mainThread_.Post([done = std::move(done), refused] {
+    if (done) done(refused);
+  });
 }
 
 void CurlWebClient::Run() {
@@ -98,7 +100,9 @@ void CurlWebClient::Run() {
       std::lock_guard lock(mutex_);
       if (stopping_) return;
     }
-    mainThread_.Post([done = std::move(job.done), response = std::move(response)] { if (done) done(response); });
+    mainThread_.Post([done = std::move(job.done), response = std::move(response)] {
+      if (done) done(response);
+    });
   }
 }
 

@@ -52,8 +52,11 @@ void DesktopNotifications::Send(const LocalNotification& notification, double de
   // The unit is named as asked for; the worker takes it off the entry again if the timer
   // cannot be started, so the schedule then shows the notice itself.
   const std::string id = NewId();
-  const ScheduledNotification entry{.id = id, .title = notification.title, .text = notification.text,
-                                    .due = Now() + delaySeconds, .unit = UNIT_PREFIX + id};
+  const ScheduledNotification entry{.id = id,
+                                    .title = notification.title,
+                                    .text = notification.text,
+                                    .due = Now() + delaySeconds,
+                                    .unit = UNIT_PREFIX + id};
   {
     std::lock_guard lock(scheduleMutex_);
     std::vector<ScheduledNotification> entries = schedule_.Load();
@@ -84,7 +87,9 @@ void DesktopNotifications::CancelAll() {
   // Queued after the starts asked for before, so each stop finds its timer started.
   for (const ScheduledNotification& entry : entries)
     if (!entry.unit.empty() && entry.unit.starts_with(UNIT_PREFIX))
-      timers_.Post([this, unit = entry.unit] { RunAndWait({options_.systemctl, "--user", "--quiet", "stop", unit + ".timer"}); });
+      timers_.Post([this, unit = entry.unit] {
+        RunAndWait({options_.systemctl, "--user", "--quiet", "stop", unit + ".timer"});
+      });
 }
 
 std::vector<ScheduledNotification> DesktopNotifications::List() const {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/local_notifications.h"
-#include "platform/portable/notification_schedule.h"
 #include "engine/serial_worker.h"
+#include "platform/portable/notification_schedule.h"
 
 namespace Lumora {
 

@@ -39,8 +39,7 @@ std::optional<AtlasQuad> LabelAtlas::Find(const TextImage& text) {
     page.lastUsed = frame_;
     const auto size = static_cast<float>(pageSize_);
     return AtlasQuad{page.texture.get(), static_cast<float>(placed.rect.x) / size,
-                     static_cast<float>(placed.rect.y) / size,
-                     static_cast<float>(placed.rect.x + placed.rect.w) / size,
+                     static_cast<float>(placed.rect.y) / size, static_cast<float>(placed.rect.x + placed.rect.w) / size,
                      static_cast<float>(placed.rect.y + placed.rect.h) / size};
   };
   if (const auto found = placed_.find(text.id); found != placed_.end()) return quadOf(found->second);

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/soft/atlas_shelves.h"
 #include "platform/desktop/font_cache.h"
+#include "platform/soft/atlas_shelves.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

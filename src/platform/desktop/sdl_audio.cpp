@@ -123,7 +123,8 @@ void SdlAudio::Load(LoadedClip& clip, const std::vector<float>& mono) {
   clip.samples.resize(mono.size() * SdlAudioConst::kChannels);
   for (std::size_t k = 0; k < mono.size(); ++k) {
     const auto value = static_cast<std::int16_t>(std::lround(std::clamp(mono[k], -1.f, 1.f) * kFullScale));
-    for (int c = 0; c < SdlAudioConst::kChannels; ++c) clip.samples[k * SdlAudioConst::kChannels + static_cast<std::size_t>(c)] = value;
+    for (int c = 0; c < SdlAudioConst::kChannels; ++c)
+      clip.samples[k * SdlAudioConst::kChannels + static_cast<std::size_t>(c)] = value;
   }
   clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
                                  static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));

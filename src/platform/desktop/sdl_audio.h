@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "platform/portable/clip_synth.h"
 #include "platform/desktop/sdl_context.h"
+#include "platform/portable/clip_synth.h"
 
 struct Mix_Chunk;
 

@@ -12,8 +12,8 @@
 #include "engine/null_renderer.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/label_atlas.h"
-#include "platform/soft/retained_canvas.h"
 #include "platform/desktop/sdl_letterbox.h"
+#include "platform/soft/retained_canvas.h"
 #include "platform/soft/turned_coverage.h"
 
 namespace Lumora {
@@ -66,9 +66,9 @@ class MeshBuilder {
 
   // A convex outline (either winding) filled solid, with a soft edge straddling the outline.
   void Convex(std::vector<Vec2> outline, SDL_Color colour, bool softEdge = true) {
-    outline.erase(std::unique(outline.begin(), outline.end(),
-                              [](Vec2 a, Vec2 b) { return Length(a - b) < kSamePointDistance; }),
-                  outline.end());
+    outline.erase(
+        std::unique(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return Length(a - b) < kSamePointDistance; }),
+        outline.end());
     while (outline.size() > 1 && Length(outline.front() - outline.back()) < kSamePointDistance) outline.pop_back();
     const std::size_t n = outline.size();
     if (n < 3) return;
@@ -90,7 +90,8 @@ class MeshBuilder {
     const int mid = Vertex(centre, colour);
     if (!softEdge) {
       for (const Vec2 p : outline) Vertex(p, colour);
-      for (int k = 0; k < static_cast<int>(n); ++k) Triangle(mid, first + 1 + k, first + 1 + (k + 1) % static_cast<int>(n));
+      for (int k = 0; k < static_cast<int>(n); ++k)
+        Triangle(mid, first + 1 + k, first + 1 + (k + 1) % static_cast<int>(n));
       return;
     }
     for (std::size_t k = 0; k < n; ++k) {
@@ -193,8 +194,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface*
   if (target_ && target_->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target_)) {
     turnedText_ = std::make_unique<TurnedCoverageCache>();
     canvas_ = std::make_unique<RetainedCanvas>(PixelBuffer{static_cast<std::uint32_t*>(target_->pixels),
-                                                       target_->pitch / target_->format->BytesPerPixel, target_->w,
-                                                       target_->h});
+                                                           target_->pitch / target_->format->BytesPerPixel, target_->w,
+                                                           target_->h});
   }
 }
 
@@ -296,8 +297,8 @@ void SdlRenderer::FlushBatch() {
 
 void SdlRenderer::FlushMeshes() {
   if (!batchIndices_.empty()) {
-    SDL_RenderGeometry(renderer_, batchPage_, vertices_.data(), static_cast<int>(vertices_.size()), batchIndices_.data(),
-                       static_cast<int>(batchIndices_.size()));
+    SDL_RenderGeometry(renderer_, batchPage_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     ++drawCalls_;
   }
   vertices_.clear();
@@ -364,7 +365,8 @@ void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius, f
   // the usual layouts; a soft edge would only blur them.
   if (RetainedCanvas* canvas = DirectCanvas()) return canvas->FillRect(rect, ToPixel(color), cornerRadius, rotationDeg);
   const bool upright = cornerRadius <= 0 && std::fmod(rotationDeg, kQuarterTurnDeg) == 0;
-  MeshBuilder(vertices_, solidIndices_, edgeIndices_).Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color), !upright);
+  MeshBuilder(vertices_, solidIndices_, edgeIndices_)
+      .Convex(RoundedRectOutline(rect, cornerRadius, rotationDeg), ToSdl(color), !upright);
   Submit(IsOpaque(color));
 }
 
@@ -486,7 +488,8 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& 
       return canvas->BlitCoverage(image, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                                   ToPixel(style.color));
     }
-    const TurnedCoverage& turned = turnedText_->Get(text->id, image, {dst.x, dst.y, w, h}, {pivot.x, pivot.y}, style.rotationDeg);
+    const TurnedCoverage& turned =
+        turnedText_->Get(text->id, image, {dst.x, dst.y, w, h}, {pivot.x, pivot.y}, style.rotationDeg);
     return canvas->BlitCoverage(turned.Image(), static_cast<int>(std::floor(dst.x)) + turned.left,
                                 static_cast<int>(std::floor(dst.y)) + turned.top, ToPixel(style.color));
   }
@@ -544,7 +547,8 @@ void SdlRenderer::CopyText(const TextImage& text, const SDL_FRect& dst, SDL_FPoi
 
 Vec2 SdlRenderer::MeasureText(std::string_view utf8, float fontSize, bool bold) {
   const int pixelSize = std::max(FontCacheConst::kMinFontSize, static_cast<int>(std::lround(fontSize)));
-  if (const auto size = fonts_->Measure(utf8, pixelSize, bold)) return *size * (fontSize / static_cast<float>(pixelSize));
+  if (const auto size = fonts_->Measure(utf8, pixelSize, bold))
+    return *size * (fontSize / static_cast<float>(pixelSize));
   return NullRenderer::EstimateText(utf8, fontSize);
 }
 

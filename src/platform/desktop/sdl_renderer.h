@@ -138,7 +138,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<LabelAtlas> atlas_;
   std::unique_ptr<RetainedCanvas> canvas_;
   std::unique_ptr<TurnedCoverageCache> turnedText_;  // tilted and stretched text for the canvas
-  SDL_Texture* scratch_ = nullptr;  // off-screen layer for see-through lines
+  SDL_Texture* scratch_ = nullptr;                   // off-screen layer for see-through lines
   bool scratchFailed_ = false;
   // Added to every mesh vertex; see the constructor.
   float sampleOffset_ = 0;

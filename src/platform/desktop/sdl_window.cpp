@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "config/settings.h"
 #include "engine/debugger.h"
 #include "platform/portable/renderer_choice.h"
-#include "config/settings.h"
 
 namespace Lumora {
 namespace {
@@ -20,21 +20,33 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       return Key::Escape;
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_PAGEUP: return Key::PageUp;
-    case SDLK_PAGEDOWN: return Key::PageDown;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: break;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    default:
+      break;
   }
   if (code >= SDLK_a && code <= SDLK_z) return Key::Other;
   return std::nullopt;
@@ -87,7 +99,8 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, RendererMode mode) {
 }
 
 RendererMode ConfiguredRendererMode() {
-  const std::string text = Settings::Current().Get<std::string>(RendererChoiceConst::kSetting, RendererChoiceConst::kAuto);
+  const std::string text =
+      Settings::Current().Get<std::string>(RendererChoiceConst::kSetting, RendererChoiceConst::kAuto);
   if (const auto mode = ParseRendererMode(text)) return *mode;
   Debugger::Log("setting " + std::string(RendererChoiceConst::kSetting) + " is '" + text +
                 "', not auto, gpu or software; choosing automatically");
@@ -108,8 +121,8 @@ std::pair<int, int> FitToScreen(int width, int height) {
 
 // The size to open at before the settings have their say: the remembered one if it is one.
 std::pair<int, int> StartingSize(const WindowPlacement& remembered, int logicalWidth, int logicalHeight) {
-  const bool usable = remembered.width >= WindowConst::kMinRememberedSize &&
-                      remembered.height >= WindowConst::kMinRememberedSize;
+  const bool usable =
+      remembered.width >= WindowConst::kMinRememberedSize && remembered.height >= WindowConst::kMinRememberedSize;
   return usable ? FitToScreen(remembered.width, remembered.height) : FitToScreen(logicalWidth, logicalHeight);
 }
 
@@ -176,8 +189,8 @@ std::optional<std::string> SdlWindow::Open(std::unique_ptr<SdlWindow>& window, c
   return std::nullopt;
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlSubsystem> video,
-                     int logicalWidth, int logicalHeight, const std::filesystem::path& fontDir)
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlSubsystem> video, int logicalWidth,
+                     int logicalHeight, const std::filesystem::path& fontDir)
     : video_(std::move(video)),
       window_(window),
       sdlRenderer_(renderer),
@@ -329,12 +342,18 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           SetPaused(false, out);
           break;
-        default: break;
+        default:
+          break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, out); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, out); break;
-    default: break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true, out);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false, out);
+      break;
+    default:
+      break;
   }
 }
 

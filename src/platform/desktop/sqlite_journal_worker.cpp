@@ -101,7 +101,8 @@ void SqliteJournalWorker::Work() {
           sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &journalFrames, &copiedFrames);
       // Busy only means another checkpoint or a reader held part of it back: the next
       // request copies the rest.
-      if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) problem = "checkpoint failed: " + SqliteErrorText(db.get(), rc);
+      if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+        problem = "checkpoint failed: " + SqliteErrorText(db.get(), rc);
       whole = rc == SQLITE_OK && journalFrames >= 0 && copiedFrames == journalFrames;
     }
     lock.lock();

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +57,8 @@ struct WriteRefused {
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT) throw UnreadableDatabase{text};
   // A header naming a schema format this SQLite does not know comes back as a plain error;
   // it is a damaged file all the same, not an error of the moment.
-  if (primary == SQLITE_ERROR && db && std::string_view(sqlite3_errmsg(db)).find("unsupported file format") != std::string_view::npos)
+  if (primary == SQLITE_ERROR && db &&
+      std::string_view(sqlite3_errmsg(db)).find("unsupported file format") != std::string_view::npos)
     throw UnreadableDatabase{text};
   throw PrefsStoreError(text);
 }
@@ -102,8 +103,9 @@ bool HasExpectedColumns(sqlite3* db) {
   std::vector<std::string> columns;
   int rc;
   while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    columns.push_back(std::string(ColumnText(db, stmt.get(), 0)) + "/" + std::to_string(sqlite3_column_int(stmt.get(), 1)) +
-                      "/" + std::to_string(sqlite3_column_int(stmt.get(), 2)));
+    columns.push_back(std::string(ColumnText(db, stmt.get(), 0)) + "/" +
+                      std::to_string(sqlite3_column_int(stmt.get(), 1)) + "/" +
+                      std::to_string(sqlite3_column_int(stmt.get(), 2)));
   }
   if (rc != SQLITE_DONE) Fail(db, rc, "reading the table layout");
   return columns == std::vector<std::string>{"key/1/1", "type/0/1", "value/0/1"};
@@ -123,7 +125,8 @@ fs::path MoveAside(const fs::path& path) {
   const std::string base = path.string() + ".corrupt-" + UtcStamp();
   std::string target = base;
   std::error_code ec;
-  for (int n = 1; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "." + std::to_string(n);
+  for (int n = 1; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
+    target = base + "." + std::to_string(n);
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const fs::path from = path.string() + suffix;
     if (!fs::exists(from, ec)) continue;
@@ -187,7 +190,7 @@ bool ScanRows(sqlite3* db, const char* sql, SqlitePrefsStore::Values& rows, std:
 }
 
 std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values,
-                                                              SqlitePrefsStore::Sync sync) {
+                                                             SqlitePrefsStore::Sync sync) {
   auto connection = std::make_unique<SqlitePrefsStore::Connection>();
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -221,7 +224,8 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
     int created = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (created == SQLITE_OK) created = sqlite3_exec(db, kSchemaVersion, nullptr, nullptr, nullptr);
     if (created != SQLITE_OK) {
-      throw WriteRefused{created, "cannot create the prefs table in " + path.string() + ": " + SqliteErrorText(db, created)};
+      throw WriteRefused{created,
+                         "cannot create the prefs table in " + path.string() + ": " + SqliteErrorText(db, created)};
     }
   } else if (!HasExpectedColumns(db)) {
     throw UnreadableDatabase{"the prefs table has an unexpected layout"};
@@ -267,13 +271,14 @@ SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scra
     if (rc != SQLITE_OK) continue;
     if (repair == Repair::Schema) {
       sqlite3_exec(db.get(), "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
-      const std::string fix = std::string("UPDATE sqlite_master SET type='table', name='prefs', tbl_name='prefs', sql='") +
-                              [] {
-                                std::string quoted;
-                                for (const char* c = kCreateTable; *c; ++c) quoted += *c == '\'' ? "''" : std::string(1, *c);
-                                return quoted;
-                              }() +
-                              "' WHERE rootpage > 1 AND (SELECT count(*) FROM sqlite_master WHERE rootpage > 1) = 1";
+      const std::string fix =
+          std::string("UPDATE sqlite_master SET type='table', name='prefs', tbl_name='prefs', sql='") +
+          [] {
+            std::string quoted;
+            for (const char* c = kCreateTable; *c; ++c) quoted += *c == '\'' ? "''" : std::string(1, *c);
+            return quoted;
+          }() +
+          "' WHERE rootpage > 1 AND (SELECT count(*) FROM sqlite_master WHERE rootpage > 1) = 1";
       if (sqlite3_exec(db.get(), fix.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) continue;
       sqlite3_exec(db.get(), "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
       db.reset();  // the repaired schema is read on the next open
@@ -309,7 +314,8 @@ std::string ProblemFor(int rc) {
       return "Progress cannot be saved: the save file is read-only";
     case SQLITE_IOERR:
       if (errno == ENOSPC || errno == EDQUOT) return "Progress cannot be saved: the disk is full";
-      if (errno == EROFS || errno == EACCES || errno == EPERM) return "Progress cannot be saved: the save file is read-only";
+      if (errno == EROFS || errno == EACCES || errno == EPERM)
+        return "Progress cannot be saved: the save file is read-only";
       [[fallthrough]];
     default:
       return "Progress cannot be saved: the save file cannot be written";
@@ -362,7 +368,8 @@ void WriteRow(SqlitePrefsStore::Connection& c, std::string_view key, const Prefs
 void DeleteRow(SqlitePrefsStore::Connection& c, std::string_view key) {
   sqlite3* db = c.db.get();
   StatementRun run{c.remove.get()};
-  Check(db, sqlite3_bind_text(c.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC), "binding a key");
+  Check(db, sqlite3_bind_text(c.remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC),
+        "binding a key");
   StepToDone(db, c.remove.get(), "deleting a preference");
 }
 
@@ -403,8 +410,8 @@ void SqlitePrefsStore::OpenOrSalvage() {
     found.keptAs = aside;
     Values rows = SalvageRows(aside, path_.string() + ".salvage", found.dropped);
     found.recovered = static_cast<int>(rows.size());
-    Debugger::Log("Recovered " + std::to_string(found.recovered) + " preferences from " + aside.string() + ", dropped " +
-                  std::to_string(found.dropped));
+    Debugger::Log("Recovered " + std::to_string(found.recovered) + " preferences from " + aside.string() +
+                  ", dropped " + std::to_string(found.dropped));
     try {
       db_ = OpenConnection(path_, values_, sync_);
       WatchJournal();

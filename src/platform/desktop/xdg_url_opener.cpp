@@ -26,8 +26,7 @@ bool XdgUrlOpener::SpawnDetached(const std::vector<std::string>& argv) {
   }
   std::thread([pid] {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   }).detach();
   return true;
 }

@@ -13,7 +13,8 @@ constexpr int kNotInAlphabet = -1;
 constexpr std::array<int, 256> MakeValues() {
   std::array<int, 256> values{};
   values.fill(kNotInAlphabet);
-  for (std::size_t i = 0; i < kAlphabet.size(); ++i) values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+    values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
   return values;
 }
 constexpr std::array<int, 256> kValues = MakeValues();

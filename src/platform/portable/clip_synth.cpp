@@ -82,7 +82,8 @@ std::vector<Tone> Recipe(std::string_view clip, int semitones) {
   if (clip == AudioClip::kBonus) {
     const float pings[] = {Pitch::kC7, Pitch::kE7, Pitch::kG7, Pitch::kE6, Pitch::kG6, Pitch::kC7};
     std::vector<Tone> tones;
-    for (int k = 0; k < 6; ++k) tones.push_back({0.055f * static_cast<float>(k), 0.22f, pings[k], pings[k], 0.1f, 0.002f, 0.06f});
+    for (int k = 0; k < 6; ++k)
+      tones.push_back({0.055f * static_cast<float>(k), 0.22f, pings[k], pings[k], 0.1f, 0.002f, 0.06f});
     return tones;
   }
   // Short and soft: many rubies land in a row.

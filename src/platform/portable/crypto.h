@@ -22,8 +22,7 @@ constexpr std::size_t kAesBlockSize = 16;
 std::array<std::uint8_t, kMd5Size> Md5(std::string_view data);
 
 // PBKDF2 with HMAC-SHA1 over the password's bytes.
-Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const std::uint8_t> salt, int iterations,
-                     std::size_t length);
+Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const std::uint8_t> salt, int iterations, std::size_t length);
 
 // Standard Base64 (RFC 4648 alphabet, '=' padding, no line breaks).
 std::string Base64Encode(std::span<const std::uint8_t> data);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/prefs_store.h"
 #include "config/settings.h"
+#include "engine/prefs_store.h"
 
 namespace Lumora {
 

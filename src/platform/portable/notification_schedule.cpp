@@ -41,16 +41,17 @@ std::optional<std::vector<ScheduledNotification>> ParseSchedule(std::string_view
   std::vector<ScheduledNotification> entries;
   for (const nlohmann::json& item : json) {
     if (!item.is_object()) continue;
-    ScheduledNotification entry{.id = TextField(item, "id"), .title = TextField(item, "title"),
-                                .text = TextField(item, "text"), .due = TimeField(item, "due"),
+    ScheduledNotification entry{.id = TextField(item, "id"),
+                                .title = TextField(item, "title"),
+                                .text = TextField(item, "text"),
+                                .due = TimeField(item, "due"),
                                 .unit = TextField(item, "unit")};
     if (!entry.id.empty()) entries.push_back(std::move(entry));
   }
   return entries;
 }
 
-std::vector<ScheduledNotification> TakeDue(std::vector<ScheduledNotification>& entries, double now,
-                                           double timerGrace) {
+std::vector<ScheduledNotification> TakeDue(std::vector<ScheduledNotification>& entries, double now, double timerGrace) {
   std::vector<ScheduledNotification> due, kept;
   for (ScheduledNotification& entry : entries) {
     const double late = entry.unit.empty() ? 0 : timerGrace;

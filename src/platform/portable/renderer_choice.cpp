@@ -10,7 +10,8 @@ namespace Lumora {
 namespace {
 std::string Lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 }  // namespace
@@ -25,10 +26,11 @@ std::optional<RendererMode> ParseRendererMode(std::string_view text) {
 bool IsSoftwareGlRenderer(std::string_view glRenderer) {
   // Mesa's llvmpipe, softpipe and swrast, its generic "Software Rasterizer", Google's
   // SwiftShader and Windows' fallback adapter.
-  static constexpr std::array<std::string_view, 6> kMarks = {"llvmpipe", "softpipe", "swrast", "software rasterizer",
-                                                            "swiftshader", "basic render"};
+  static constexpr std::array<std::string_view, 6> kMarks = {
+      "llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "basic render"};
   const std::string lower = Lower(glRenderer);
-  return std::any_of(kMarks.begin(), kMarks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
+  return std::any_of(kMarks.begin(), kMarks.end(),
+                     [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
 }
 
 bool HasGpuDevice() {
@@ -41,7 +43,8 @@ bool HasGpuDevice() {
 }
 
 std::optional<RendererDecision> DecideWithoutAsking(RendererMode mode, bool gpuDevice) {
-  if (mode == RendererMode::Software) return RendererDecision{true, "software renderer: asked for with renderer=software"};
+  if (mode == RendererMode::Software)
+    return RendererDecision{true, "software renderer: asked for with renderer=software"};
   if (mode == RendererMode::Auto && !gpuDevice) {
     return RendererDecision{true, "software renderer: no GPU device on this machine, so any OpenGL would be emulated"};
   }

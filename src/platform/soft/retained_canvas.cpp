@@ -21,9 +21,7 @@ std::uint32_t Bytes(PixelColour c) {
   return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 // The first pixel at or before v, and one past the last at or after it, kept within [0, limit].
-int Floor(float v, int limit) {
-  return static_cast<int>(std::floor(std::clamp(v, 0.f, static_cast<float>(limit))));
-}
+int Floor(float v, int limit) { return static_cast<int>(std::floor(std::clamp(v, 0.f, static_cast<float>(limit)))); }
 int Ceil(float v, int limit) { return static_cast<int>(std::ceil(std::clamp(v, 0.f, static_cast<float>(limit)))); }
 constexpr std::uint8_t kOpaque = 255;
 }  // namespace
@@ -102,9 +100,8 @@ void RetainedCanvas::DrawPolyline(const std::vector<Vec2>& points, float width, 
   call.first = current_.points.size(), call.count = points.size();
   current_.points.insert(current_.points.end(), points.begin(), points.end());
   // A line with a point off the plane draws nothing; any other reaches what its segments do.
-  call.segments = !points.empty() && std::all_of(points.begin(), points.end(), [](Vec2 p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-  });
+  call.segments = !points.empty() && std::all_of(points.begin(), points.end(),
+                                                 [](Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); });
   AddAround(call, points, width / 2 + kReachMargin);
 }
 
@@ -117,7 +114,8 @@ void RetainedCanvas::BlitCoverage(const CoverageImage& image, int left, int top,
     call.count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     current_.bytes.insert(current_.bytes.end(), image.coverage, image.coverage + call.count);
   }
-  Add(call, static_cast<float>(left), static_cast<float>(top), static_cast<float>(left) + static_cast<float>(call.width),
+  Add(call, static_cast<float>(left), static_cast<float>(top),
+      static_cast<float>(left) + static_cast<float>(call.width),
       static_cast<float>(top) + static_cast<float>(call.height));
 }
 
@@ -130,7 +128,8 @@ bool RetainedCanvas::Same(const Call& a, const Frame& af, const Call& b, const F
   if (a.kind == Kind::Polygon || a.kind == Kind::Polyline) {
     return a.count == 0 || std::memcmp(&af.points[a.first], &bf.points[b.first], a.count * sizeof(Vec2)) == 0;
   }
-  if (a.kind == Kind::Coverage) return a.count == 0 || std::memcmp(&af.bytes[a.first], &bf.bytes[b.first], a.count) == 0;
+  if (a.kind == Kind::Coverage)
+    return a.count == 0 || std::memcmp(&af.bytes[a.first], &bf.bytes[b.first], a.count) == 0;
   return true;
 }
 
@@ -155,7 +154,8 @@ void RetainedCanvas::ReachSegments(const Call& line, const Frame& frame, std::si
   const float reach = line.f[0] / 2 + kReachMargin;
   for (std::size_t k = from; k < to; ++k) {
     const Vec2 a = points[k], b = points[std::min(k + 1, line.count - 1)];
-    const int left = Floor(std::min(a.x, b.x) - reach, target_.width), right = Ceil(std::max(a.x, b.x) + reach, target_.width);
+    const int left = Floor(std::min(a.x, b.x) - reach, target_.width),
+              right = Ceil(std::max(a.x, b.x) + reach, target_.width);
     const int bottom = Ceil(std::max(a.y, b.y) + reach, target_.height);
     for (int y = Floor(std::min(a.y, b.y) - reach, target_.height); y < bottom; ++y) ReachRow(y, left, right);
   }
@@ -200,8 +200,10 @@ bool RetainedCanvas::FindChanges() {
     }
     // Calls added, or left out, before the next pair.
     std::size_t added = 0, dropped = 0;
-    for (std::size_t d = 1; d <= kLookAhead && !added && i < a.size() && j + d < b.size(); ++d) added = same(i, j + d) ? d : 0;
-    for (std::size_t d = 1; d <= kLookAhead && !dropped && j < b.size() && i + d < a.size(); ++d) dropped = same(i + d, j) ? d : 0;
+    for (std::size_t d = 1; d <= kLookAhead && !added && i < a.size() && j + d < b.size(); ++d)
+      added = same(i, j + d) ? d : 0;
+    for (std::size_t d = 1; d <= kLookAhead && !dropped && j < b.size() && i + d < a.size(); ++d)
+      dropped = same(i + d, j) ? d : 0;
     if (added && (!dropped || added <= dropped)) {
       for (; added > 0; --added) Reach(b[j++], current_);
     } else if (dropped) {
@@ -269,11 +271,12 @@ void RetainedCanvas::DrawFrom(std::size_t first, bool onlyTouching) {
     if (!thisDrawn) continue;
     // A rectangle drawn straight after hides what it fills opaque (a tile over its shadow).
     const Call& call = calls[k];
-    const Call* cover = nextDrawn && calls[k + 1].kind == Kind::Rect && calls[k + 1].colour.a == kOpaque &&
-                                Overlap(call, calls[k + 1])
-                            ? &calls[k + 1]
-                            : nullptr;
-    if (cover) canvas_.CoverWith({cover->f[0], cover->f[1], cover->f[2], cover->f[3]}, cover->colour, cover->f[4], cover->f[5]);
+    const Call* cover =
+        nextDrawn && calls[k + 1].kind == Kind::Rect && calls[k + 1].colour.a == kOpaque && Overlap(call, calls[k + 1])
+            ? &calls[k + 1]
+            : nullptr;
+    if (cover)
+      canvas_.CoverWith({cover->f[0], cover->f[1], cover->f[2], cover->f[3]}, cover->colour, cover->f[4], cover->f[5]);
     Draw(call);
     if (cover) canvas_.LiftCover();
   }
@@ -307,8 +310,8 @@ void RetainedCanvas::EndFrame() {
   if (drawn_ < current_.calls.size()) Settle(false);
   // Kept only when the buffer is this frame's calls alone: drawn at one go, nobody else
   // settling (and so perhaps drawing) in between or after, and a clear under them all.
-  previousKept_ = keeping_ && draws_ == 1 && !settledIdle_ && settlesBeforeFirstCall_ <= 1 &&
-                  !current_.calls.empty() && current_.calls[0].kind == Kind::Clear;
+  previousKept_ = keeping_ && draws_ == 1 && !settledIdle_ && settlesBeforeFirstCall_ <= 1 && !current_.calls.empty() &&
+                  current_.calls[0].kind == Kind::Clear;
   std::swap(previous_, current_);
   current_.Forget();
   drawn_ = 0, draws_ = 0, settledIdle_ = false, settlesBeforeFirstCall_ = 0;

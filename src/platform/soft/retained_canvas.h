@@ -43,21 +43,19 @@ class RetainedCanvas {
   struct Call {
     Kind kind;
     PixelColour colour;
-    float f[6] = {};  // the kind's numbers, as given
+    float f[6] = {};                               // the kind's numbers, as given
     int left = 0, top = 0, width = 0, height = 0;  // an image's place and size
-    std::uint32_t pixel = 0;  // a clear's
-    std::size_t first = 0, count = 0;  // its points, or its image's bytes, in the frame's store
+    std::uint32_t pixel = 0;                       // a clear's
+    std::size_t first = 0, count = 0;              // its points, or its image's bytes, in the frame's store
     std::uint64_t hash = 0;
     SoftCanvas::Span rows{0, 0}, columns{0, 0};  // every pixel it may write
-    bool segments = false;  // a line drawn segment by segment (all its points finite)
+    bool segments = false;                       // a line drawn segment by segment (all its points finite)
   };
   struct Frame {
     std::vector<Call> calls;
     std::vector<Vec2> points;
     std::vector<std::uint8_t> bytes;
-    void Forget() {
-      calls.clear(), points.clear(), bytes.clear();
-    }
+    void Forget() { calls.clear(), points.clear(), bytes.clear(); }
   };
   // Adds the call with its numbers and hash set, and its reach (clipped to the buffer).
   void Add(Call call, float left, float top, float right, float bottom);
@@ -86,9 +84,9 @@ class RetainedCanvas {
   bool keeping_ = true;
   Frame previous_, current_;
   bool previousKept_ = false;  // the buffer holds exactly previous_'s calls over its clear
-  std::size_t drawn_ = 0;  // calls of current_ already drawn
-  int draws_ = 0;          // settles this frame that drew
-  bool settledIdle_ = false;  // a settle that drew nothing, after the frame's first call
+  std::size_t drawn_ = 0;      // calls of current_ already drawn
+  int draws_ = 0;              // settles this frame that drew
+  bool settledIdle_ = false;   // a settle that drew nothing, after the frame's first call
   int settlesBeforeFirstCall_ = 0;
   std::vector<SoftCanvas::Span> changed_;  // per row
   SoftCanvas::Span changedRows_{0, 0};

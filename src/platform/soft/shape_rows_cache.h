@@ -18,9 +18,9 @@ struct ShapeRows {
     int begin, middleBegin, middleEnd, end;  // rims [begin, middleBegin) and [middleEnd, end)
     std::uint32_t firstAlpha;                // into alphas, left rim then right rim
   };
-  bool fillsMiddle = true;  // a disc or box fills between its rims; a ring leaves its hole
+  bool fillsMiddle = true;        // a disc or box fills between its rims; a ring leaves its hole
   bool alphasSpanMiddle = false;  // a narrow box's alphas run from begin to end, its middle's too
-  std::vector<Vec2> points;  // a polyline's own, to tell it from another of the same hash
+  std::vector<Vec2> points;       // a polyline's own, to tell it from another of the same hash
   std::vector<Row> rows;
   std::vector<std::uint8_t> alphas;
 };
@@ -30,12 +30,11 @@ struct ShapeKey {
   enum class Kind : std::uint8_t { RoundedBox, Ring, Polyline };
   Kind kind;
   std::uint8_t alpha;
-  float x, y, a, b, c;  // centre (a polyline's first point), then the kind's own sizes
+  float x, y, a, b, c;           // centre (a polyline's first point), then the kind's own sizes
   std::uint64_t pointsHash = 0;  // a polyline's points
   bool operator==(const ShapeKey& other) const {
     return kind == other.kind && alpha == other.alpha && pointsHash == other.pointsHash && Same(x, other.x) &&
-           Same(y, other.y) &&
-           Same(a, other.a) && Same(b, other.b) && Same(c, other.c);
+           Same(y, other.y) && Same(a, other.a) && Same(b, other.b) && Same(c, other.c);
   }
   static bool Same(float p, float q) { return std::memcmp(&p, &q, sizeof p) == 0; }
 };

@@ -47,7 +47,9 @@ std::uint32_t DivideLanesBy255(std::uint32_t v) {
 class ConstantBlend {
  public:
   ConstantBlend(std::uint32_t src, unsigned alpha)
-      : keep_(kOpaque - alpha), redBlue_((src & kLaneMask) * alpha), green_(((src >> kGreenShift) & kLaneMask) * alpha) {}
+      : keep_(kOpaque - alpha),
+        redBlue_((src & kLaneMask) * alpha),
+        green_(((src >> kGreenShift) & kLaneMask) * alpha) {}
   std::uint32_t Over(std::uint32_t dst) const {
     const std::uint32_t redBlue = DivideLanesBy255((dst & kLaneMask) * keep_ + redBlue_);
     const std::uint32_t green = DivideLanesBy255(((dst >> kGreenShift) & kLaneMask) * keep_ + green_) & kChannelMask;
@@ -135,10 +137,10 @@ void BlendAlphas(std::uint32_t* row, const std::uint8_t* alphas, int count, std:
     __m128i alpha = _mm_cvtsi32_si128(static_cast<int>(packed));
     alpha = _mm_unpacklo_epi8(alpha, alpha);
     alpha = _mm_unpacklo_epi16(alpha, alpha);
-    const __m128i blended = _mm_and_si128(
-        _mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(alpha, zero)),
-                         over(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(alpha, zero))),
-        rgb);
+    const __m128i blended =
+        _mm_and_si128(_mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(alpha, zero)),
+                                       over(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(alpha, zero))),
+                      rgb);
     const __m128i untouched = _mm_cmpeq_epi32(alpha, zero);
     return _mm_or_si128(_mm_and_si128(untouched, dst), _mm_andnot_si128(untouched, blended));
   };
@@ -157,7 +159,8 @@ void BlendAlphas(std::uint32_t* row, const std::uint8_t* alphas, int count, std:
   if (rest == 0) return;
   if (count >= kPixelsPerVector) {
     // The last four pixels again, those done already given no alpha: they are left alone.
-    four(row + count - kPixelsPerVector, alphasAt(count - kPixelsPerVector) & (~0u << (kByteBits * (kPixelsPerVector - rest))));
+    four(row + count - kPixelsPerVector,
+         alphasAt(count - kPixelsPerVector) & (~0u << (kByteBits * (kPixelsPerVector - rest))));
     return;
   }
   // A run of one to three pixels (a rim often is), gathered into one vector and back.
@@ -270,7 +273,9 @@ int FirstCentreAtOrAfter(float v, int limit) {
 }
 // One past the last pixel index whose centre is at or left of v.
 int PastCentreAtOrBefore(float v, int limit) {
-  return static_cast<int>(std::floor(std::clamp(v - kHalfPixel, -kIndexGuard, static_cast<float>(limit) + kIndexGuard))) + 1;
+  return static_cast<int>(
+             std::floor(std::clamp(v - kHalfPixel, -kIndexGuard, static_cast<float>(limit) + kIndexGuard))) +
+         1;
 }
 }  // namespace
 
@@ -367,11 +372,13 @@ void SoftCanvas::CoverWith(const RectF& rect, PixelColour colour, float cornerRa
   }
   // A rounded box's rows, worked out now, are the ones its own drawing finds kept: what it
   // fills whole is the run between its rims.
-  const ShapeRows& shape = RoundedBoxRows(centre, halfW, halfH, std::clamp(cornerRadius, 0.f, std::min(halfW, halfH)), colour);
+  const ShapeRows& shape =
+      RoundedBoxRows(centre, halfW, halfH, std::clamp(cornerRadius, 0.f, std::min(halfW, halfH)), colour);
   if (shape.rows.empty()) return;
   coverTop_ = shape.rows.front().y;
   cover_.assign(static_cast<std::size_t>(shape.rows.back().y + 1 - coverTop_), Span{0, 0});
-  for (const ShapeRows::Row& row : shape.rows) cover_[static_cast<std::size_t>(row.y - coverTop_)] = {row.middleBegin, row.middleEnd};
+  for (const ShapeRows::Row& row : shape.rows)
+    cover_[static_cast<std::size_t>(row.y - coverTop_)] = {row.middleBegin, row.middleEnd};
 }
 
 void SoftCanvas::LiftCover() { cover_.clear(); }
@@ -480,8 +487,8 @@ void SoftCanvas::PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float half
     const Span columns = ClipColumns(centre.x - reach, centre.x + reach);
     // Pixels wholly inside need no distance: fill them as one run.
     Span inside{columns.end, columns.end};
-    const float solid = RoundedBoxHalfChord(std::abs(dy), halfW - kHalfPixel, halfH - kHalfPixel,
-                                            std::max(radius - kHalfPixel, 0.f));
+    const float solid =
+        RoundedBoxHalfChord(std::abs(dy), halfW - kHalfPixel, halfH - kHalfPixel, std::max(radius - kHalfPixel, 0.f));
     if (solid >= 0) {
       const Span run = ClipColumns(centre.x - solid, centre.x + solid);
       if (run.begin < run.end) inside = run;
@@ -492,8 +499,8 @@ void SoftCanvas::PlanUprightRoundedBox(ShapeRows& shape, Vec2 centre, float half
       const float coverage = EdgeCoverage(std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius);
       shape.alphas.push_back(static_cast<std::uint8_t>(AlphaAt(colour, coverage)));
     };
-    shape.rows.push_back({y, columns.begin, inside.begin, inside.end, columns.end,
-                          static_cast<std::uint32_t>(shape.alphas.size())});
+    shape.rows.push_back(
+        {y, columns.begin, inside.begin, inside.end, columns.end, static_cast<std::uint32_t>(shape.alphas.size())});
     for (int x = columns.begin; x < inside.begin; ++x) edge(x);
     for (int x = inside.end; x < columns.end; ++x) edge(x);
     if (straight) straightRow = shape.rows.size();
@@ -584,8 +591,8 @@ void SoftCanvas::PlanRing(ShapeRows& shape, Vec2 centre, float radius, float wid
       shape.alphas.push_back(static_cast<std::uint8_t>(AlphaAt(colour, coverage)));
     };
     const int resume = std::max(skipped.end, columns.begin);
-    shape.rows.push_back({y, columns.begin, skipped.begin, resume, columns.end,
-                          static_cast<std::uint32_t>(shape.alphas.size())});
+    shape.rows.push_back(
+        {y, columns.begin, skipped.begin, resume, columns.end, static_cast<std::uint32_t>(shape.alphas.size())});
     for (int x = columns.begin; x < skipped.begin; ++x) band(x);
     for (int x = resume; x < columns.end; ++x) band(x);
   }
@@ -656,7 +663,7 @@ SoftCanvas::Span SoftCanvas::PolygonRowWithin(float py, float bound) const {
 }
 
 ShapeKey SoftCanvas::PolylineKey(const std::vector<Vec2>& points, float width, PixelColour colour) {
-  ShapeKey key{ShapeKey::Kind::Polyline, colour.a, points[0].x, points[0].y, width,
+  ShapeKey key{ShapeKey::Kind::Polyline,          colour.a, points[0].x, points[0].y, width,
                static_cast<float>(points.size()), 0};
   key.pointsHash = ShapeKeyHash::Of(points);
   return key;
@@ -726,7 +733,8 @@ void SoftCanvas::EmitLineRows(ShapeRows& shape, const std::vector<LayerRun>& run
       run.end = std::max(run.end, sorted[k].columns.end);
     const std::size_t row = static_cast<std::size_t>(y - rows.begin) * stride;
     const int end = columns.begin + run.end;
-    shape.rows.push_back({y, columns.begin + run.begin, end, end, end, static_cast<std::uint32_t>(shape.alphas.size())});
+    shape.rows.push_back(
+        {y, columns.begin + run.begin, end, end, end, static_cast<std::uint32_t>(shape.alphas.size())});
     for (int i = run.begin; i < run.end; ++i) shape.alphas.push_back(takeAlpha(row + static_cast<std::size_t>(i)));
   }
 }
@@ -755,8 +763,8 @@ void SoftCanvas::PlanPolyline(ShapeRows& shape, const std::vector<Vec2>& points,
       const Span segColumns = ClipColumns(reached.low, reached.high);
       if (segColumns.begin >= segColumns.end) continue;
       layerRuns_.push_back({y, {segColumns.begin - columns.begin, segColumns.end - columns.begin}});
-      float* row = layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) -
-                   columns.begin;
+      float* row =
+          layer_.data() + static_cast<std::size_t>(y - rows.begin) * static_cast<std::size_t>(stride) - columns.begin;
       NearerSquaredDistances(row, segColumns, py - a.y, a, ab, inverse);
     }
   }
@@ -779,8 +787,9 @@ void SoftCanvas::PlanPolylineFromPieces(ShapeRows& shape, const std::vector<Vec2
   // the pieces' alphas is the one the nearest segment of the whole line gives.
   constexpr std::size_t kSegments = SoftCanvasConst::kLinePieceSegments;
   for (std::size_t first = 0; first + 1 < points.size(); first += kSegments) {
-    piecePoints_.assign(points.begin() + static_cast<std::ptrdiff_t>(first),
-                        points.begin() + static_cast<std::ptrdiff_t>(std::min(first + kSegments, points.size() - 1) + 1));
+    piecePoints_.assign(
+        points.begin() + static_cast<std::ptrdiff_t>(first),
+        points.begin() + static_cast<std::ptrdiff_t>(std::min(first + kSegments, points.size() - 1) + 1));
     const auto [piece, known] = shapes_.Find(PolylineKey(piecePoints_, width, colour));
     if (!known || piece->points != piecePoints_) PlanPolyline(*piece, piecePoints_, width, colour);
     for (const ShapeRows::Row& row : piece->rows) {

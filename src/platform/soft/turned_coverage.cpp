@@ -34,7 +34,8 @@ float Sample(const CoverageImage& image, float u, float v) {
   } else {
     const auto at = [&](int x, int y) -> float {
       if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0.f;
-      return image.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
+      return image
+          .coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
     };
     a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
   }
@@ -53,8 +54,8 @@ std::uint8_t RoundToByte(float v) {
 }
 }  // namespace
 
-TurnedCoverage TurnCoverage(const CoverageImage& source, float fractionX, float fractionY, float w, float h,
-                            Vec2 pivot, float rotationDeg) {
+TurnedCoverage TurnCoverage(const CoverageImage& source, float fractionX, float fractionY, float w, float h, Vec2 pivot,
+                            float rotationDeg) {
   TurnedCoverage out;
   if (!source.coverage || source.width <= 0 || source.height <= 0 || !(w > 0) || !(h > 0)) return out;
   const float turn = rotationDeg * kDegToRad, cs = std::cos(turn), sn = std::sin(turn);

@@ -41,7 +41,7 @@ class TurnedCoverageCache {
 };
 
 // The resampling itself, without keeping anything.
-TurnedCoverage TurnCoverage(const CoverageImage& source, float fractionX, float fractionY, float w, float h,
-                            Vec2 pivot, float rotationDeg);
+TurnedCoverage TurnCoverage(const CoverageImage& source, float fractionX, float fractionY, float w, float h, Vec2 pivot,
+                            float rotationDeg);
 
 }  // namespace Lumora

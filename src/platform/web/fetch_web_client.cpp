@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/main_thread_queue.h"
 #include "config/service_settings.h"
+#include "engine/main_thread_queue.h"
 
 namespace Lumora {
 namespace {

@@ -24,7 +24,8 @@ struct HmacContext {
 
 std::array<std::uint8_t, kMd5Size> Md5(std::string_view data) {
   std::array<std::uint8_t, kMd5Size> digest{};
-  if (mbedtls_md5_ret(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest.data()) != 0) Fail("MD5");
+  if (mbedtls_md5_ret(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest.data()) != 0)
+    Fail("MD5");
   return digest;
 }
 
@@ -57,7 +58,8 @@ struct AesCbcCipher::Contexts {
 
 AesCbcCipher::AesCbcCipher(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv)
     : contexts_(std::make_unique<Contexts>()) {
-  if (key.size() != kAes256KeySize || iv.size() != kAesBlockSize) throw std::invalid_argument("AES-256-CBC key or IV size");
+  if (key.size() != kAes256KeySize || iv.size() != kAesBlockSize)
+    throw std::invalid_argument("AES-256-CBC key or IV size");
   constexpr unsigned kKeyBits = kAes256KeySize * 8;
   if (mbedtls_aes_setkey_enc(&contexts_->encrypt, key.data(), kKeyBits) != 0 ||
       mbedtls_aes_setkey_dec(&contexts_->decrypt, key.data(), kKeyBits) != 0) {

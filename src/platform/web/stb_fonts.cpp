@@ -83,11 +83,12 @@ Vec2 StbFonts::Measure(std::string_view utf8, float pixelSize, bool bold) {
     advance += static_cast<float>(step) * scale;
     if (i + 1 < codes.size()) {
       advance += static_cast<float>(stbtt_GetCodepointKernAdvance(&face->info, static_cast<int>(codes[i]),
-                                                                  static_cast<int>(codes[i + 1]))) * scale;
+                                                                  static_cast<int>(codes[i + 1]))) *
+                 scale;
     }
   }
-  const float height = std::ceil(static_cast<float>(face->ascent) * scale) -
-                       std::floor(static_cast<float>(face->descent) * scale);
+  const float height =
+      std::ceil(static_cast<float>(face->ascent) * scale) - std::floor(static_cast<float>(face->descent) * scale);
   return {std::ceil(advance), height};
 }
 
@@ -123,13 +124,15 @@ StbText StbFonts::Rasterise(Face& face, std::string_view utf8, float pixelSize) 
           std::uint8_t& dst = text.coverage[static_cast<std::size_t>(ty) * static_cast<std::size_t>(text.width) +
                                             static_cast<std::size_t>(tx)];
           // Neighbouring glyphs may overlap by a pixel: keep the stronger coverage.
-          dst = std::max(dst, glyph[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]);
+          dst = std::max(
+              dst, glyph[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]);
         }
       }
     }
     pen += static_cast<float>(step) * scale;
     if (i + 1 < codes.size()) {
-      pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&face.info, code, static_cast<int>(codes[i + 1]))) * scale;
+      pen +=
+          static_cast<float>(stbtt_GetCodepointKernAdvance(&face.info, code, static_cast<int>(codes[i + 1]))) * scale;
     }
   }
   text.id = ++rasterised_;

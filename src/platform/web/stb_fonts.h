@@ -44,7 +44,7 @@ class StbFonts {
   const StbText* Text(std::string_view utf8, float pixelSize, bool bold);
   std::size_t RasterisedCount() const { return rasterised_; }
 
- // The loaded font file and its metrics (defined where stb_truetype is included).
+  // The loaded font file and its metrics (defined where stb_truetype is included).
   struct Face;
 
  private:

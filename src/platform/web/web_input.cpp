@@ -66,9 +66,7 @@ WebInput::WebInput(std::string canvasSelector, int logicalWidth, int logicalHeig
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
 }
 
-WebInput::~WebInput() {
-  emscripten_html5_remove_all_event_listeners();
-}
+WebInput::~WebInput() { emscripten_html5_remove_all_event_listeners(); }
 
 Vec2 WebInput::CssSize() const {
   double w = 0, h = 0;
@@ -102,9 +100,9 @@ std::optional<KeyDown> WebInput::KeyFromDom(const std::string& key) {
     return KeyDown{Key::Other, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])))};
   }
   static const std::pair<const char*, Key> kNamed[] = {
-      {"Escape", Key::Escape},   {"GoBack", Key::Escape},     {"Backspace", Key::Backspace}, {"Enter", Key::Enter},
-      {" ", Key::Space},         {"ArrowLeft", Key::Left},    {"ArrowRight", Key::Right},    {"ArrowUp", Key::Up},
-      {"ArrowDown", Key::Down},  {"Tab", Key::Tab}};
+      {"Escape", Key::Escape},  {"GoBack", Key::Escape},  {"Backspace", Key::Backspace}, {"Enter", Key::Enter},
+      {" ", Key::Space},        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},    {"ArrowUp", Key::Up},
+      {"ArrowDown", Key::Down}, {"Tab", Key::Tab}};
   for (const auto& [name, value] : kNamed) {
     if (key == name) return KeyDown{value, 0};
   }

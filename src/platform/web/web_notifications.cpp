@@ -37,8 +37,8 @@ bool WebNotifications::Store(const std::vector<ScheduledNotification>& entries) 
 }
 
 void WebNotifications::WakeAtNext(const std::vector<ScheduledNotification>& entries) {
-  const auto next = std::min_element(entries.begin(), entries.end(),
-                                     [](const auto& a, const auto& b) { return a.due < b.due; });
+  const auto next =
+      std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.due < b.due; });
   page_.WakeAt(next == entries.end() ? std::nullopt : std::optional<double>(next->due));
 }
 
@@ -48,8 +48,8 @@ void WebNotifications::Send(const LocalNotification& notification, double delayS
   char id[40];
   std::snprintf(id, sizeof id, "%llx-%x", static_cast<unsigned long long>(Now() * 1000), ++sent_);
   std::vector<ScheduledNotification> entries = List();
-  entries.push_back({.id = id, .title = notification.title, .text = notification.text,
-                     .due = Now() + delaySeconds, .unit = {}});
+  entries.push_back(
+      {.id = id, .title = notification.title, .text = notification.text, .due = Now() + delaySeconds, .unit = {}});
   const bool kept = Store(entries);
   if (!kept) Debugger::Log("Notifications: \"" + notification.title + "\" was not kept");
   page_.Wanted();

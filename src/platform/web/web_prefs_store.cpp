@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace Lumora {
 namespace {
 
@@ -63,8 +62,10 @@ std::optional<PrefsValue> WebPrefsStore::Decode(const std::string& text) {
     case kFloatTag:
       if (const auto bits = WholeNumber<std::uint32_t>(body, 16)) return PrefsValue(std::bit_cast<float>(*bits));
       return std::nullopt;
-    case kStringTag: return PrefsValue(std::string(body));
-    default: return std::nullopt;
+    case kStringTag:
+      return PrefsValue(std::string(body));
+    default:
+      return std::nullopt;
   }
 }
 
@@ -117,7 +118,9 @@ std::string WebPrefsStore::GetString(std::string_view key, std::string_view defa
 
 void WebPrefsStore::SetInt(std::string_view key, int value) { Put(key, PrefsValue(value)); }
 void WebPrefsStore::SetFloat(std::string_view key, float value) { Put(key, PrefsValue(value)); }
-void WebPrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, PrefsValue(std::string(value))); }
+void WebPrefsStore::SetString(std::string_view key, std::string_view value) {
+  Put(key, PrefsValue(std::string(value)));
+}
 bool WebPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 void WebPrefsStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
 

@@ -6,8 +6,8 @@
 #include "engine/sound.h"
 #include "rewards/currency/currency_controller.h"
 #include "rewards/currency/flying_ruby_drevak.h"
-#include "rewards/currency/promised_ruby.h"
 #include "rewards/currency/promised_rubies.h"
+#include "rewards/currency/promised_ruby.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {

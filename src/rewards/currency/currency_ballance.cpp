@@ -14,7 +14,8 @@ void CurrencyBallance::Start() {
 }
 
 void CurrencyBallance::UpdateBalance() {
-  if (auto* label = gameObject().GetComponent<TextLabel>()) label->text = std::to_string(CurrencyController::GetBalance());
+  if (auto* label = gameObject().GetComponent<TextLabel>())
+    label->text = std::to_string(CurrencyController::GetBalance());
 }
 
 void CurrencyBallance::OnDestroy() {

@@ -57,8 +57,9 @@ GameObject* MakeRubyBalance(GameObject* parent, Vec2 centre) {
   UiBuilder::MakePanel(root, "BalanceShadow", {pillCentre.x, -3}, kBalanceSize, Palette::kShadow, kBalanceSize.y / 2);
   UiBuilder::MakePanel(root, "BalancePill", pillCentre, kBalanceSize, Palette::kInkVeil, kBalanceSize.y / 2);
   MakeRuby(root, kBalanceGem);
-  TextLabel* label = UiBuilder::MakeLabel(root, "BalanceText", "", {pillCentre.x + kBalanceGem / 2, 0},
-                                          {kBalanceSize.x - kBalanceGem, kBalanceSize.y}, kBalanceFont, Palette::kCream);
+  TextLabel* label =
+      UiBuilder::MakeLabel(root, "BalanceText", "", {pillCentre.x + kBalanceGem / 2, 0},
+                           {kBalanceSize.x - kBalanceGem, kBalanceSize.y}, kBalanceFont, Palette::kCream);
   label->gameObject().AddComponent<CurrencyBallance>();
   return root;
 }

@@ -4,10 +4,10 @@
 #include "engine/game_object.h"
 #include "engine/sorting_layer.h"
 #include "engine/widgets.h"
-#include "rewards/daily/daily_rewards_manager.h"
-#include "rewards/daily/reward_components.h"
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/currency/win_animation_controller.h"
+#include "rewards/daily/daily_rewards_manager.h"
+#include "rewards/daily/reward_components.h"
 #include "ui/dialog.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -60,8 +60,8 @@ RewardComponents* MakeCell(GameObject* row, int& made) {
   parts->RewardImage = MakeRewardImage(cell, {0, 6}, 34);
   GameObject* strip = UiBuilder::MakePanel(cell, "ButtomBG", {0, -58}, {kCellSize.x - 16, 36}, kStrip, 14);
   parts->ButtomBG = strip->GetComponent<Image>();
-  parts->RewardText = UiBuilder::MakeLabel(strip, "RewardText", "", {0, 0}, {kCellSize.x - 16, 36}, 22,
-                                           Palette::kRubyDeep);
+  parts->RewardText =
+      UiBuilder::MakeLabel(strip, "RewardText", "", {0, 0}, {kCellSize.x - 16, 36}, 22, Palette::kRubyDeep);
   parts->ShakeAnimator = cell->AddComponent<CellShaker>();
   return parts;
 }
@@ -96,8 +96,8 @@ void Build(GameObject* canvas, DailyRewardsManager& manager) {
                                          [&manager] { manager.ClaimX2Pressed(); });
   UiBuilder::MakeButton(card, "CloseButton", "Close", {82, -108}, {150, 56}, Palette::kOrange,
                         [&manager] { manager.CloseRewards(); });
-  TextLabel* notAvailable = UiBuilder::MakeLabel(card, "AdNotAvailableText", "No video available right now",
-                                                 {0, -66}, {kPanelSize.x, 24}, 17, Palette::kInkVeil, false);
+  TextLabel* notAvailable = UiBuilder::MakeLabel(card, "AdNotAvailableText", "No video available right now", {0, -66},
+                                                 {kPanelSize.x, 24}, 17, Palette::kInkVeil, false);
   notAvailable->gameObject().SetActive(false);
   panelRoot->SetActive(false);
 

@@ -44,10 +44,10 @@ class DailyRewardsManager : public Component {
   std::function<RewardComponents*(GameObject* parent)> RewardObject;
   GameObject* RewardParent = nullptr;
   std::vector<GameObject*> AllRewards;
-  std::vector<Color> DailyImages;      // the reward picture's colour, per day
+  std::vector<Color> DailyImages;  // the reward picture's colour, per day
   std::vector<std::string> RewardValues;
   GameObject* AdNotAvailableText = nullptr;
-  GameObject* WinObject = nullptr;     // the reward panel, with a WinAnimationController
+  GameObject* WinObject = nullptr;  // the reward panel, with a WinAnimationController
   Button* Claimx2Button = nullptr;
   Button* PlayButton = nullptr;
   TextLabel* PlayText = nullptr;

@@ -83,8 +83,6 @@ std::optional<double> Read(std::string_view text) {
   return Read(*value);
 }
 
-std::int64_t CalendarDay(double localSeconds) {
-  return static_cast<std::int64_t>(std::floor(localSeconds / 86'400.0));
-}
+std::int64_t CalendarDay(double localSeconds) { return static_cast<std::int64_t>(std::floor(localSeconds / 86'400.0)); }
 
 }  // namespace Lumora::LocalDateForm

@@ -9,7 +9,8 @@
 namespace Lumora {
 
 void GlowSpinner::Update() {
-  gameObject().localRotation = std::fmod(gameObject().localRotation + DEGREES_PER_SECOND * engine().clock().deltaTime(), 360.f);
+  gameObject().localRotation =
+      std::fmod(gameObject().localRotation + DEGREES_PER_SECOND * engine().clock().deltaTime(), 360.f);
 }
 
 void CellShaker::Update() {

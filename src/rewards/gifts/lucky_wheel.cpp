@@ -14,8 +14,8 @@
 #include "engine/widgets.h"
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/currency_controller.h"
-#include "rewards/gifts/gift_config.h"
 #include "rewards/currency/ruby_templates.h"
+#include "rewards/gifts/gift_config.h"
 #include "services/analytics/analytics_events.h"
 #include "storage/cutils_prefs.h"
 #include "storage/pref_access.h"
@@ -31,7 +31,8 @@ namespace {
 constexpr Vec2 kCard{420, 620};
 constexpr Vec2 kDiscCentre{0, 50};
 constexpr float kRadius = 150;
-constexpr Color kSegmentColors[] = {Palette::kOrange, Palette::kPreviewDefault, Palette::kRuby, Palette::kPreviewAnswer};
+constexpr Color kSegmentColors[] = {Palette::kOrange, Palette::kPreviewDefault, Palette::kRuby,
+                                    Palette::kPreviewAnswer};
 
 const GiftConfig& Config() { return GiftConfig::Config; }
 
@@ -207,7 +208,8 @@ void LuckyWheel::Spin() {
   from_ = angle_;
   // Land inside the prize's segment, not always dead centre, after a few full turns.
   const float centre = (static_cast<float>(prize_) + 0.5f) * SegmentDegrees();
-  const float jitter = (static_cast<float>(SeededRandom::Shared().Below(1001)) / 1000.f - 0.5f) * SegmentDegrees() * 0.6f;
+  const float jitter =
+      (static_cast<float>(SeededRandom::Shared().Below(1001)) / 1000.f - 0.5f) * SegmentDegrees() * 0.6f;
   const float target = Wrap360(-centre + jitter);
   to_ = from_ + 360.f * static_cast<float>(Config().wheelFullTurns) + Wrap360(target - Wrap360(from_));
   if (result) result->text = "Good luck!";

@@ -20,7 +20,7 @@ class RewardedButton : public Component {
   static constexpr const char* kUnavailableText = "Ad is not available now, please wait..";
   static constexpr float kUnavailableSeconds = 2.35f;
 
-  GameObject* AdButton = nullptr;          // shown while the offer is available
+  GameObject* AdButton = nullptr;           // shown while the offer is available
   GameObject* AdAvailableInText = nullptr;  // shown during the cooldown
   TextLabel* TimerText = nullptr;
   Button* button = nullptr;

@@ -27,8 +27,8 @@ Dialog* RewardedVideoDialog::Make(GameObject* parent) {
   GameObject* card = DialogLook::MakeWindow(root, *dialog, kCard, "Free rubies!");
   RubyTemplates::MakeRuby(card, 64)->localPosition = {-52, 44, 0};
   dialog->amountText = UiBuilder::MakeLabel(card, "Amount", "0", {26, 44}, {120, 64}, 52, Palette::kRubyDeep);
-  dialog->messageText = DialogLook::MakeMessage(card, "Message", "Thanks for watching: {0} rubies are yours.",
-                                                {0, -22}, 19);
+  dialog->messageText =
+      DialogLook::MakeMessage(card, "Message", "Thanks for watching: {0} rubies are yours.", {0, -22}, 19);
   DialogLook::MakeButton(card, kClaimButton, "CLAIM", {0, -110}, Palette::kOrange, [dialog] { dialog->Claim(); });
   DialogLook::MakeCloseButton(card, *dialog, kCard);
   return dialog;
@@ -39,7 +39,8 @@ void RewardedVideoDialog::SetAmount(int amount) {
   if (amountText) amountText->text = number;
   if (!messageText) return;
   std::string& text = messageText->text;
-  for (std::size_t at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + number.size()))
+  for (std::size_t at = text.find(kPlaceholder); at != std::string::npos;
+       at = text.find(kPlaceholder, at + number.size()))
     text.replace(at, std::char_traits<char>::length(kPlaceholder), number);
 }
 

@@ -50,8 +50,8 @@ Dialog* RiddleQuiz::Make(GameObject* parent) {
   const int rubies = GiftConfig::Config.riddleRubies;
   DialogLook::MakeMessage(card, "Question", "Which word means...", {0, 150}, 20);
   DialogLook::MakeParagraph(card, "Clue", self->riddle ? self->riddle->clue : "", {0, 92}, 20);
-  self->verdict = DialogLook::MakeMessage(card, "Verdict", "Right answer: " + std::to_string(rubies) + " rubies",
-                                          {0, -200}, 19);
+  self->verdict =
+      DialogLook::MakeMessage(card, "Verdict", "Right answer: " + std::to_string(rubies) + " rubies", {0, -200}, 19);
   if (!self->riddle) {
     self->verdict->text = "No riddle today. Come back later!";
     return self;
@@ -60,9 +60,9 @@ Dialog* RiddleQuiz::Make(GameObject* parent) {
     const float x = (i % 2 == 0) ? -95.f : 95.f;
     const float y = (i < 2) ? -30.f : -110.f;
     const int index = static_cast<int>(i);
-    self->choiceButtons.push_back(DialogLook::MakeButton(card, kChoicePrefix + std::to_string(i), self->riddle->choices[i],
-                                                         {x, y}, Palette::kPreviewDefault,
-                                                         [self, index] { self->Choose(index); }, kChoiceSize));
+    self->choiceButtons.push_back(DialogLook::MakeButton(
+        card, kChoicePrefix + std::to_string(i), self->riddle->choices[i], {x, y}, Palette::kPreviewDefault,
+        [self, index] { self->Choose(index); }, kChoiceSize));
   }
   return self;
 }

@@ -31,10 +31,11 @@ TimedGift* TimedGift::Create(GameObject* parent, Vec2 centre) {
   Engine& engine = parent->engine();
   GameObject* root = engine.CreateObject("TimedGift", parent);
   auto* self = root->AddComponent<TimedGift>();
-  self->button = UiBuilder::MakeIconButton(root, kButtonName, centre, UiBuilder::kRoundButtonSize, GiftIcon,
-                                           [self] { self->Claim(); }, UiBuilder::ClickSound::LeftToAction);
-  self->label = UiBuilder::MakeLabel(root, "TimedGiftClock", "", {centre.x, centre.y - 42}, {110, 22}, 16,
-                                     Palette::kCream);
+  self->button = UiBuilder::MakeIconButton(
+      root, kButtonName, centre, UiBuilder::kRoundButtonSize, GiftIcon, [self] { self->Claim(); },
+      UiBuilder::ClickSound::LeftToAction);
+  self->label =
+      UiBuilder::MakeLabel(root, "TimedGiftClock", "", {centre.x, centre.y - 42}, {110, 22}, 16, Palette::kCream);
   self->clock = self->label->gameObject().AddComponent<ClockText>();
   self->clock->action = kAction;
   self->clock->duration = GiftConfig::Config.giftPeriodSeconds;

@@ -49,8 +49,7 @@ class NotificationController : public Component {
   // The cell of the (numPass+1)-th hidden cell ('0'), scanning rows then columns, when at
   // least two hidden cells remain besides it and the ones before it: the last hidden letter
   // is never given away, nor the last two.
-  static std::optional<std::pair<int, int>> GetUnlockLetterIndex(const std::vector<std::string>& progress,
-                                                                 int numPass);
+  static std::optional<std::pair<int, int>> GetUnlockLetterIndex(const std::vector<std::string>& progress, int numPass);
   std::optional<char> GetUnlockLetter(int numPass) const;
   void UnlockLetter();
 

@@ -35,9 +35,15 @@ void PushNotificationDrevak::Leaving() {
   NotificationController* noti = NotiController ? NotiController : NotificationController::instance;
   if (!noti) return;
   switch (CurrentReward) {
-    case RewardType::Spinner: noti->PushSpinnerUnlocked(delay); break;
-    case RewardType::Quiz: noti->PushQuizUnlocked(delay); break;
-    case RewardType::Baloon: noti->PushBaloonUnlocked(delay); break;
+    case RewardType::Spinner:
+      noti->PushSpinnerUnlocked(delay);
+      break;
+    case RewardType::Quiz:
+      noti->PushQuizUnlocked(delay);
+      break;
+    case RewardType::Baloon:
+      noti->PushBaloonUnlocked(delay);
+      break;
   }
 }
 

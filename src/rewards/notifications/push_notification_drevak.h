@@ -16,9 +16,9 @@ class PushNotificationDrevak : public Component {
   enum class RewardType { Spinner = 0, Quiz = 1, Baloon = 2 };
   static constexpr char _rewardPrefs[] = "currentrewardprefs";
   static constexpr char _waitTime[] = "waittimefromlastopen";
-  static constexpr float NOT_SET = 500.f;     // the stored wait when none was set
-  static constexpr int EVENING_HOUR = 19;     // from here the notice waits a whole day
-  static constexpr int MORNING_TARGET = 21;   // before it, the notice comes at this hour
+  static constexpr float NOT_SET = 500.f;    // the stored wait when none was set
+  static constexpr int EVENING_HOUR = 19;    // from here the notice waits a whole day
+  static constexpr int MORNING_TARGET = 21;  // before it, the notice comes at this hour
 
   // A balloon earned by the absence, for the board's hint balloon to take.
   static inline bool ShowBaloon = false;

@@ -7,8 +7,8 @@
 #include "engine/widgets.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
-#include "ui/text_block.h"
 #include "ui/palette.h"
+#include "ui/text_block.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -20,8 +20,8 @@ constexpr Vec2 kPanelSize{400, 220};
 // Until the lucky wheel and the riddle quiz are in the game, the offer says so plainly.
 void ShowComingSoon(const std::string& what) {
   if (DialogController* dialogs = DialogController::instance)
-    dialogs->ShowOkDialog(what, "The " + what + " is coming to the game soon. Your reward will wait for it.",
-                          nullptr, DialogShow::STACK);
+    dialogs->ShowOkDialog(what, "The " + what + " is coming to the game soon. Your reward will wait for it.", nullptr,
+                          DialogShow::STACK);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/service_context.h"
 #include "services/ads/ad_mediation_sdk.h"
-#include "services/analytics/analytics_events.h"
 #include "services/ads/video_ads_manager.h"
+#include "services/analytics/analytics_events.h"
 #include "storage/pref_access.h"
 
 namespace Lumora {
@@ -68,7 +68,8 @@ void AdController::InitializeMediation() {
   AdMediationSdk* mediation = ServiceContext::Current().adMediation;
   if (!mediation) return;
   if (!Is13belowUser)
-    Guarded("starting the mediation service", [&] { mediation->Init(_mediationAppKey, {AdMediationSdk::kRewardedVideoUnit}); });
+    Guarded("starting the mediation service",
+            [&] { mediation->Init(_mediationAppKey, {AdMediationSdk::kRewardedVideoUnit}); });
   Guarded("subscribing to the mediation service", [&] {
     rewardedToken_ = mediation->onRewardedVideoAdRewarded.Subscribe([this] { earned = true; });
     closedToken_ = mediation->onRewardedVideoAdClosed.Subscribe([this] { MarkClosed(); });
@@ -104,7 +105,8 @@ void AdController::PlayRewardAd(RewardCallback callback) {
   }
   AdMediationSdk* mediation = mediationStarted_ ? ServiceContext::Current().adMediation : nullptr;
   bool mediationHasOne = false;
-  Guarded("asking the mediation service", [&] { mediationHasOne = mediation && mediation->IsRewardedVideoAvailable(); });
+  Guarded("asking the mediation service",
+          [&] { mediationHasOne = mediation && mediation->IsRewardedVideoAvailable(); });
   if (mediationHasOne) {
     showingFor_ = request_;
     Guarded("showing a mediation video", [&] {
@@ -168,7 +170,8 @@ void AdController::SaveCounters() {
 }
 
 void AdController::OnApplicationPause(bool paused) {
-  if (mediation_ && ServiceContext::Current().adMediation == mediation_) Guarded("pausing the mediation service", [&] { mediation_->OnApplicationPause(paused); });
+  if (mediation_ && ServiceContext::Current().adMediation == mediation_)
+    Guarded("pausing the mediation service", [&] { mediation_->OnApplicationPause(paused); });
   if (paused) SaveCounters();
 }
 

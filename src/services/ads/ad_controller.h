@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "config/ad_settings.h"
 #include "engine/action.h"
 #include "engine/component.h"
 #include "engine/rewarded_ads.h"
-#include "config/ad_settings.h"
 
 namespace Lumora {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "config/ad_settings.h"
 #include "engine/debugger.h"
 #include "engine/timer.h"
-#include "config/ad_settings.h"
 #include "services/ads/house_ad_inventory.h"
 #include "services/ads/house_ad_player.h"
 

@@ -1,7 +1,7 @@
 #include "services/ads/house_ad_network.h"
 
-#include "engine/timer.h"
 #include "config/ad_settings.h"
+#include "engine/timer.h"
 #include "services/ads/house_ad_inventory.h"
 #include "services/ads/house_ad_player.h"
 
@@ -31,9 +31,10 @@ void HouseAdNetwork::Initialize(const std::string& gameId, bool testMode, VideoA
 void HouseAdNetwork::Load(const std::string& placementId, VideoAdLoadListener* listener) {
   ++loadRequests_;
   if (!initialised_) {
-    if (listener) Later(listener, 0, [listener, placementId] {
-      listener->OnAdFailedToLoad(placementId, "NOT_INITIALIZED", "the network is not initialised");
-    });
+    if (listener)
+      Later(listener, 0, [listener, placementId] {
+        listener->OnAdFailedToLoad(placementId, "NOT_INITIALIZED", "the network is not initialised");
+      });
     return;
   }
   Later(listener, inventory_.LoadSeconds(), [this, listener, placementId] {
@@ -56,9 +57,10 @@ void HouseAdNetwork::Load(const std::string& placementId, VideoAdLoadListener* l
 
 void HouseAdNetwork::Show(const std::string& placementId, VideoAdShowListener* listener) {
   if (!loaded_.count(placementId) || player_.IsShowing()) {
-    if (listener) Later(listener, 0, [listener, placementId] {
-      listener->OnShowFailure(placementId, "NOT_READY", "the placement holds no video");
-    });
+    if (listener)
+      Later(listener, 0, [listener, placementId] {
+        listener->OnShowFailure(placementId, "NOT_READY", "the placement holds no video");
+      });
     return;
   }
   loaded_.erase(placementId);  // the video is used up; the next show needs a new load

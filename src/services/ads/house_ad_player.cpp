@@ -44,7 +44,8 @@ HouseAdPlayer* HouseAdPlayer::Create(Engine& engine) {
   auto* picture = spot->AddComponent<Image>();
   picture->color = Palette::kInk;
   picture->paint = [player](ShapePainter& painter) {
-    HouseAdArt::Paint(painter, {kScreenWidth, kScreenHeight}, player->elapsed_, HouseAdArt::SkylineSeed(player->spot_.city));
+    HouseAdArt::Paint(painter, {kScreenWidth, kScreenHeight}, player->elapsed_,
+                      HouseAdArt::SkylineSeed(player->spot_.city));
   };
   player->spotRoot = spot;
   // The spot's words and buttons are placed in screen pixels, from its lower-left corner.
@@ -56,11 +57,10 @@ HouseAdPlayer* HouseAdPlayer::Create(Engine& engine) {
   // Texts over the picture, from the top: what the spot is, the city, the invitation.
   MakePanel(ui, "AdTag", {kScreenWidth / 2, 766}, {58, 30}, Palette::kInkVeil, 15);
   MakeLabel(ui, "AdTagText", "AD", {kScreenWidth / 2, 767}, {58, 30}, 15, Palette::kCream);
-  MakeLabel(ui, "Kicker", "NEXT ON YOUR JOURNEY", {kScreenWidth / 2, 640}, {440, 30}, 20,
-            Palette::kStar);
+  MakeLabel(ui, "Kicker", "NEXT ON YOUR JOURNEY", {kScreenWidth / 2, 640}, {440, 30}, 20, Palette::kStar);
   player->cityText = MakeLabel(ui, "City", "", {kScreenWidth / 2, 590}, {440, 70}, 54, Palette::kWhite);
-  MakeLabel(ui, "Invitation", "New words are waiting there.", {kScreenWidth / 2, 540}, {440, 30}, 20,
-            Palette::kCream, false);
+  MakeLabel(ui, "Invitation", "New words are waiting there.", {kScreenWidth / 2, 540}, {440, 30}, 20, Palette::kCream,
+            false);
   // Left of the sun's glitter on the water, which it would otherwise sit in.
   MakeLabel(ui, "Brand", "LUMORA", {120, 168}, {200, 30}, 18, Palette::kSoftWhite);
   player->testBadge = MakePanel(ui, "TestBadge", {kScreenWidth / 2, 720}, {150, 28}, Palette::kRibbon, 14);
@@ -72,8 +72,10 @@ HouseAdPlayer* HouseAdPlayer::Create(Engine& engine) {
 
   MakePanel(ui, "CountdownPill", kCountdownCentre, {152, 40}, Palette::kInkVeil, 20);
   player->countdownText = MakeLabel(ui, "Countdown", "", kCountdownCentre, {152, 40}, 17, Palette::kCream);
-  player->skipButton = MakeButton(ui, "Skip", "Skip", kSkipCentre, {100, 40}, Palette::kInkVeil, [player] { player->Skip(); });
-  player->closeButton = MakeButton(ui, "Close", "Close", kCloseCentre, {220, 60}, Palette::kOrange, [player] { player->Close(); });
+  player->skipButton =
+      MakeButton(ui, "Skip", "Skip", kSkipCentre, {100, 40}, Palette::kInkVeil, [player] { player->Skip(); });
+  player->closeButton =
+      MakeButton(ui, "Close", "Close", kCloseCentre, {220, 60}, Palette::kOrange, [player] { player->Close(); });
   spot->SetActive(false);
   return player;
 }

@@ -1,7 +1,7 @@
 #include "services/ads/house_ads.h"
 
-#include "engine/service_context.h"
 #include "config/ad_settings.h"
+#include "engine/service_context.h"
 #include "services/ads/house_ad_inventory.h"
 #include "services/ads/house_ad_mediation.h"
 #include "services/ads/house_ad_network.h"

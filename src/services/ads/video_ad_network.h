@@ -19,7 +19,8 @@ class VideoAdLoadListener {
  public:
   virtual ~VideoAdLoadListener() = default;
   virtual void OnAdLoaded(const std::string& placementId) = 0;
-  virtual void OnAdFailedToLoad(const std::string& placementId, const std::string& error, const std::string& message) = 0;
+  virtual void OnAdFailedToLoad(const std::string& placementId, const std::string& error,
+                                const std::string& message) = 0;
 };
 
 class VideoAdShowListener {

@@ -101,7 +101,8 @@ void VideoAdsManager::OnShowFailure(const std::string& placementId, const std::s
 }
 
 void VideoAdsManager::OnShowComplete(const std::string& placementId, ShowCompletionState state) {
-  if (isRewardedAdId(placementId) && MainAdScript) MainAdScript->AdViewCompleted(state == ShowCompletionState::COMPLETED);
+  if (isRewardedAdId(placementId) && MainAdScript)
+    MainAdScript->AdViewCompleted(state == ShowCompletionState::COMPLETED);
   RequestLoad(placementId);
 }
 

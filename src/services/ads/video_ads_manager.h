@@ -5,8 +5,8 @@
 // screen's ad controller.
 #include <string>
 
-#include "engine/component.h"
 #include "config/ad_settings.h"
+#include "engine/component.h"
 #include "services/ads/video_ad_network.h"
 
 namespace Lumora {

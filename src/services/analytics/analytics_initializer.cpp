@@ -14,8 +14,7 @@ void AnalyticsInitializer::Start() {
       if (!available) Debugger::Log("analytics: dependencies not available; carrying on");
       try {
         Debugger::Log("analytics: started for " + analytics->DefaultApp());
-      } catch (...) {
-      }
+      } catch (...) {}
       IsInitialized = true;
     });
   } catch (...) {

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/service_settings.h"
 #include "engine/debugger.h"
 #include "engine/service_context.h"
 #include "engine/web_client.h"
-#include "config/service_settings.h"
 #include "storage/pref_access.h"
 
 namespace Lumora {

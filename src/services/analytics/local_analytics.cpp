@@ -56,7 +56,9 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(bool available)>
   std::error_code ec;
   std::filesystem::create_directories(options_.dataDir, ec);
   const bool available = std::filesystem::is_directory(options_.dataDir, ec);
-  mainThread_.Post([done = std::move(done), available] { if (done) done(available); });
+  mainThread_.Post([done = std::move(done), available] {
+    if (done) done(available);
+  });
 }
 
 std::string LocalAnalytics::Line(const std::string& version, std::int64_t timeMs, std::string_view name) {
@@ -166,8 +168,8 @@ void LocalAnalytics::OnBatchAnswered(bool delivered) {
   }
   // Wait twice as long after each failure in a row, up to the limit.
   ++failures_;
-  const double pause = std::min(options_.maxRetryPauseSeconds,
-                                options_.batchIntervalSeconds * std::pow(2.0, std::min(failures_, 20)));
+  const double pause =
+      std::min(options_.maxRetryPauseSeconds, options_.batchIntervalSeconds * std::pow(2.0, std::min(failures_, 20)));
   nextUploadAt_ = lastTick_ + pause;
 }
 

@@ -77,8 +77,8 @@ void BuildAge(GameObject* canvas, PrivacyPolicyManager* manager) {
   MakeLabel(panel, "Title", "How old are you?", {0, kTop - 56}, {kCardSize.x - 40, 44}, 30, Palette::kInk);
   MakeParagraph(panel, "Why", "Players 13 and under see no videos.", kTop - 104, 2);
   manager->AgeText = MakeLabel(panel, "AgeText", "", {0, 40}, {200, 80}, 64, Palette::kOrangeDeep);
-  manager->AgeCategorieType = MakeLabel(panel, "AgeCategory", "Move the slider", {0, -14}, {300, 28}, 20,
-                                        Palette::kInk.WithAlpha(0.7f), false);
+  manager->AgeCategorieType =
+      MakeLabel(panel, "AgeCategory", "Move the slider", {0, -14}, {300, 28}, 20, Palette::kInk.WithAlpha(0.7f), false);
 
   GameObject* sliderObject = panel->engine().CreateObject("AgeSlider", panel);
   sliderObject->localPosition = {0, -74, 0};

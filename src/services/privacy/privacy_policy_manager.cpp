@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "config/external_pages.h"
 #include "engine/game_object.h"
 #include "engine/widgets.h"
-#include "config/external_pages.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_events.h"
 #include "storage/const.h"
@@ -42,12 +42,14 @@ void PrivacyPolicyManager::AcceptPressed() {
 
 int PrivacyPolicyManager::SliderAge() const {
   if (!AgeSlider) return age_;  // no slider on screen: the age last set
-  return ageMin + static_cast<int>(std::lround(std::clamp(AgeSlider->value, 0.f, 1.f) * static_cast<float>(ageMax - ageMin)));
+  return ageMin +
+         static_cast<int>(std::lround(std::clamp(AgeSlider->value, 0.f, 1.f) * static_cast<float>(ageMax - ageMin)));
 }
 
 void PrivacyPolicyManager::SetSliderAge(int age) {
   age_ = std::clamp(age, ageMin, ageMax);
-  if (AgeSlider && ageMax > ageMin) AgeSlider->value = static_cast<float>(age_ - ageMin) / static_cast<float>(ageMax - ageMin);
+  if (AgeSlider && ageMax > ageMin)
+    AgeSlider->value = static_cast<float>(age_ - ageMin) / static_cast<float>(ageMax - ageMin);
 }
 
 const char* PrivacyPolicyManager::CategoryOf(int age) {

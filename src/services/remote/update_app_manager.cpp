@@ -1,8 +1,8 @@
 #include "services/remote/update_app_manager.h"
 
+#include "config/external_pages.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "config/external_pages.h"
 #include "storage/remote_config_values.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"

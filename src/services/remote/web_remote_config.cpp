@@ -62,7 +62,9 @@ WebRemoteConfig::~WebRemoteConfig() { *alive_ = false; }
 void WebRemoteConfig::Fetch() {
   std::weak_ptr<bool> alive = alive_;
   if (url_.empty() || !web_) {
-    mainThread_.Post([this, alive] { if (!alive.expired()) FetchCompleted.Raise(false); });
+    mainThread_.Post([this, alive] {
+      if (!alive.expired()) FetchCompleted.Raise(false);
+    });
     return;
   }
   web_->Get(url_, [this, alive](const WebResponse& response) {

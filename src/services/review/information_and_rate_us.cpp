@@ -1,8 +1,8 @@
 #include "services/review/information_and_rate_us.h"
 
+#include "config/external_pages.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
-#include "config/external_pages.h"
 #include "services/review/in_app_review_manager.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
@@ -28,13 +28,16 @@ InformationAndRateUs* InformationAndRateUs::Make(DialogController& controller) {
   // From the top of the card down: the version, then the buttons 70 apart.
   const float versionY = cardSize.y / 2 - 85;
   panel->VersionText = DialogLook::MakeMessage(card, "VersionText", "", {0, versionY}, 19);
-  DialogLook::MakeButton(card, kPrivacyButton, "PRIVACY POLICY", {0, versionY - 65}, Palette::kGlow,
-                         [panel] { panel->PrivacyPolicyPressed(); }, kWide);
+  DialogLook::MakeButton(
+      card, kPrivacyButton, "PRIVACY POLICY", {0, versionY - 65}, Palette::kGlow,
+      [panel] { panel->PrivacyPolicyPressed(); }, kWide);
   if (!rating) return panel;
-  DialogLook::MakeButton(card, kRateUsButton, "RATE US", {0, versionY - 135}, Palette::kOrange,
-                         [panel] { panel->RateUsPressed(); }, kWide);
-  DialogLook::MakeButton(card, kReviewButton, "TRY THE REVIEW", {0, versionY - 205}, Palette::kGlow,
-                         [panel] { panel->CallIARForTest(); }, kWide);
+  DialogLook::MakeButton(
+      card, kRateUsButton, "RATE US", {0, versionY - 135}, Palette::kOrange, [panel] { panel->RateUsPressed(); },
+      kWide);
+  DialogLook::MakeButton(
+      card, kReviewButton, "TRY THE REVIEW", {0, versionY - 205}, Palette::kGlow, [panel] { panel->CallIARForTest(); },
+      kWide);
   return panel;
 }
 

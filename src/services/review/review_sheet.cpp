@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "config/external_pages.h"
 #include "engine/engine.h"
 #include "engine/main_thread_queue.h"
 #include "engine/widgets.h"
-#include "config/external_pages.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
@@ -52,7 +52,9 @@ void ReviewSheet::WaitForScreen() {
   if (waiting_) return;
   waiting_ = true;
   std::weak_ptr<bool> alive = alive_;
-  mainThread_.Post([this, alive] { if (!alive.expired()) TryToShow(); });
+  mainThread_.Post([this, alive] {
+    if (!alive.expired()) TryToShow();
+  });
 }
 
 // Once a frame until a settled screen is there (work posted from the queue runs next frame).
@@ -71,7 +73,9 @@ void ReviewSheet::TryToShow() {
   }
   waiting_ = true;
   std::weak_ptr<bool> alive = alive_;
-  mainThread_.Post([this, alive] { if (!alive.expired()) TryToShow(); });
+  mainThread_.Post([this, alive] {
+    if (!alive.expired()) TryToShow();
+  });
 }
 
 void ReviewSheet::ShowOn(DialogController& controller) {
@@ -86,7 +90,9 @@ void ReviewSheet::ShowOn(DialogController& controller) {
       return;
     }
     // Heard inside the dialog's own close; the answer waits for the loop.
-    mainThread_.Post([done = std::exchange(pending_, nullptr)] { if (done) done(0); });
+    mainThread_.Post([done = std::exchange(pending_, nullptr)] {
+      if (done) done(0);
+    });
   };
   controller.ShowDialog(sheet, DialogShow::REPLACE_CURRENT);
 }
@@ -101,9 +107,9 @@ ReviewSheetDialog* ReviewSheetDialog::Make(DialogController& controller) {
   sheet->message = DialogLook::MakeParagraph(card, "Message", "Tap a star to rate the game.", {0, 52});
   for (int stars = 1; stars <= 5; ++stars) {
     const Vec2 centre{(stars - 3) * (kStarButton + 12), -10};
-    GameObject* button = UiBuilder::MakeButton(card, StarButtonName(stars), "", centre, {kStarButton, kStarButton},
-                                               Palette::kGlow, [sheet, stars] { sheet->StarPressed(stars); },
-                                               UiBuilder::ClickSound::LeftToAction);
+    GameObject* button = UiBuilder::MakeButton(
+        card, StarButtonName(stars), "", centre, {kStarButton, kStarButton}, Palette::kGlow,
+        [sheet, stars] { sheet->StarPressed(stars); }, UiBuilder::ClickSound::LeftToAction);
     UiBuilder::SetIcon(button, kStarButton, StarIcon);
   }
   DialogLook::MakeButton(card, kNotNowButton, "NOT NOW", {0, -100}, Palette::kOrange, [sheet] {

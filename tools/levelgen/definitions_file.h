@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/word_definitions.h"
+#include "content/word_definitions.h"
 #include "tools/levelgen/wordnet.h"
 
 namespace Lumora::LevelGen {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/word_definitions.h"
+#include "content/word_definitions.h"
 #include "tools/levelgen/blocklist.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_measures.h"

@@ -143,4 +143,10 @@ std::optional<GameLevel> Load(int world, int subWorld, int level) {
   return LoadLevelFile(LevelFilePath(LevelsDir(Settings::Current().contentDir), world, subWorld, level));
 }
 
+std::optional<std::vector<std::string>> BoardAnswers(int world, int subWorld, int level) {
+  const std::optional<GameLevel> record = Load(world, subWorld, level);
+  if (!record) return std::nullopt;
+  return BoardLayoutMath::ParseAnswers(record->answers);
+}
+
 }  // namespace Lumora::Utils

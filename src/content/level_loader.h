@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "content/game_level.h"
@@ -50,5 +51,7 @@ const std::string& LastLoadProblem();
 
 // The level of the running game's content folder.
 std::optional<GameLevel> Load(int world, int subWorld, int level);
+// Its answers in the order of the board's rows, which is the order of the level progress.
+std::optional<std::vector<std::string>> BoardAnswers(int world, int subWorld, int level);
 
 }  // namespace Lumora::Utils

@@ -40,7 +40,7 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   PromisedRubies::SettleFromLastRun();
   CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
   // A notice's Spin and Start open the lucky wheel and the riddle quiz.
-  RewardEntryPoints::Install(HomeGifts::OpenRiddleQuiz);
+  RewardEntryPoints::Install();
   NotificationRewards::Attach(engine);
   if (options.level) {
     std::string error;

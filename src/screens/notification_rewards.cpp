@@ -1,9 +1,5 @@
 #include "screens/notification_rewards.h"
 
-#include <string>
-
-#include "content/board_layout.h"
-#include "content/level_loader.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sorting_layer.h"
@@ -16,16 +12,6 @@
 
 namespace Lumora {
 namespace {
-
-// The answers in the order of the board's rows, which is the order of the level progress.
-std::optional<std::string> BoardAnswers(int world, int subWorld, int level) {
-  const std::optional<GameLevel> record = Utils::Load(world, subWorld, level);
-  if (!record) return std::nullopt;
-  std::string joined;
-  for (const std::string& answer : BoardLayoutMath::ParseAnswers(record->answers))
-    joined += (joined.empty() ? "" : "|") + answer;
-  return joined;
-}
 
 // Bits of colour strewn over the top of the screen while the return message shows.
 GameObject* MakeConfetti(GameObject* canvas) {
@@ -44,7 +30,6 @@ GameObject* MakeConfetti(GameObject* canvas) {
 }  // namespace
 
 void NotificationRewards::Attach(Engine& engine) {
-  NotificationController::levelAnswers = BoardAnswers;
   GameObject* canvas = UiBuilder::MakeCanvas(engine);
   canvas->name = "NotificationRewards";
   canvas->sortingLayer = SortingLayer::Toast;

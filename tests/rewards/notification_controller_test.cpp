@@ -127,13 +127,13 @@ TEST(NotificationLetters, TheLastHiddenLetterIsNeverGivenAway) {
 }
 
 TEST_F(NotificationControllerTest, LettersOfTheLevelInPlayAreSentAndUnlockedAfterTheirWait) {
-  NotificationController::levelAnswers = [](int, int, int) { return std::optional<std::string>("cat|act|tact"); };
+  UseFrontierLevel("tact", "cat|act|tact");  // on the board: ACT, CAT, TACT
   Prefs::SetLevelProgress({"111", "100", "0000"});
   StartRun();
   controller->OutGame();
   ASSERT_GE(notifier.sent.size(), 2u);
   EXPECT_EQ(notifier.sent[0].notification.title, "Unlock letter");
-  EXPECT_EQ(notifier.sent[0].notification.text, "We unlocked a letter C for you. Open the game and continue :)");
+  EXPECT_EQ(notifier.sent[0].notification.text, "We unlocked a letter A for you. Open the game and continue :)");
   EXPECT_EQ(notifier.sent[0].delaySeconds, 72 * kHour);
   EXPECT_EQ(notifier.sent[1].notification.text, "We unlocked a letter T for you. Open the game and continue :)");
   EXPECT_EQ(notifier.sent[1].delaySeconds, 48 * kHour);
@@ -148,7 +148,7 @@ TEST_F(NotificationControllerTest, LettersOfTheLevelInPlayAreSentAndUnlockedAfte
 }
 
 TEST_F(NotificationControllerTest, ALevelWithTwoHiddenCellsUnlocksNothing) {
-  NotificationController::levelAnswers = [](int, int, int) { return std::optional<std::string>("cat|act"); };
+  UseFrontierLevel("cat", "cat|act");
   Prefs::SetLevelProgress({"111", "100"});
   StartRun();
   controller->OutGame();

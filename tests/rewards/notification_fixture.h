@@ -1,6 +1,14 @@
 #pragma once
 // A screen with the notification rewards on it: the letters and ruby gifts, the ready reward
 // and its claim panel, a toast and confetti; a fake notifier and a wall clock set by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "config/settings.h"
+#include "content/level_loader.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "rewards/fake_notifications.h"
@@ -23,9 +31,24 @@ class NotificationFixture : public RewardsFixture {
     PushNotificationDrevak::ShowBaloon = false;
     PushNotificationRewardsClaimPanel::openLuckyWheel = nullptr;
     PushNotificationRewardsClaimPanel::openRiddleQuiz = nullptr;
-    NotificationController::levelAnswers = nullptr;
+    savedSettings = Settings::Current();
   }
-  ~NotificationFixture() override { NotificationController::levelAnswers = nullptr; }
+  ~NotificationFixture() override {
+    Settings::Current() = savedSettings;
+    if (!contentDir.empty()) std::filesystem::remove_all(contentDir);
+  }
+
+  // The frontier level (the first) as this test's own content folder holds it.
+  void UseFrontierLevel(const std::string& wheel, const std::string& answers) {
+    contentDir = std::filesystem::temp_directory_path() /
+                 ("lumora_notification_levels_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const auto file = Utils::LevelFilePath(Utils::LevelsDir(contentDir), 0, 0, 0);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << R"({"word": ")" << wheel << R"(", "answers": ")" << answers << R"(", "validWords": ""})";
+    Settings::Current().contentDir = contentDir;
+  }
 
   // A run of the game starting: its screen with the controllers, one frame stepped.
   void StartRun() {
@@ -48,6 +71,8 @@ class NotificationFixture : public RewardsFixture {
     engine.Step(FRAME);
   }
 
+  Settings savedSettings;
+  std::filesystem::path contentDir;
   ScopedTimeZone zone{"UTC"};
   FakeNotifications notifier;
   int nextGift = 0;

@@ -22,7 +22,7 @@ struct HomeGiftsTest : GameScreenFixture {
     GiftConfig::Config = GiftConfig{};
     clock.now = 1'700'000'000.0;
     context.clock = &clock;
-    RewardEntryPoints::Install(HomeGifts::OpenRiddleQuiz);  // as the game's start does
+    RewardEntryPoints::Install();  // as the game's start does
     OpenHome();
   }
   ~HomeGiftsTest() override {

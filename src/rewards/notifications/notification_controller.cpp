@@ -3,6 +3,7 @@
 #include <cctype>
 #include <random>
 
+#include "content/level_loader.h"
 #include "engine/debugger.h"
 #include "engine/game_object.h"
 #include "engine/local_notifications.h"
@@ -52,20 +53,14 @@ std::optional<std::pair<int, int>> NotificationController::GetUnlockLetterIndex(
 
 std::optional<char> NotificationController::GetUnlockLetter(int numPass) const {
   const auto cell = GetUnlockLetterIndex(Prefs::GetLevelProgress(), numPass);
-  if (!cell || !levelAnswers) return std::nullopt;
-  const std::optional<std::string> answers =
-      levelAnswers(Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel());
-  if (!answers) return std::nullopt;
-  std::size_t start = 0;
-  for (int row = 0; row < cell->first; ++row) {
-    start = answers->find('|', start);
-    if (start == std::string::npos) return std::nullopt;
-    ++start;
-  }
-  const std::size_t end = std::min(answers->find('|', start), answers->size());
-  const std::size_t at = start + static_cast<std::size_t>(cell->second);
-  if (at >= end) return std::nullopt;  // the progress does not fit this level
-  return static_cast<char>(std::toupper(static_cast<unsigned char>((*answers)[at])));
+  if (!cell) return std::nullopt;
+  const std::optional<std::vector<std::string>> answers =
+      Utils::BoardAnswers(Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel());
+  if (!answers || cell->first >= static_cast<int>(answers->size())) return std::nullopt;
+  const std::string& answer = (*answers)[static_cast<std::size_t>(cell->first)];
+  const auto at = static_cast<std::size_t>(cell->second);
+  if (at >= answer.size()) return std::nullopt;  // the progress does not fit this level
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(answer[at])));
 }
 
 void NotificationController::UnlockLetter() {

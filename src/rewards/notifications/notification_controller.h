@@ -32,8 +32,6 @@ class NotificationController : public Component {
 
   static inline NotificationController* instance = nullptr;
 
-  // The answers ("WORD|WORD|...") of a level; installed by the board, which reads levels.
-  static inline std::function<std::optional<std::string>(int world, int subWorld, int level)> levelAnswers;
   // Raised on every return after this controller's own payments, with the absence (none when
   // no leaving was recorded); the absence is settled right after. The ready reward listens.
   static inline Action<const std::optional<Absence>&> onReturned;

@@ -9,8 +9,13 @@ bool FrameGate::ShouldDraw(Engine& engine, Color background, bool inputArrived, 
     ++drawn_;
     return true;
   }
+  if (inputArrived || repaintAsked) {
+    shown_.reset();
+    ++drawn_;
+    return true;
+  }
   const std::uint64_t now = FrameFingerprint(engine, background);
-  if (shown_ == now && !inputArrived && !repaintAsked) {
+  if (shown_ == now) {
     ++skipped_;
     return false;
   }

@@ -1,6 +1,7 @@
 #include "app/game_loop.h"
 
 #include "app/desktop_notices.h"
+#include "app/display_frames.h"
 #include "app/frame_gate.h"
 #include "app/input_recording_file.h"
 #include "app/started_wall_clock.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -50,7 +52,6 @@ std::string WallClockStamp() {
 }
 
 constexpr float kFixedFrame = 1.f / 60.f;
-constexpr float kLongestFrame = 0.1f;  // a stall (window dragged, machine busy) is not a time jump
 constexpr int kDefaultHeadlessFrames = 60;
 constexpr uint64_t kRecordedPlaySeed = 20261230;
 
@@ -140,36 +141,20 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
   tape.Load(engine);
   GameStart start = StartGame(engine, {options.level, options.autoplay});
   if (!start.ok) return start.exitCode;
-  std::vector<InputEvent> events;
   bool screenshotFailed = false;
   FrameGate gate(settings.Get<bool>(FrameGateConst::kSetting, true));
-  auto last = std::chrono::steady_clock::now();
+  const std::optional<float> fixedStep =
+      options.record || options.replay ? std::optional<float>(kFixedFrame) : std::nullopt;
+  DisplayFrames frames(*window, engine, gate, window->RefreshRate(), DisplayClock::Steady(), fixedStep);
+  Debugger::Log("frames paced to " + std::to_string(std::lround(1 / frames.interval())) + " a second");
+  DisplayFrameHooks hooks{.afterStep = [&] { tape.Keep(engine, engine.input()); }, .beforeLastPresent = {}};
+  if (options.screenshot)
+    hooks.beforeLastPresent = [&](SdlRenderer& r) { screenshotFailed = !WriteScreenshot(&r, *options.screenshot); };
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    events.clear();
-    const bool open = window->PollEvents(events);
-    for (const InputEvent& e : events) engine.input().Push(e);
-    const auto now = std::chrono::steady_clock::now();
-    const float delta = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-    last = now;
-    engine.Step(options.record || options.replay ? kFixedFrame : delta);
-    tape.Keep(engine, engine.input());
-    const bool lastFrame = !open || engine.quitRequested() || (options.frames && frame + 1 == *options.frames);
-    const bool repaint = window->TakeRepaintRequest() || (lastFrame && options.screenshot);
-    if (gate.ShouldDraw(engine, Palette::kBackground, !events.empty(), repaint)) {
-      SceneDrawer::Draw(engine, window->Renderer(), Palette::kBackground);
-      if (lastFrame && options.screenshot)
-        screenshotFailed = !WriteScreenshot(&window->Renderer(), *options.screenshot);
-      window->Renderer().Present();
-      // A stamp a launcher can set against its own clock: how long the window stayed empty.
-      if (gate.drawn() == 1) Debugger::Log("first frame presented at " + WallClockStamp());
-    }
-    if (!open || engine.quitRequested()) break;
-    // Vsync paces a GPU's frames already; without it (or with nothing drawn) sleep out the
-    // rest of the frame instead of spinning, waking early for input.
-    const auto spent = std::chrono::steady_clock::now() - now;
-    window->WaitForEvents(static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(kFixedFrame) - spent)
-            .count()));
+    const DisplayFrames::Outcome outcome = frames.Run(options.frames && frame + 1 == *options.frames, hooks);
+    // A stamp a launcher can set against its own clock: how long the window stayed empty.
+    if (outcome.drawn && gate.drawn() == 1) Debugger::Log("first frame presented at " + WallClockStamp());
+    if (!outcome.open) break;
   }
   Debugger::Log("frames drawn: " + std::to_string(gate.drawn()) +
                 ", idle frames skipped: " + std::to_string(gate.skipped()));

@@ -20,6 +20,11 @@ SDL_Rect LetterboxedArea(SDL_Renderer* window) {
 
 }  // namespace
 
+LetterboxArea FrameArea(SDL_Renderer* window) {
+  const SDL_Rect area = LetterboxedArea(window);
+  return {area.x, area.y, area.w, area.h};
+}
+
 void CopyFrameLetterboxed(SDL_Renderer* window, SDL_Texture* frame, int frameWidth, int frameHeight,
                           LetterboxColour under) {
   SDL_SetRenderDrawColor(window, under.r, under.g, under.b, SDL_ALPHA_OPAQUE);

@@ -12,6 +12,12 @@ struct LetterboxColour {
   unsigned char r = 0, g = 0, b = 0;
 };
 
+// Where the frame goes in the window, in output pixels: the area SDL's logical size letterboxes.
+struct LetterboxArea {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+LetterboxArea FrameArea(SDL_Renderer* window);
+
 // The texture is the whole frame, frameWidth × frameHeight. Clears the window in `under`
 // first (it shows only where rounding leaves a pixel uncovered); leaves the renderer's
 // logical size as it found it.

@@ -333,6 +333,7 @@ void SdlRenderer::RecreateTextures() {
   if (windowFrame_) {
     SDL_DestroyTexture(windowFrame_);
     windowFrame_ = SDL_CreateTexture(window_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    windowPictureKept_ = false;
     if (!windowFrame_) Debugger::Log(std::string("the window's frame texture is lost: ") + SDL_GetError());
   }
 }
@@ -559,10 +560,40 @@ void SdlRenderer::Present() {
   if (atlas_) atlas_->NextFrame();
   if (canvas_) canvas_->EndFrame();
   SDL_RenderPresent(renderer_);
-  if (!window_) return;
-  SDL_UpdateTexture(windowFrame_, nullptr, target_->pixels, target_->pitch);
+  if (window_) PresentToWindow(canvas_->TakeChange());
+}
+
+void SdlRenderer::PresentToWindow(PixelBox changed) {
+  const PixelBox whole{0, 0, width_, height_};
+  if (!windowPictureKept_) changed = whole;
+  lastPresented_ = changed;
+  if (changed.Empty()) return;  // the window shows this frame already
+  SDL_Rect rows{changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top};
+  const LetterboxArea area = FrameArea(window_);
+  SDL_Window* window = SDL_RenderGetWindow(window_);
+  if (changed != whole && area.w == width_ && area.h == height_ && window) {
+    // At the frame's own size the changed box goes straight into the window's pixels, and
+    // only it on to the screen: one copy of what changed, not three of the whole frame.
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    SDL_Rect at{area.x + rows.x, area.y + rows.y, rows.w, rows.h};
+    if (shown && SDL_BlitSurface(target_, &rows, shown, &at) == 0 && SDL_UpdateWindowSurfaceRects(window, &at, 1) == 0) {
+      windowFrameStale_ = true;
+      return;
+    }
+    Debugger::Log(std::string("copying the changed rows to the window failed: ") + SDL_GetError());
+    SDL_ClearError();
+  }
+  // Scaled (or letterboxed) through the frame's texture: only the changed box is uploaded,
+  // but the window takes the whole picture again.
+  if (windowFrameStale_ || changed == whole) rows = {0, 0, width_, height_};
+  const auto* first = static_cast<const Uint8*>(target_->pixels) + rows.y * target_->pitch +
+                      rows.x * target_->format->BytesPerPixel;
+  SDL_UpdateTexture(windowFrame_, &rows, first, target_->pitch);
+  windowFrameStale_ = false;
   CopyFrameLetterboxed(window_, windowFrame_, width_, height_, clearColour_);
   SDL_RenderPresent(window_);
+  windowPictureKept_ = true;
+  lastPresented_ = whole;
 }
 
 UniqueSurface SdlRenderer::ReadPixels() {

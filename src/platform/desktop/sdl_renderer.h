@@ -14,6 +14,7 @@
 
 #include "engine/renderer.h"
 #include "platform/desktop/sdl_letterbox.h"
+#include "platform/soft/soft_canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -102,6 +103,13 @@ class SdlRenderer final : public Renderer {
   // Off-screen, each frame redraws only what changed since the last (the default); off, the
   // whole frame every time.
   void SetKeepingFrames(bool keep);
+  // A window drawn off-screen: the picture in the window is gone (exposed, resized), so the
+  // next Present copies the whole frame, changed or not.
+  void ForgetWindowPicture() { windowPictureKept_ = false; }
+  // The frame's pixels the last Present copied on to a window drawn off-screen: where the
+  // window shows the frame at its own size, the box that changed (empty when nothing did);
+  // scaled, or after the window's picture was lost, the whole frame.
+  PixelBox LastPresented() const { return lastPresented_; }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
@@ -110,6 +118,8 @@ class SdlRenderer final : public Renderer {
   // blending) and empties the scratch mesh.
   void Submit(bool opaque);
   void FlushBatch();
+  // Puts what changed of the off-screen frame on the window.
+  void PresentToWindow(PixelBox changed);
   // FlushBatch without settling the canvas: for the canvas's own drawing.
   void FlushMeshes();
   void AppendPolyline(const std::vector<Vec2>& points, float width, SDL_Color colour);
@@ -131,6 +141,9 @@ class SdlRenderer final : public Renderer {
   // A window without a GPU (not owned) and the texture the off-screen frame reaches it through.
   SDL_Renderer* window_ = nullptr;
   SDL_Texture* windowFrame_ = nullptr;
+  bool windowPictureKept_ = false;  // the window shows the last frame presented
+  bool windowFrameStale_ = false;   // windowFrame_ lags the frame (rows went straight to the window)
+  PixelBox lastPresented_;
   // Under the letterbox bars, where rounding leaves a pixel of the window uncovered.
   LetterboxColour clearColour_;
   int width_, height_;

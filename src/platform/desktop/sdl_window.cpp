@@ -225,8 +225,19 @@ bool SdlWindow::TakeRepaintRequest() {
   return asked;
 }
 
-void SdlWindow::WaitForEvents(int milliseconds) {
-  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+double SdlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+    SDL_ClearError();
+    return 0;
+  }
+  return mode.refresh_rate;
+}
+
+void SdlWindow::AskRepaint() {
+  repaint_ = true;
+  renderer_->ForgetWindowPicture();
 }
 
 void SdlWindow::SetPaused(bool paused, std::vector<InputEvent>& out) {
@@ -247,7 +258,7 @@ void SdlWindow::ToggleFullscreen() {
     Debugger::Log(std::string("Cannot change to ") + (full ? "a window" : "full screen") + ": " + SDL_GetError());
     SDL_ClearError();
   }
-  repaint_ = true;
+  AskRepaint();
 }
 
 void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -308,13 +319,13 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       break;
     }
     case SDL_RENDER_TARGETS_RESET:
-      repaint_ = true;
+      AskRepaint();
       break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone with the device: the label atlas, the labels' own textures, the
       // frame copied to a window without a GPU.
       renderer_->RecreateTextures();
-      repaint_ = true;
+      AskRepaint();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -324,19 +335,19 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
             windowedWidth_ = event.window.data1;
             windowedHeight_ = event.window.data2;
           }
-          repaint_ = true;
+          AskRepaint();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          repaint_ = true;
+          AskRepaint();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
           SetPaused(true, out);
           break;
         case SDL_WINDOWEVENT_RESTORED:
-          repaint_ = true;
+          AskRepaint();
           SetPaused(false, out);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

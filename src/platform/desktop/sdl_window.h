@@ -46,8 +46,8 @@ class SdlWindow {
   // True once since the window last asked to be painted again (exposed, resized, shown,
   // restored, or its renderer lost its textures): the picture on screen is gone.
   bool TakeRepaintRequest();
-  // Sleeps until an event arrives or the time is up; the event stays queued.
-  void WaitForEvents(int milliseconds);
+  // Refreshes a second of the display the window is on; 0 when the display does not say.
+  double RefreshRate() const;
 
   SdlRenderer& Renderer() { return *renderer_; }
   SDL_Window* Native() const { return window_; }
@@ -59,6 +59,8 @@ class SdlWindow {
             int logicalHeight, const std::filesystem::path& fontDir);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
   void SetPaused(bool paused, std::vector<InputEvent>& out);
+  // The picture in the window is gone: the game draws again, and presents all of it.
+  void AskRepaint();
   // F11 or Alt+Enter: the whole screen (at the desktop's size, letterboxed as any window) or back.
   void ToggleFullscreen();
 

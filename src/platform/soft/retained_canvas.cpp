@@ -297,10 +297,18 @@ void RetainedCanvas::Settle(bool othersMayDraw) {
       DrawFrom(0, true);
       canvas_.SettleClear();
       canvas_.ClipToRows(nullptr);
+      // Clipped to the changed spans, drawing wrote no pixel outside their box.
+      PixelBox box{target_.width, changedRows_.begin, 0, changedRows_.end};
+      for (int y = changedRows_.begin; y < changedRows_.end; ++y) {
+        const SoftCanvas::Span row = changed_[static_cast<std::size_t>(y)];
+        if (row.begin < row.end) box.left = std::min(box.left, row.begin), box.right = std::max(box.right, row.end);
+      }
+      frameChange_ = frameChange_.Joined(box);
     }
   } else {
     DrawFrom(drawn_, false);
     canvas_.SettleClear();
+    frameDrawnWhole_ = true;
   }
   drawn_ = calls.size();
   ++draws_;
@@ -310,12 +318,24 @@ void RetainedCanvas::EndFrame() {
   if (drawn_ < current_.calls.size()) Settle(false);
   // Kept only when the buffer is this frame's calls alone: drawn at one go, nobody else
   // settling (and so perhaps drawing) in between or after, and a clear under them all.
-  previousKept_ = keeping_ && draws_ == 1 && !settledIdle_ && settlesBeforeFirstCall_ <= 1 && !current_.calls.empty() &&
+  const bool aloneOnBuffer = draws_ <= 1 && !settledIdle_ && settlesBeforeFirstCall_ <= 1;
+  previousKept_ = keeping_ && draws_ == 1 && aloneOnBuffer && !current_.calls.empty() &&
                   current_.calls[0].kind == Kind::Clear;
+  // Where someone else may have drawn on the buffer, what changed is not known.
+  const PixelBox whole{0, 0, target_.width, target_.height};
+  untaken_ = untaken_.Joined(frameDrawnWhole_ || !aloneOnBuffer ? whole : frameChange_);
+  frameChange_ = {};
+  frameDrawnWhole_ = false;
   std::swap(previous_, current_);
   current_.Forget();
   drawn_ = 0, draws_ = 0, settledIdle_ = false, settlesBeforeFirstCall_ = 0;
   canvas_.EndFrame();
+}
+
+PixelBox RetainedCanvas::TakeChange() {
+  const PixelBox change = untaken_;
+  untaken_ = {};
+  return change;
 }
 
 }  // namespace Lumora

@@ -37,6 +37,10 @@ class RetainedCanvas {
   void EndFrame();
   // Off, every frame is drawn whole (the old buffer is never relied on).
   void SetKeepingFrames(bool keep) { keeping_ = keep; }
+  // The box around every pixel the frames ended since the last call may have changed (empty
+  // when they changed none; the whole buffer when it cannot be told), for a present that
+  // copies only that much on.
+  PixelBox TakeChange();
 
  private:
   enum class Kind : std::uint8_t { Clear, Rect, Circle, Ring, Polygon, Polyline, Coverage };
@@ -91,6 +95,9 @@ class RetainedCanvas {
   std::vector<SoftCanvas::Span> changed_;  // per row
   SoftCanvas::Span changedRows_{0, 0};
   std::vector<Vec2> scratchPoints_;
+  PixelBox frameChange_;        // what this frame's drawing reached so far
+  bool frameDrawnWhole_ = false;  // or drawn without a comparison
+  PixelBox untaken_;            // the frames ended since TakeChange
 };
 
 }  // namespace Lumora

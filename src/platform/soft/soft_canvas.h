@@ -33,6 +33,20 @@ struct PixelBuffer {
   int width = 0, height = 0;
 };
 
+// The pixels [left, right) × [top, bottom) of a buffer; empty when either side is.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return left >= right || top >= bottom; }
+  // The smallest box holding both.
+  PixelBox Joined(const PixelBox& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 // One byte of coverage a pixel, row after row (a line of text as the font drew it).
 struct CoverageImage {
   const std::uint8_t* coverage = nullptr;

@@ -10,6 +10,7 @@
 #include "content/level_loader.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/board_fit.h"
+#include "tools/levelgen/daily_plan.h"
 #include "tools/levelgen/difficulty_curve.h"
 #include "tools/levelgen/letter_counts.h"
 
@@ -26,7 +27,6 @@ class LevelChecks {
       : blocklist_(blocklist), sources_(sources), definitions_(definitions), report_(report) {}
 
   void Check(const LevelPosition& position, const GameLevel& level) {
-    name_ = LevelName(position);
     const std::string wheel(BoardLayoutMath::WheelLetters(level.word));
     const std::vector<std::string> answers = CUtils::BuildListFromString(level.answers);
     const std::vector<std::string> bonus = CUtils::BuildListFromString(level.validWords);
@@ -71,7 +71,7 @@ class LevelChecks {
   void Fail(const std::string& rule, const std::string& detail) {
     report_.problems.push_back(name_ + ": " + rule + ": " + detail);
   }
-  void SetLevel(const LevelPosition& position) { name_ = LevelName(position); }
+  void SetLevel(const std::string& name) { name_ = name; }
 
  private:
   void CheckWord(const std::string& kind, const std::string& word, const LetterCounts& wheel) {
@@ -123,36 +123,62 @@ class LevelChecks {
 
 }  // namespace
 
-CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vector<LevelPosition>& expected,
-                        const Blocklist& blocklist, const WordSources* sources, const WordDefinitions* definitions) {
+std::vector<LevelFileToCheck> JourneyFiles(const std::filesystem::path& levelsDir,
+                                           const std::vector<LevelPosition>& positions) {
+  std::vector<LevelFileToCheck> files;
+  for (const LevelPosition& position : positions) {
+    files.push_back({LevelName(position),
+                     Utils::LevelFilePath(levelsDir, position.world, position.subWorld, position.level), position});
+  }
+  return files;
+}
+
+std::vector<LevelFileToCheck> DailyFiles(const std::filesystem::path& contentDir, const DailyCatalogue& catalogue) {
+  std::vector<LevelFileToCheck> files;
+  for (int day = 0; day < catalogue.days; ++day) {
+    files.push_back({DailyName(catalogue, day), DailyCatalogue::LevelFile(contentDir, catalogue.FirstDay() + day),
+                     DailyCurvePosition(day), true});
+  }
+  return files;
+}
+
+CheckReport CheckLevelFiles(const std::vector<std::filesystem::path>& folders,
+                            const std::vector<LevelFileToCheck>& files, const Blocklist& blocklist,
+                            const WordSources* sources, const WordDefinitions* definitions) {
   CheckReport report;
   LevelChecks checks(blocklist, sources, definitions, report);
   std::set<std::filesystem::path> expectedFiles;
-  for (const LevelPosition& position : expected) {
-    const std::filesystem::path file =
-        Utils::LevelFilePath(levelsDir, position.world, position.subWorld, position.level);
-    expectedFiles.insert(file.lexically_normal());
-    checks.SetLevel(position);
-    const Utils::LevelReadResult read = Utils::ReadLevelFile(file);
+  for (const LevelFileToCheck& level : files) {
+    expectedFiles.insert(level.file.lexically_normal());
+    checks.SetLevel(level.name);
+    const Utils::LevelReadResult read = Utils::ReadLevelFile(level.file);
     if (!read.level) {
       checks.Fail(read.missing ? "missing" : "unreadable", read.error);
       continue;
     }
-    ++report.levelsChecked;
-    checks.Check(position, *read.level);
-    if (sources) report.measures.push_back(MeasureLevel(position, *read.level, *sources));
+    ++(level.daily ? report.dailyChecked : report.levelsChecked);
+    checks.Check(level.curve, *read.level);
+    // The journey's table per world and city is the journey's alone.
+    if (sources && !level.daily) report.measures.push_back(MeasureLevel(level.curve, *read.level, *sources));
   }
-  std::error_code ec;
-  std::set<std::filesystem::path> extra;
-  for (auto it = std::filesystem::recursive_directory_iterator(levelsDir, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file() && !expectedFiles.count(it->path().lexically_normal())) extra.insert(it->path());
-  }
-  for (const auto& file : extra) {
-    report.problems.push_back(file.lexically_relative(levelsDir).generic_string() +
-                              ": unexpected file: not one of the shipped level positions");
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code ec;
+    std::set<std::filesystem::path> extra;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_regular_file() && !expectedFiles.count(it->path().lexically_normal())) extra.insert(it->path());
+    }
+    for (const auto& file : extra) {
+      report.problems.push_back(file.lexically_relative(folder).generic_string() +
+                                ": unexpected file: not one of the shipped level positions");
+    }
   }
   return report;
+}
+
+CheckReport CheckLevels(const std::filesystem::path& levelsDir, const std::vector<LevelPosition>& expected,
+                        const Blocklist& blocklist, const WordSources* sources, const WordDefinitions* definitions) {
+  return CheckLevelFiles({levelsDir}, JourneyFiles(levelsDir, expected), blocklist, sources, definitions);
 }
 
 }  // namespace Lumora::LevelGen

@@ -12,6 +12,7 @@
 #include "content/level_loader.h"
 #include "storage/cutils_lists.h"
 #include "tools/levelgen/board_fit.h"
+#include "tools/levelgen/daily_plan.h"
 #include "tools/levelgen/definitions_file.h"
 #include "tools/levelgen/difficulty_curve.h"
 #include "tools/levelgen/letter_counts.h"
@@ -177,20 +178,74 @@ class Generator {
 };
 
 // Every answer and bonus word of the levels, lower case.
-std::set<std::string> LevelWords(const std::vector<GeneratedLevel>& levels) {
+std::set<std::string> LevelWords(const GeneratedContent& content) {
   std::set<std::string> words;
-  for (const GeneratedLevel& generated : levels) {
-    for (const std::string* text : {&generated.level.answers, &generated.level.validWords}) {
+  const auto add = [&](const GameLevel& level) {
+    for (const std::string* text : {&level.answers, &level.validWords}) {
       for (const std::string& word : CUtils::BuildListFromString(*text))
         words.insert(BoardLayoutMath::ToLowerAnswer(word));
     }
-  }
+  };
+  for (const GeneratedLevel& generated : content.levels) add(generated.level);
+  for (const GameLevel& level : content.daily) add(level);
   return words;
 }
 
-bool IsLevelFileName(const std::filesystem::path& relative) {
-  static const std::regex pattern(R"(World_\d+/SubWorld_\d+/Level_\d+\.json)");
-  return std::regex_match(relative.generic_string(), pattern);
+// Writes a level file, noting it among the files written.
+bool WriteLevelFile(const std::filesystem::path& file, const GameLevel& level, std::set<std::filesystem::path>& written,
+                    std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << LevelToJson(level);
+  out.close();
+  if (!out) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  written.insert(file.lexically_normal());
+  return true;
+}
+
+// Removes the files below dir that match the pattern and were not written this run: left
+// from an earlier run they would be shipped as extra levels.
+void RemoveStale(const std::filesystem::path& dir, const std::regex& pattern,
+                 const std::set<std::filesystem::path>& written) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::filesystem::path file = it->path().lexically_normal();
+    if (std::regex_match(file.lexically_relative(dir.lexically_normal()).generic_string(), pattern) &&
+        !written.count(file)) {
+      stale.push_back(file);
+    }
+  }
+  for (const auto& file : stale) std::filesystem::remove(file, ec);
+}
+
+std::optional<GameLevel> MakeOrSay(Generator& generator, const LevelPosition& curve, const std::string& name,
+                                   std::string& error) {
+  auto level = generator.Make(curve);
+  if (!level) error = "no wheel word left for " + name;
+  return level;
+}
+
+bool MakeLevels(Generator& generator, const std::vector<LevelPosition>& positions, const GenerationProgress& progress,
+                std::vector<GeneratedLevel>& levels, std::string& error) {
+  levels.reserve(positions.size());
+  const std::optional<LevelPosition> last =
+      ShippedLevelPositions().empty() ? std::nullopt : std::optional(ShippedLevelPositions().back());
+  for (const LevelPosition& position : positions) {
+    std::optional<GameLevel> level;
+    if (position == last) level = generator.MakeAround(position, kLastWheelWord);
+    if (!level) level = MakeOrSay(generator, position, LevelName(position), error);
+    if (!level) return false;
+    levels.push_back({position, std::move(*level)});
+    if (progress) progress(position, static_cast<int>(levels.size()), static_cast<int>(positions.size()));
+  }
+  return true;
 }
 
 }  // namespace
@@ -200,21 +255,22 @@ std::optional<std::vector<GeneratedLevel>> GenerateLevels(const WordSources& wor
                                                           const std::vector<LevelPosition>& positions) {
   Generator generator(words);
   std::vector<GeneratedLevel> levels;
-  levels.reserve(positions.size());
-  const std::optional<LevelPosition> last =
-      ShippedLevelPositions().empty() ? std::nullopt : std::optional(ShippedLevelPositions().back());
-  for (const LevelPosition& position : positions) {
-    std::optional<GameLevel> level;
-    if (position == last) level = generator.MakeAround(position, kLastWheelWord);
-    if (!level) level = generator.Make(position);
-    if (!level) {
-      error = "no wheel word left for " + LevelName(position);
-      return std::nullopt;
-    }
-    levels.push_back({position, std::move(*level)});
-    if (progress) progress(position, static_cast<int>(levels.size()), static_cast<int>(positions.size()));
-  }
+  if (!MakeLevels(generator, positions, progress, levels, error)) return std::nullopt;
   return levels;
+}
+
+std::optional<GeneratedContent> GenerateContent(const WordSources& words, const DailyCatalogue& catalogue,
+                                                const GenerationProgress& progress, std::string& error) {
+  // One generator for both, so that no day repeats a wheel of the journey or of another day.
+  Generator generator(words);
+  GeneratedContent content;
+  if (!MakeLevels(generator, ShippedLevelPositions(), progress, content.levels, error)) return std::nullopt;
+  for (int day = 0; day < catalogue.days; ++day) {
+    auto level = MakeOrSay(generator, DailyCurvePosition(day), DailyName(catalogue, day), error);
+    if (!level) return std::nullopt;
+    content.daily.push_back(std::move(*level));
+  }
+  return content;
 }
 
 bool WriteLevels(const std::filesystem::path& levelsDir, const std::vector<GeneratedLevel>& levels,
@@ -222,30 +278,31 @@ bool WriteLevels(const std::filesystem::path& levelsDir, const std::vector<Gener
   std::set<std::filesystem::path> written;
   for (const GeneratedLevel& generated : levels) {
     const auto& p = generated.position;
-    const std::filesystem::path file = Utils::LevelFilePath(levelsDir, p.world, p.subWorld, p.level);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << LevelToJson(generated.level);
-    out.close();
-    if (!out) {
-      error = "cannot write " + file.string();
+    if (!WriteLevelFile(Utils::LevelFilePath(levelsDir, p.world, p.subWorld, p.level), generated.level, written, error))
       return false;
-    }
-    written.insert(file.lexically_normal());
   }
-  // Level files left from an earlier run would be shipped as extra levels.
-  std::error_code ec;
-  std::vector<std::filesystem::path> stale;
-  for (auto it = std::filesystem::recursive_directory_iterator(levelsDir, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    const std::filesystem::path file = it->path().lexically_normal();
-    if (IsLevelFileName(file.lexically_relative(levelsDir.lexically_normal())) && !written.count(file)) {
-      stale.push_back(file);
-    }
+  static const std::regex pattern(R"(World_\d+/SubWorld_\d+/Level_\d+\.json)");
+  RemoveStale(levelsDir, pattern, written);
+  return true;
+}
+
+bool WriteDailyLevels(const std::filesystem::path& dailyDir, const DailyCatalogue& catalogue,
+                      const std::vector<GameLevel>& daily, std::string& error) {
+  std::set<std::filesystem::path> written;
+  for (size_t day = 0; day < daily.size(); ++day) {
+    const std::int64_t dayNumber = catalogue.FirstDay() + static_cast<std::int64_t>(day);
+    const auto file = dailyDir / DailyCatalogue::kLevelsFolder / DailyCatalogue::LevelFileName(dayNumber);
+    if (!WriteLevelFile(file, daily[day], written, error)) return false;
   }
-  for (const auto& file : stale) std::filesystem::remove(file, ec);
+  std::ofstream out(dailyDir / DailyCatalogue::kCatalogueFile, std::ios::binary | std::ios::trunc);
+  out << catalogue.ToJson();
+  out.close();
+  if (!out) {
+    error = "cannot write " + (dailyDir / DailyCatalogue::kCatalogueFile).string();
+    return false;
+  }
+  static const std::regex pattern(R"(levels/\d{4}-\d{2}-\d{2}\.json)");
+  RemoveStale(dailyDir, pattern, written);
   return true;
 }
 
@@ -253,15 +310,16 @@ bool GenerateLevelFiles(const WordSourcePaths& sources, const GenerationOutputs&
                         const GenerationProgress& progress, std::string& error) {
   const auto words = WordSources::Load(sources, error);
   if (!words) return false;
-  const auto levels = GenerateLevels(*words, progress, error);
-  if (!levels) return false;
-  if (!WriteLevels(outputs.levelsDir, *levels, error)) return false;
+  const auto content = GenerateContent(*words, ShippedDailyCatalogue(), progress, error);
+  if (!content) return false;
+  if (!WriteLevels(outputs.levelsDir, content->levels, error)) return false;
+  if (!WriteDailyLevels(outputs.dailyDir, ShippedDailyCatalogue(), content->daily, error)) return false;
   if (std::error_code ec; !std::filesystem::is_regular_file(sources.writtenDefinitions, ec)) {
     error = "cannot read " + sources.writtenDefinitions.string();
     return false;
   }
   const WordDefinitions written = WordDefinitions::Load(sources.writtenDefinitions);
-  return WriteDefinitionsFile(outputs.definitionsFile, *words->wordnet(), written, LevelWords(*levels), error);
+  return WriteDefinitionsFile(outputs.definitionsFile, *words->wordnet(), written, LevelWords(*content), error);
 }
 
 }  // namespace Lumora::LevelGen

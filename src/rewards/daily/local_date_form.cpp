@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/civil_date.h"
+
 namespace Lumora::LocalDateForm {
 namespace {
 
@@ -83,6 +85,6 @@ std::optional<double> Read(std::string_view text) {
   return Read(*value);
 }
 
-std::int64_t CalendarDay(double localSeconds) { return static_cast<std::int64_t>(std::floor(localSeconds / 86'400.0)); }
+std::int64_t CalendarDay(double localSeconds) { return LocalDayNumber(localSeconds); }
 
 }  // namespace Lumora::LocalDateForm

@@ -73,7 +73,8 @@ void BM_GenerateAllLevels(benchmark::State& state) {
   const auto out = std::filesystem::temp_directory_path() / "lumora_bench_levels";
   for (auto _ : state) {
     std::string error;
-    if (!LevelGen::GenerateLevelFiles({}, {out / "levels", out / "words" / "definitions.txt"}, {}, error)) {
+    if (!LevelGen::GenerateLevelFiles({}, {out / "levels", out / "words" / "definitions.txt", out / "daily"}, {},
+                                      error)) {
       state.SkipWithError(error.c_str());
       break;
     }

@@ -10,6 +10,7 @@
 #include "content/word_definitions.h"
 #include "levels_test_support.h"
 #include "storage/cutils_lists.h"
+#include "tools/levelgen/daily_plan.h"
 #include "tools/levelgen/level_catalogue.h"
 #include "tools/levelgen/level_measures.h"
 #include "tools/levelgen/prng.h"
@@ -29,7 +30,8 @@ TEST(LevelGeneratorTest, RegeneratingGivesTheShippedFilesByteForByte) {
   const auto out = Testing::TestTempDir("lumora_levelgen");
   std::string error;
   int lastDone = 0;
-  const GenerationOutputs outputs{out / "levels", out / WordDefinitions::kFileInContent};
+  const GenerationOutputs outputs{out / "levels", out / WordDefinitions::kFileInContent,
+                                  DailyCatalogue::Folder(out)};
   ASSERT_TRUE(GenerateLevelFiles(
       WordSourcePaths{}, outputs, [&](const LevelPosition&, int done, int) { lastDone = done; }, error))
       << error;
@@ -44,6 +46,15 @@ TEST(LevelGeneratorTest, RegeneratingGivesTheShippedFilesByteForByte) {
   }
   EXPECT_TRUE(ReadBytes(outputs.definitionsFile) == ReadBytes(Testing::ContentDir() / WordDefinitions::kFileInContent))
       << "the definitions differ from the shipped file";
+  const DailyCatalogue catalogue = ShippedDailyCatalogue();
+  EXPECT_EQ(ReadBytes(DailyCatalogue::Folder(out) / DailyCatalogue::kCatalogueFile),
+            ReadBytes(DailyCatalogue::Folder(Testing::ContentDir()) / DailyCatalogue::kCatalogueFile));
+  for (std::int64_t day = catalogue.FirstDay(); day <= catalogue.LastDay(); ++day) {
+    const auto generated = DailyCatalogue::LevelFile(out, day);
+    ASSERT_TRUE(std::filesystem::exists(generated)) << generated;
+    EXPECT_EQ(ReadBytes(generated), ReadBytes(DailyCatalogue::LevelFile(Testing::ContentDir(), day)))
+        << generated.filename() << " differs from the shipped file";
+  }
   std::filesystem::remove_all(out);
 }
 

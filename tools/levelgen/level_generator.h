@@ -52,8 +52,8 @@ bool WriteDailyLevels(const std::filesystem::path& dailyDir, const DailyCatalogu
 
 struct GenerationOutputs {
   std::filesystem::path levelsDir;
-  std::filesystem::path dailyDir;
   std::filesystem::path definitionsFile;
+  std::filesystem::path dailyDir;
 };
 
 // Loads the sources, generates and writes the levels, the daily puzzles and their

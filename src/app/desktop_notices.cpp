@@ -1,5 +1,6 @@
 #include "app/desktop_notices.h"
 
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/desktop/xdg_url_opener.h"
@@ -10,7 +11,13 @@ DesktopNotices::DesktopNotices(const Settings& settings, const std::string& exe)
     : executable(ThisExecutable(exe)),
       dataDir(std::filesystem::absolute(settings.dataDir)),
       notifier({executable, "--data-dir", dataDir.string()}),
-      notifications({.dataDir = dataDir, .executable = executable, .utcNow = {}}, notifier) {}
+      // Asked once a run: without a user systemd every timer would be a process that fails.
+      notifications({.dataDir = dataDir,
+                     .executable = executable,
+                     .userTimers = UserSystemdReachable(std::getenv("XDG_RUNTIME_DIR"),
+                                                        std::getenv("DBUS_SESSION_BUS_ADDRESS")),
+                     .utcNow = {}},
+                    notifier) {}
 
 std::string DesktopNotices::ThisExecutable(const std::string& fallback) {
   std::error_code ec;

@@ -190,8 +190,14 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   }
   // The run's services; headless runs are silent.
   std::unique_ptr<Audio> audio;
-  if (options.headless) audio = std::make_unique<NullAudio>();
-  else audio = std::make_unique<SdlAudio>();
+  SdlAudio* speakers = nullptr;
+  if (options.headless) {
+    audio = std::make_unique<NullAudio>();
+  } else {
+    auto sdlAudio = std::make_unique<SdlAudio>();
+    speakers = sdlAudio.get();
+    audio = std::move(sdlAudio);
+  }
   ServiceContext services;
   services.prefs = store.get();
   services.audio = audio.get();
@@ -229,6 +235,8 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     if (code == 0) code = 1;
   }
   store->Save();
+  // The process ends next: the sound device closes without waiting on SDL's device detection.
+  if (speakers) speakers->CloseForExit();
   return code;
 }
 

@@ -46,9 +46,12 @@ class DesktopNotificationsTest : public PrefsDirFixture {
     setenv("PATH", oldPath.c_str(), 1);
     PrefsDirFixture::TearDown();
   }
-  DesktopNotifications Make() {
-    return DesktopNotifications(
-        {.dataDir = dir / "data", .executable = "/opt/lumora/bin/lumora", .utcNow = [this] { return now; }}, notifier);
+  DesktopNotifications Make(bool userTimers = true) {
+    return DesktopNotifications({.dataDir = dir / "data",
+                                 .executable = "/opt/lumora/bin/lumora",
+                                 .userTimers = userTimers,
+                                 .utcNow = [this] { return now; }},
+                                notifier);
   }
   std::vector<std::string> Calls() const {
     std::vector<std::string> lines;
@@ -134,6 +137,46 @@ TEST_F(DesktopNotificationsTest, WithoutAUserSystemdTheScheduleShowsWhatIsDue) {
   now += 7200;
   EXPECT_EQ(notifications.DeliverDue(), 1);
   EXPECT_TRUE(notifications.List().empty());
+}
+
+// Known at the start to have no user systemd, the notices start no program at all: sending,
+// cancelling and the exit have nothing to wait for, and the schedule still shows what is due.
+TEST_F(DesktopNotificationsTest, WhereNoUserSystemdAnswersNoTimerIsEvenAskedFor) {
+  {
+    DesktopNotifications notifications = Make(false);
+    notifications.Send({.title = "Soon"}, 3600);
+    notifications.Send({.title = "Later"}, 7200);
+    ASSERT_EQ(notifications.List().size(), 2u);
+    EXPECT_TRUE(notifications.List()[0].unit.empty());
+    notifications.CancelAll();
+    notifications.Send({.title = "Again"}, 60);
+    now += 60;
+    EXPECT_EQ(notifications.DeliverDue(), 1);
+  }
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(notifier.shown.at(0).title, "Again");
+}
+
+TEST(UserSystemd, ReachableThroughTheSessionBusOrTheRuntimeDirsSockets) {
+  const fs::path dir = fs::temp_directory_path() / "lumora_user_systemd_test";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "none");
+  fs::create_directories(dir / "private" / "systemd");
+  fs::create_directories(dir / "bus");
+  std::ofstream(dir / "private" / "systemd" / "private").put('\n');
+  std::ofstream(dir / "bus" / "bus").put('\n');
+  struct Case {
+    std::string runtimeDir;
+    const char* sessionBus;
+    bool reachable;
+  };
+  for (const Case& c : {Case{"", nullptr, false}, Case{"", "", false}, Case{(dir / "none").string(), nullptr, false},
+                        Case{(dir / "missing").string(), "", false}, Case{"", "unix:path=/run/user/1000/bus", true},
+                        Case{(dir / "private").string(), nullptr, true}, Case{(dir / "bus").string(), nullptr, true}}) {
+    EXPECT_EQ(UserSystemdReachable(c.runtimeDir.c_str(), c.sessionBus), c.reachable)
+        << c.runtimeDir << " / " << (c.sessionBus ? c.sessionBus : "(unset)");
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(DesktopNotificationsTest, ATimersNoticeIsLeftToItUnlessItWasLost) {

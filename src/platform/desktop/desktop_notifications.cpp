@@ -6,11 +6,21 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/debugger.h"
 #include "platform/desktop/process_run.h"
 
 namespace Lumora {
+
+bool UserSystemdReachable(const char* runtimeDir, const char* sessionBus) {
+  if (sessionBus && *sessionBus) return true;
+  if (!runtimeDir || !*runtimeDir) return false;
+  std::error_code ec;
+  const std::filesystem::path dir(runtimeDir);
+  return std::filesystem::exists(dir / "systemd" / "private", ec) || std::filesystem::exists(dir / "bus", ec);
+}
 
 DesktopNotifications::DesktopNotifications(Options options, DesktopNotifier& notifier)
     : options_(std::move(options)), notifier_(notifier), schedule_(options_.dataDir) {}
@@ -56,13 +66,14 @@ void DesktopNotifications::Send(const LocalNotification& notification, double de
                                     .title = notification.title,
                                     .text = notification.text,
                                     .due = Now() + delaySeconds,
-                                    .unit = UNIT_PREFIX + id};
+                                    .unit = options_.userTimers ? UNIT_PREFIX + id : std::string()};
   {
     std::lock_guard lock(scheduleMutex_);
     std::vector<ScheduledNotification> entries = schedule_.Load();
     entries.push_back(entry);
     if (!schedule_.Store(entries)) Debugger::Log("Notifications: \"" + entry.title + "\" was not kept");
   }
+  if (!options_.userTimers) return;
   timers_.Post([this, unit = entry.unit, delaySeconds, id = entry.id] {
     if (!StartTimer(unit, delaySeconds, id)) ForgetUnit(id);
   });
@@ -84,6 +95,7 @@ void DesktopNotifications::CancelAll() {
     entries = schedule_.Load();
     schedule_.Store({});
   }
+  if (!options_.userTimers) return;
   // Queued after the starts asked for before, so each stop finds its timer started.
   for (const ScheduledNotification& entry : entries)
     if (!entry.unit.empty() && entry.unit.starts_with(UNIT_PREFIX))

@@ -26,6 +26,11 @@ class DesktopNotifier {
   virtual bool Show(const ScheduledNotification& notice) = 0;
 };
 
+// Whether `systemd-run --user` could reach the user's systemd, from the environment that
+// tells it where to look: XDG_RUNTIME_DIR (its private socket or the user bus in it) or
+// DBUS_SESSION_BUS_ADDRESS. Without either it fails every time, some tens of milliseconds each.
+bool UserSystemdReachable(const char* runtimeDir, const char* sessionBus);
+
 class DesktopNotifications final : public LocalNotifications {
  public:
   static constexpr char UNIT_PREFIX[] = "lumora-notify-";
@@ -37,6 +42,9 @@ class DesktopNotifications final : public LocalNotifications {
     std::string executable = "lumora";  // the game, as a timer starts it
     std::string systemdRun = "systemd-run";
     std::string systemctl = "systemctl";
+    // False where no user systemd answers (UserSystemdReachable): no timer is asked for, and
+    // the schedule alone holds each notice, with no program started at all.
+    bool userTimers = true;
     std::function<double()> utcNow;  // Unix seconds; unset, the system clock
   };
 

@@ -108,15 +108,24 @@ void SdlAudio::WaitUntilLoaded() {
   loadedChanged_.wait(lock, [this] { return loaded_; });
 }
 
-SdlAudio::~SdlAudio() {
+SdlAudio::~SdlAudio() { CloseDevice(); }
+
+void SdlAudio::CloseDevice() {
   if (!open_) return;
+  open_ = false;
   stopping_ = true;
   maker_.join();
   Mix_HaltChannel(-1);
   for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
   for (LoadedClip& clip : letters_) Mix_FreeChunk(clip.chunk);
   Mix_FreeChunk(music_.chunk);
+  clips_.clear(), letters_.clear(), music_ = {};
   Mix_CloseAudio();
+}
+
+void SdlAudio::CloseForExit() {
+  CloseDevice();
+  if (subsystem_) subsystem_->LeaveRunning();
 }
 
 void SdlAudio::Load(LoadedClip& clip, const std::vector<float>& mono) {

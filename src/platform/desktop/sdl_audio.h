@@ -55,6 +55,10 @@ class SdlAudio final : public Audio {
 
   // True when a device opened (the clips are then made, or being made).
   bool HasDevice() const { return open_; }
+  // For a process about to end: closes the device, and leaves SDL's audio running rather than
+  // wait, as stopping it does, for its device-detection thread to wake (up to a tenth of a
+  // second with ALSA). Silent from then on.
+  void CloseForExit();
   // Blocks until the clips are made; what playing does first anyway.
   void WaitUntilLoaded();
   // True while the music loop plays.
@@ -69,6 +73,7 @@ class SdlAudio final : public Audio {
     Mix_Chunk* chunk = nullptr;
   };
   void MakeClips();  // on the worker
+  void CloseDevice();
   void Load(LoadedClip& clip, const std::vector<float>& mono);
   void PlayChunk(Mix_Chunk* chunk, float volume);
   void StartMusic();

@@ -15,7 +15,7 @@ SdlSubsystem::SdlSubsystem(std::uint32_t flags) : flags_(flags) {
 }
 
 SdlSubsystem::~SdlSubsystem() {
-  if (ok_) SDL_QuitSubSystem(flags_);
+  if (ok_ && quitOnDestruction_) SDL_QuitSubSystem(flags_);
 }
 
 TtfLibrary::TtfLibrary() { ok_ = TTF_Init() == 0; }

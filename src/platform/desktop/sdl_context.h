@@ -17,10 +17,13 @@ class SdlSubsystem {
   bool Ok() const { return ok_; }
   // SDL's message when the subsystem failed to start; empty otherwise.
   const std::string& Error() const { return error_; }
+  // Destruction then leaves the subsystem running: for a process that ends right after.
+  void LeaveRunning() { quitOnDestruction_ = false; }
 
  private:
   std::uint32_t flags_;
   bool ok_ = false;
+  bool quitOnDestruction_ = true;
   std::string error_;
 };
 

@@ -1,6 +1,8 @@
 # make play — install what is missing, build the game alone, start it.
 # make test — install what is missing, build, run the whole test suite.
 # make sanitize — the whole suite again under AddressSanitizer and UBSan (build-asan/).
+# make tsan — the whole suite under ThreadSanitizer (build-tsan/): the workers' hand-offs.
+# make release-test — the whole suite built as a packager builds it (Release, build-release/).
 # make fuzz — build the libFuzzer harnesses with clang (build-fuzz/) and run each for
 #   FUZZ_SECONDS (default 7: about a minute in all); longer runs: see README.
 # make package — the Debian package lumora_<version>_amd64.deb (build-package/); make package-test
@@ -10,17 +12,20 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+BUILD_TYPE ?= RelWithDebInfo
 SANITIZE_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 7
 
-.PHONY: deps configure build game play test sanitize fuzz bench clean package package-test
+.PHONY: deps configure build game play test sanitize tsan release-test fuzz bench clean package package-test
 
 deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
 
 # Everything: the game, its tests and benchmarks.
 build: configure
@@ -42,6 +47,15 @@ sanitize: deps
 	cd $(SANITIZE_BUILD) && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+tsan: deps
+	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_TSAN=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && SDL_AUDIODRIVER=dummy TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j $(JOBS)
+
+release-test:
+	@$(MAKE) --no-print-directory test BUILD=$(RELEASE_BUILD) BUILD_TYPE=Release
 
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DLUMORA_FUZZ=ON \
@@ -67,7 +81,7 @@ bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_SITE) $(WEB_WORK)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_SITE) $(WEB_WORK)
 
 # The browser build: a static site in build-web/ (intermediate files in build-web.work/).
 WEB_SITE ?= build-web

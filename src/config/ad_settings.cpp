@@ -65,6 +65,10 @@ std::optional<std::string> AdSettings::Read(const Settings& settings, AdSettings
         return "setting ads/seed: expected a whole number from 0 to 4294967295";
       read.seed = static_cast<std::uint32_t>(seed->get<std::uint64_t>());
     }
+    if (const nlohmann::json* testMode = Find(settings, "ads/testMode")) {
+      if (!testMode->is_boolean()) return "setting ads/testMode: expected true or false";
+      read.testMode = testMode->get<bool>();
+    }
   }
   out = read;
   return std::nullopt;

@@ -5,7 +5,8 @@
 //           "fill": 1,                       0..1: the share of load requests that find a video
 //           "loadSeconds": 1,                0..60: how long a load takes
 //           "failRate": 0,                   0..1: the share of load requests that fail outright
-//           "seed": 1}                       whole number: the draws of fill and failures
+//           "seed": 1,                       whole number: the draws of fill and failures
+//           "testMode": false}               true: the networks run in test mode (a "TEST AD" badge)
 // On this desktop the house-ad player serves both services; these values make it fill every
 // request by default, or show no-fill, slow loads and failures on purpose.
 #include <cstdint>
@@ -23,6 +24,8 @@ struct AdSettings {
   double loadSeconds = 1;
   double failRate = 0;
   std::uint32_t seed = 1;
+  // Test videos for a developer checking the ad flow; a player's build shows real ones.
+  bool testMode = false;
 
   static constexpr double kMaxLoadSeconds = 60;
 

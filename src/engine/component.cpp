@@ -2,12 +2,13 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/timer.h"
 
 namespace Lumora {
 
 Component::~Component() {
-  if (Timer::behaviour == this) Timer::behaviour = nullptr;  // nobody may reach a dead host through it
+  ForgetInstance(Timer::behaviour, this);  // nobody may reach a dead host through it
 }
 
 Engine& Component::engine() const { return object_->engine(); }

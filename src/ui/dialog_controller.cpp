@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/instance_slot.h"
 #include "engine/widgets.h"
 #include "ui/dialog.h"
 #include "ui/dialog_look.h"
@@ -26,7 +27,7 @@ void DialogController::Awake() {
 }
 
 void DialogController::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  ForgetInstance(instance, this);
   current = nullptr;
   dialogs.clear();
 }

@@ -1,6 +1,7 @@
 #include "ui/job_worker.h"
 
 #include "engine/engine.h"
+#include "engine/instance_slot.h"
 
 namespace Lumora {
 
@@ -10,8 +11,6 @@ void JobWorker::Awake() { instance = this; }
 
 void JobWorker::Start() { onEnterScene.Raise(engine().sceneName()); }
 
-void JobWorker::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void JobWorker::OnDestroy() { ForgetInstance(instance, this); }
 
 }  // namespace Lumora

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
+#include "engine/instance_slot.h"
 #include "engine/widgets.h"
 #include "storage/remote_config_values.h"
 #include "ui/dialog.h"
@@ -24,9 +25,7 @@ TimerManager* TimerManager::GetInstance() {
 
 void TimerManager::Awake() { Instance = this; }
 
-void TimerManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void TimerManager::OnDestroy() { ForgetInstance(Instance, this); }
 
 void TimerManager::Start() {
   if (TimerText) TimerText->SetEnabled(true);

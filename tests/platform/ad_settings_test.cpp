@@ -24,7 +24,7 @@ TEST(AdSettingsRead, GoodValuesAreTaken) {
   Settings settings;
   settings.values = nlohmann::json::parse(
       R"({"ads": {"mediationAppKey": "0123abcde", "gameId": "0000001", "fill": 0.25, "loadSeconds": 12,
-                  "failRate": 0.5, "seed": 4000000000}})");
+                  "failRate": 0.5, "seed": 4000000000, "testMode": true}})");
   AdSettings read;
   ASSERT_FALSE(AdSettings::Read(settings, read));
   EXPECT_EQ(read.mediationAppKey, "0123abcde");
@@ -33,6 +33,7 @@ TEST(AdSettingsRead, GoodValuesAreTaken) {
   EXPECT_DOUBLE_EQ(read.loadSeconds, 12);
   EXPECT_DOUBLE_EQ(read.failRate, 0.5);
   EXPECT_EQ(read.seed, 4000000000u);
+  EXPECT_TRUE(read.testMode);
 }
 
 struct BadCase {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"ads": {"gameId": "12345x7"}})", "ads/gameId"}, BadCase{R"({"ads": {"fill": 1.5}})", "ads/fill"},
         BadCase{R"({"ads": {"fill": "all"}})", "ads/fill"}, BadCase{R"({"ads": {"failRate": -0.1}})", "ads/failRate"},
         BadCase{R"({"ads": {"loadSeconds": 61}})", "ads/loadSeconds"}, BadCase{R"({"ads": {"seed": -1}})", "ads/seed"},
-        BadCase{R"({"ads": {"seed": 1.5}})", "ads/seed"}));
+        BadCase{R"({"ads": {"seed": 1.5}})", "ads/seed"}, BadCase{R"({"ads": {"testMode": 1}})", "ads/testMode"}));
 
 }  // namespace
 }  // namespace Lumora

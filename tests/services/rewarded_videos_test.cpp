@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "config/ad_settings.h"
 #include "support/ads_fixture.h"
 
 namespace Lumora {
@@ -32,7 +33,7 @@ TEST_F(RewardedVideos, BeforeConsentOnlyTheFallbackServesAndTheWaitHasNoLimit) {
   EXPECT_TRUE(controller->HasRewardAdLoaded());  // from the video network alone
   Play();
   ASSERT_TRUE(player().IsShowing());
-  EXPECT_TRUE(player().testBadge->activeSelf());  // a development build runs the network in test mode
+  EXPECT_FALSE(player().testBadge->activeSelf());  // a player's build: real videos, whatever the build type
   WatchToEnd();
   Frames(1);
   EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::Earned});
@@ -108,7 +109,7 @@ TEST_P(SpotEnds, TheCallerHearsOnceOnTheFrameAfterTheClose) {
   const int loadsBefore = ads->network().loadRequests();
   Play();
   ASSERT_TRUE(player().IsShowing());
-  EXPECT_EQ(player().testBadge->activeSelf(), !c.consent);
+  EXPECT_FALSE(player().testBadge->activeSelf());
   EXPECT_EQ(Events("rew_ad_viewed"), 1);
   if (c.watch) WatchToEnd();
   else SkipSpot();
@@ -123,6 +124,17 @@ TEST_P(SpotEnds, TheCallerHearsOnceOnTheFrameAfterTheClose) {
     EXPECT_EQ(ads->network().loadRequests(), loadsBefore + 1);  // reloaded either way
   }
   EXPECT_TRUE(controller->HasRewardAdLoaded());  // and a video is there again after the reload
+}
+
+TEST_F(RewardedVideos, TheTestModeSettingBadgesTheNetworksVideos) {
+  const AdSettings kept = AdSettings::Current();
+  AdSettings::Current().testMode = true;
+  Start();
+  Seconds(4);
+  Play();
+  ASSERT_TRUE(player().IsShowing());
+  EXPECT_TRUE(player().testBadge->activeSelf());
+  AdSettings::Current() = kept;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SpotEnds,

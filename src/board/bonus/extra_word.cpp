@@ -8,6 +8,7 @@
 #include "board/swipe/text_preview.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
@@ -20,9 +21,7 @@ namespace Lumora {
 
 void ExtraWord::Awake() { instance = this; }
 
-void ExtraWord::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ExtraWord::OnDestroy() { ForgetInstance(instance, this); }
 
 void ExtraWord::Start() { StartCollecting(); }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/instance_slot.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
 
@@ -68,9 +69,7 @@ TextLabel* DefinitionBanner::AddLine(float fontSize, bool bold) {
 
 void DefinitionBanner::Awake() { instance = this; }
 
-void DefinitionBanner::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void DefinitionBanner::OnDestroy() { ForgetInstance(instance, this); }
 
 void DefinitionBanner::Show(const std::string& word) { Show(word, WordDefinitions::Shared()); }
 

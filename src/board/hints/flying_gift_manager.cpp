@@ -3,6 +3,7 @@
 #include "board/hints/hint_balloon.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "rewards/gifts/gift_config.h"
 #include "rewards/notifications/push_notification_drevak.h"
 #include "storage/game_state.h"
@@ -13,7 +14,7 @@ namespace Lumora {
 void FlyingGiftManager::Awake() { instance = this; }
 
 void FlyingGiftManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  ForgetInstance(instance, this);
   if (balloon_) balloon_->onGone = nullptr;
 }
 

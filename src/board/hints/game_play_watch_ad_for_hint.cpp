@@ -2,6 +2,7 @@
 
 #include "board/level/word_region.h"
 #include "engine/engine.h"
+#include "engine/instance_slot.h"
 
 namespace Lumora {
 
@@ -12,9 +13,7 @@ GamePlayWatchAdForHint* GamePlayWatchAdForHint::GetInstace() {
 
 void GamePlayWatchAdForHint::Awake() { Instance = this; }
 
-void GamePlayWatchAdForHint::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void GamePlayWatchAdForHint::OnDestroy() { ForgetInstance(Instance, this); }
 
 void GamePlayWatchAdForHint::AskForAd() {
   if (WordRegion::instance) WordRegion::instance->ShowHintDrevak();

@@ -6,6 +6,7 @@
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/seeded_random.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
@@ -44,9 +45,7 @@ Compliment* Compliment::instance = nullptr;
 
 void Compliment::Awake() { instance = this; }
 
-void Compliment::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void Compliment::OnDestroy() { ForgetInstance(instance, this); }
 
 Compliment* Compliment::Create(GameObject* parent, float x, float y) {
   GameObject* root = parent->engine().CreateObject("Compliment", parent);

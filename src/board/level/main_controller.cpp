@@ -1,4 +1,5 @@
 #include "board/level/main_controller.h"
+#include "engine/instance_slot.h"
 
 namespace Lumora {
 
@@ -7,8 +8,6 @@ MainController* MainController::instance = nullptr;
 // Published from construction so the board can reach it even before its first frame.
 MainController::MainController() { instance = this; }
 
-MainController::~MainController() {
-  if (instance == this) instance = nullptr;
-}
+MainController::~MainController() { ForgetInstance(instance, this); }
 
 }  // namespace Lumora

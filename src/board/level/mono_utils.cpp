@@ -1,4 +1,5 @@
 #include "board/level/mono_utils.h"
+#include "engine/instance_slot.h"
 
 namespace Lumora {
 
@@ -6,8 +7,6 @@ MonoUtils* MonoUtils::instance = nullptr;
 
 void MonoUtils::Awake() { instance = this; }
 
-void MonoUtils::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void MonoUtils::OnDestroy() { ForgetInstance(instance, this); }
 
 }  // namespace Lumora

@@ -17,6 +17,7 @@
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/prefs_store.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
@@ -46,9 +47,7 @@ void WordRegion::Awake() {
   rt = &gameObject();
 }
 
-void WordRegion::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void WordRegion::OnDestroy() { ForgetInstance(instance, this); }
 
 TextPreview* WordRegion::Preview() const { return textPreview ? textPreview : TextPreview::instance; }
 

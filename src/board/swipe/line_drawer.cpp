@@ -14,6 +14,7 @@
 #include "content/board_layout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
 
@@ -33,9 +34,7 @@ void LineDrawer::Start() {
   lineRenderer->layerName = LINE_LAYER;
 }
 
-void LineDrawer::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void LineDrawer::OnDestroy() { ForgetInstance(instance, this); }
 
 TextPreview* LineDrawer::Preview() const { return textPreview ? textPreview : TextPreview::instance; }
 

@@ -5,6 +5,7 @@
 #include "board/level/game_config.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "ui/palette.h"
@@ -26,9 +27,7 @@ TextPreview* TextPreview::instance = nullptr;
 
 void TextPreview::Awake() { instance = this; }
 
-void TextPreview::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void TextPreview::OnDestroy() { ForgetInstance(instance, this); }
 
 TextPreview* TextPreview::Create(GameObject* parent, Vec3 centre, float height) {
   Engine& engine = parent->engine();

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 
 namespace Lumora {
 namespace {
@@ -18,9 +19,7 @@ GuideController* GuideController::instance = nullptr;
 
 void GuideController::Awake() { instance = this; }
 
-void GuideController::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void GuideController::OnDestroy() { ForgetInstance(instance, this); }
 
 void GuideController::UpdateList() {
   guides.clear();

@@ -5,6 +5,7 @@
 #include "board/swipe/swipe_selection.h"
 #include "board/swipe/text_preview.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/widgets.h"
 
 namespace Lumora {
@@ -13,9 +14,7 @@ LineForTutorial* LineForTutorial::instance = nullptr;
 
 void LineForTutorial::Awake() { instance = this; }
 
-void LineForTutorial::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void LineForTutorial::OnDestroy() { ForgetInstance(instance, this); }
 
 void LineForTutorial::Start() {
   lineRenderer = gameObject().GetComponent<LineRenderer>();

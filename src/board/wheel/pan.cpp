@@ -14,6 +14,7 @@
 #include "content/board_layout.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/seeded_random.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
@@ -54,9 +55,7 @@ void Pan::Start() {
   if (!loaded_) CopyLevelCoordinates();
 }
 
-void Pan::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void Pan::OnDestroy() { ForgetInstance(instance, this); }
 
 void Pan::CopyLevelCoordinates() {
   world = GameState::currentWorld;

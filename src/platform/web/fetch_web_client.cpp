@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "config/service_settings.h"
+#include "engine/instance_slot.h"
 #include "engine/main_thread_queue.h"
 
 namespace Lumora {
@@ -29,9 +30,7 @@ FetchWebClient::FetchWebClient(MainThreadQueue& mainThread, Options options)
   current = this;
 }
 
-FetchWebClient::~FetchWebClient() {
-  if (current == this) current = nullptr;
-}
+FetchWebClient::~FetchWebClient() { ForgetInstance(current, this); }
 
 void FetchWebClient::Send(WebRequest request, Completion done) {
   if (!IsHttp(request.url) || (request.method != "GET" && request.method != "POST")) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/sorting_layer.h"
 #include "engine/sound.h"
 #include "rewards/currency/currency_controller.h"
@@ -55,7 +56,7 @@ void CoinFlyController::OnDestroy() {
   // sprites go).
   PayUnlaunched(unlaunched_);
   IsRubyFlying = false;
-  if (Instance == this) Instance = nullptr;
+  ForgetInstance(Instance, this);
 }
 
 GameObject* CoinFlyController::FlyLayer() {

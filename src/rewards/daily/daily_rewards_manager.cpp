@@ -3,6 +3,7 @@
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/timer.h"
@@ -37,8 +38,8 @@ void DailyRewardsManager::Start() {
 }
 
 void DailyRewardsManager::OnDestroy() {
-  *alive_ = false;
-  if (Instance == this) Instance = nullptr;
+  lifetime_.Renew();
+  ForgetInstance(Instance, this);
 }
 
 void DailyRewardsManager::CalculateDateTime() {
@@ -120,8 +121,8 @@ void DailyRewardsManager::ShowTable() {
     SetActive(DailyRewardTable, true);
     return;
   }
-  dialog->onDialogClosed.Subscribe([this, alive = alive_](Dialog*) {
-    if (*alive) ForgetTable();
+  dialog->onDialogClosed.Subscribe([this, alive = lifetime_.watch()](Dialog*) {
+    if (alive.alive()) ForgetTable();
   });
   dialogs->ShowDialog(dialog, DialogShow::STACK);
 }
@@ -160,8 +161,8 @@ void DailyRewardsManager::ClaimX2Pressed() {
     Claimx2Button->interactable = false;
   }
   if (RewardedAds* ads = ServiceContext::Current().rewardedAds; ads && ads->HasRewardAdLoaded()) {
-    ads->PlayRewardAd(PLACEMENT, [this, alive = alive_](RewardCallbackData data) {
-      if (*alive) AdViewForDouble(data);
+    ads->PlayRewardAd(PLACEMENT, [this, alive = lifetime_.watch()](RewardCallbackData data) {
+      if (alive.alive()) AdViewForDouble(data);
     });
     return;
   }

@@ -3,11 +3,11 @@
 // six days with today's highlighted; claiming it flies day × 5 rubies into the balance, and a
 // rewarded video can double that.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/lifetime.h"
 #include "engine/math_types.h"
 #include "engine/rewarded_ads.h"
 
@@ -75,7 +75,7 @@ class DailyRewardsManager : public Component {
   void ForgetTable();
   WinAnimationController* Panel() const;
 
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
 };
 
 }  // namespace Lumora

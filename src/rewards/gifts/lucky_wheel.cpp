@@ -184,11 +184,9 @@ void LuckyWheel::SpinForVideo() {
     return;
   }
   waitingForVideo_ = true;
-  // The continuation may come after this dialog has gone: it checks a flag it shares with it.
-  auto alive = std::make_shared<bool>(true);
-  aliveFlag_ = alive;
-  ads->PlayRewardAd(kAdPlacement, [this, alive](RewardCallbackData data) {
-    if (!*alive) return;
+  // The continuation may come after this dialog has gone: it watches the dialog's lifetime.
+  ads->PlayRewardAd(kAdPlacement, [this, alive = lifetime_.watch()](RewardCallbackData data) {
+    if (!alive.alive()) return;
     waitingForVideo_ = false;
     if (data != RewardCallbackData::Earned) {
       if (result) result->text = "Watch the whole video for a second spin.";
@@ -242,7 +240,7 @@ void LuckyWheel::Pay() {
 }
 
 void LuckyWheel::OnDestroy() {
-  if (aliveFlag_) *aliveFlag_ = false;
+  lifetime_.Renew();
   if (owed_) {  // gone before it stopped: the prize was drawn, so it is paid
     owed_ = false;
     CurrencyController::CreditBalance(Config().wheelSegments[static_cast<size_t>(prize_)].rubies);

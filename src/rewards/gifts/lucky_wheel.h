@@ -3,9 +3,9 @@
 // The prize is drawn from the game's seeded generator the moment a spin starts; the wheel
 // then turns and slows into it, and the rubies fly to the balance when it stops. A prize
 // drawn is paid once, also when the dialog goes before the wheel has stopped.
-#include <memory>
 #include <string>
 
+#include "engine/lifetime.h"
 #include "ui/dialog.h"
 
 namespace Lumora {
@@ -74,7 +74,7 @@ class LuckyWheel : public Dialog {
   float from_ = 0, to_ = 0, elapsed_ = 0;
   bool waitingForVideo_ = false;
   bool clockRunning_ = false;
-  std::shared_ptr<bool> aliveFlag_;  // shared with a pending video's continuation
+  Lifetime lifetime_;  // watched by a pending video's continuation
 };
 
 }  // namespace Lumora

@@ -6,6 +6,7 @@
 #include "content/level_loader.h"
 #include "engine/debugger.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/local_notifications.h"
 #include "engine/service_context.h"
 #include "engine/timer.h"
@@ -169,9 +170,7 @@ void NotificationController::ShowReturnMessage(int total) {
 
 void NotificationController::Awake() { instance = this; }
 void NotificationController::Start() { InGame(); }
-void NotificationController::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void NotificationController::OnDestroy() { ForgetInstance(instance, this); }
 
 void NotificationController::OnApplicationPause(bool paused) {
   if (paused) OutGame();

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "engine/sorting_layer.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
@@ -76,8 +77,6 @@ void PushNotificationRewardsClaimPanel::ClaimButtonPressed() {
 }
 
 void PushNotificationRewardsClaimPanel::Awake() { Instance = this; }
-void PushNotificationRewardsClaimPanel::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void PushNotificationRewardsClaimPanel::OnDestroy() { ForgetInstance(Instance, this); }
 
 }  // namespace Lumora

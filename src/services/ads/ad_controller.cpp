@@ -5,6 +5,7 @@
 
 #include "engine/debugger.h"
 #include "engine/engine.h"
+#include "engine/instance_slot.h"
 #include "engine/service_context.h"
 #include "services/ads/ad_mediation_sdk.h"
 #include "services/ads/video_ads_manager.h"
@@ -60,7 +61,7 @@ void AdController::OnDestroy() {
   }
   mediation_ = nullptr;
   if (ServiceContext::Current().rewardedAds == this) ServiceContext::Current().rewardedAds = nullptr;
-  if (instance == this) instance = nullptr;
+  ForgetInstance(instance, this);
 }
 
 void AdController::InitializeMediation() {

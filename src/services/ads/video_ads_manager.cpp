@@ -1,21 +1,14 @@
 #include "services/ads/video_ads_manager.h"
 
+#include "config/ad_settings.h"
 #include "engine/debugger.h"
 #include "engine/service_context.h"
 #include "engine/timer.h"
 #include "services/ads/ad_controller.h"
 
 namespace Lumora {
-namespace {
-#ifdef LUMORA_DEVELOPMENT_BUILD
-constexpr bool kDevelopmentBuild = LUMORA_DEVELOPMENT_BUILD;
-#else
-constexpr bool kDevelopmentBuild = false;
-#endif
-}  // namespace
-
 void VideoAdsManager::Start() {
-  if (kDevelopmentBuild) testMode = true;
+  if (AdSettings::Current().testMode) testMode = true;
   Initialize();
 }
 

@@ -50,7 +50,7 @@ LocalAnalytics::LocalAnalytics(Options options, WebClient* web, MainThreadQueue&
   writer_ = std::make_unique<AnalyticsFileWriter>(files);
 }
 
-LocalAnalytics::~LocalAnalytics() { *alive_ = false; }
+LocalAnalytics::~LocalAnalytics() = default;
 
 void LocalAnalytics::CheckAndFixDependencies(std::function<void(bool available)> done) {
   std::error_code ec;
@@ -150,9 +150,8 @@ void LocalAnalytics::SendBatch(double nowSeconds) {
   uploading_ = true;
   inFlight_ = count;
   nextUploadAt_ = nowSeconds + options_.batchIntervalSeconds;
-  std::weak_ptr<bool> alive = alive_;
-  web_->Send(std::move(request), [this, alive](const WebResponse& response) {
-    if (alive.expired()) return;
+  web_->Send(std::move(request), [this, alive = lifetime_.watch()](const WebResponse& response) {
+    if (!alive.alive()) return;
     if (!response.ok) Debugger::Log("analytics: batch not delivered (" + response.error + ")");
     OnBatchAnswered(response.ok);
   });

@@ -8,10 +8,10 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/analytics_service.h"
+#include "engine/lifetime.h"
 
 namespace Lumora {
 
@@ -74,7 +74,7 @@ class LocalAnalytics : public AnalyticsService {
   double nextUploadAt_ = 0;
   double lastTick_ = 0;
   // Answers that arrive after this object is gone must not touch it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
 };
 
 }  // namespace Lumora

@@ -3,6 +3,7 @@
 #include "config/external_pages.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/instance_slot.h"
 #include "storage/remote_config_values.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
@@ -40,9 +41,7 @@ void UpdateAppManager::Start() {
     ShowUpdatePanel(RemoteConfigValues::UpdateAppCompulsory);
 }
 
-void UpdateAppManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void UpdateAppManager::OnDestroy() { ForgetInstance(Instance, this); }
 
 UpdateAppManager* UpdateAppManager::GetInstance() {
   if (!Instance && Engine::HasCurrent()) Instance = Engine::Current().FindFirst<UpdateAppManager>();

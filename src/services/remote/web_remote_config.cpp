@@ -57,18 +57,18 @@ WebRemoteConfig::WebRemoteConfig(std::string url, std::filesystem::path cacheFil
   if (!cacheFile_.empty()) values_ = ReadCache(cacheFile_);
 }
 
-WebRemoteConfig::~WebRemoteConfig() { *alive_ = false; }
+WebRemoteConfig::~WebRemoteConfig() = default;
 
 void WebRemoteConfig::Fetch() {
-  std::weak_ptr<bool> alive = alive_;
+  const Lifetime::Watch alive = lifetime_.watch();
   if (url_.empty() || !web_) {
     mainThread_.Post([this, alive] {
-      if (!alive.expired()) FetchCompleted.Raise(false);
+      if (alive.alive()) FetchCompleted.Raise(false);
     });
     return;
   }
   web_->Get(url_, [this, alive](const WebResponse& response) {
-    if (!alive.expired()) OnAnswer(response.body, response.ok, response.error);
+    if (alive.alive()) OnAnswer(response.body, response.ok, response.error);
   });
 }
 

@@ -3,11 +3,11 @@
 // The values of the last good fetch are kept in a file in the data dir, so a run without a
 // network (or without a URL configured) still completes a fetch with them.
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/lifetime.h"
 #include "engine/remote_config_service.h"
 
 namespace Lumora {
@@ -37,7 +37,7 @@ class WebRemoteConfig : public RemoteConfigService {
   WebClient* web_;
   MainThreadQueue& mainThread_;
   nlohmann::json values_ = nlohmann::json::object();
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
 };
 
 }  // namespace Lumora

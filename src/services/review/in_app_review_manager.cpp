@@ -3,6 +3,7 @@
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/in_app_review_service.h"
+#include "engine/instance_slot.h"
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "storage/game_state.h"
@@ -27,9 +28,7 @@ void InAppReviewManager::Start() {
   CountThisRun();
 }
 
-void InAppReviewManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void InAppReviewManager::OnDestroy() { ForgetInstance(Instance, this); }
 
 void InAppReviewManager::CountThisRun() {
   if (_thisGameCounted) {

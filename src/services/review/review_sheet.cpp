@@ -25,7 +25,7 @@ void StarIcon(ShapePainter& painter, float size) { Icons::Star(painter, 0, 0, si
 }  // namespace
 
 ReviewSheet::ReviewSheet(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
-ReviewSheet::~ReviewSheet() { *alive_ = false; }
+ReviewSheet::~ReviewSheet() = default;
 
 void ReviewSheet::RequestReviewFlow(std::function<void(ReviewError, ReviewInfo)> done) {
   ReviewError error = 0;
@@ -51,9 +51,8 @@ void ReviewSheet::WaitForScreen() {
   framesLeft_ = kMaxWaitFrames;
   if (waiting_) return;
   waiting_ = true;
-  std::weak_ptr<bool> alive = alive_;
-  mainThread_.Post([this, alive] {
-    if (!alive.expired()) TryToShow();
+  mainThread_.Post([this, alive = lifetime_.watch()] {
+    if (alive.alive()) TryToShow();
   });
 }
 
@@ -72,18 +71,16 @@ void ReviewSheet::TryToShow() {
     return;
   }
   waiting_ = true;
-  std::weak_ptr<bool> alive = alive_;
-  mainThread_.Post([this, alive] {
-    if (!alive.expired()) TryToShow();
+  mainThread_.Post([this, alive = lifetime_.watch()] {
+    if (alive.alive()) TryToShow();
   });
 }
 
 void ReviewSheet::ShowOn(DialogController& controller) {
   ReviewSheetDialog* sheet = ReviewSheetDialog::Make(controller);
   showing_ = true;
-  std::weak_ptr<bool> alive = alive_;
-  sheet->onFinished = [this, alive](bool closed) {
-    if (alive.expired()) return;
+  sheet->onFinished = [this, alive = lifetime_.watch()](bool closed) {
+    if (!alive.alive()) return;
     showing_ = false;
     if (!closed) {  // its screen went first: it comes back on the next one
       WaitForScreen();

@@ -6,10 +6,10 @@
 // before it was closed comes back on the next one. A flow succeeds once the sheet was shown
 // and closed; it fails when no store page is configured, or no settled screen comes in time.
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/in_app_review_service.h"
+#include "engine/lifetime.h"
 #include "ui/dialog.h"
 
 namespace Lumora {
@@ -42,7 +42,7 @@ class ReviewSheet : public InAppReviewService {
   bool waiting_ = false;                      // a TryToShow is queued
   bool showing_ = false;
   int framesLeft_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Lifetime lifetime_;
 };
 
 // The sheet itself: five star buttons and "Not now".

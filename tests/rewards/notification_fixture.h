@@ -17,6 +17,7 @@
 #include "rewards/notifications/push_notification_rewards_claim_panel.h"
 #include "rewards/rewards_fixture.h"
 #include "rewards/scoped_time_zone.h"
+#include "storage/game_state.h"
 #include "ui/toast.h"
 
 namespace Lumora::RewardsTest {
@@ -32,6 +33,7 @@ class NotificationFixture : public RewardsFixture {
     PushNotificationRewardsClaimPanel::openLuckyWheel = nullptr;
     PushNotificationRewardsClaimPanel::openRiddleQuiz = nullptr;
     savedSettings = Settings::Current();
+    GameState::Reset();  // the frontier another test left cached: these letters are the first level's
   }
   ~NotificationFixture() override {
     Settings::Current() = savedSettings;

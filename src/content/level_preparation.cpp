@@ -4,10 +4,10 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "config/settings.h"
+#include "engine/serial_worker.h"
 
 namespace Lumora::Utils {
 namespace {
@@ -32,29 +32,21 @@ FileStamp StampOf(const std::filesystem::path& file) {
 }
 
 // One worker for the life of the process (a thread started per level would cost the frame
-// that starts it more than the read it saves), reading one file at a time.
+// that starts it more than the read it saves), reading one file at a time; a read asked for
+// and then superseded before it starts is skipped.
 class Reader {
  public:
-  Reader() : worker_([this] { Work(); }) {}
-  ~Reader() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    worker_.join();
-  }
-
   void Prepare(const std::filesystem::path& file) {
+    unsigned generation = 0;
     {
       std::lock_guard lock(mutex_);
       if (file_ == file && (wanted_ || done_)) return;
       file_ = file;
       wanted_ = true;
       done_ = false;
-      ++generation_;
+      generation = ++generation_;
     }
-    wake_.notify_all();
+    worker_.Post([this, file, generation] { Read(file, generation); });
   }
 
   std::optional<LevelReadResult> Take(const std::filesystem::path& file) {
@@ -76,34 +68,32 @@ class Reader {
   }
 
  private:
-  void Work() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [&] { return stopping_ || wanted_; });
-      if (stopping_) return;
-      const std::filesystem::path file = file_;
-      const unsigned generation = generation_;
-      lock.unlock();
-      FileStamp stamp = StampOf(file);
-      LevelReadResult result = ReadCheckedLevelFile(file);
-      lock.lock();
-      if (generation != generation_) continue;  // asked for another file meanwhile
-      stamp_ = stamp;
-      result_ = std::move(result);
-      wanted_ = false;
-      done_ = true;
-      finished_.notify_all();
-    }
+  bool Current(unsigned generation) {
+    std::lock_guard lock(mutex_);
+    return generation == generation_;
+  }
+
+  void Read(const std::filesystem::path& file, unsigned generation) {
+    if (!Current(generation)) return;  // asked for another file meanwhile
+    FileStamp stamp = StampOf(file);
+    LevelReadResult result = ReadCheckedLevelFile(file);
+    std::lock_guard lock(mutex_);
+    if (generation != generation_) return;
+    stamp_ = stamp;
+    result_ = std::move(result);
+    wanted_ = false;
+    done_ = true;
+    finished_.notify_all();
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_, finished_;
+  std::condition_variable finished_;
   std::filesystem::path file_;
-  bool wanted_ = false, done_ = false, stopping_ = false;
+  bool wanted_ = false, done_ = false;
   unsigned generation_ = 0;
   FileStamp stamp_;
   LevelReadResult result_;
-  std::thread worker_;  // last: started once everything above is in place
+  SerialWorker worker_;  // last: it goes first, finishing a read before the state above goes
 };
 
 Reader& TheReader() {

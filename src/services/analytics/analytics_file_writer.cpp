@@ -15,16 +15,20 @@ AnalyticsFileWriter::AnalyticsFileWriter(Options options) : options_(std::move(o
     const auto size = std::filesystem::file_size(options_.logFile, ec);
     logSize_ = ec ? 0 : static_cast<size_t>(size);
   }
-  worker_ = std::thread([this] { Run(); });
 }
 
-AnalyticsFileWriter::~AnalyticsFileWriter() {
+// The worker, destroyed first of the members, writes what is still queued.
+AnalyticsFileWriter::~AnalyticsFileWriter() = default;
+
+void AnalyticsFileWriter::Enqueue(Command command) {
+  bool first = false;
   {
     std::lock_guard lock(mutex_);
-    stopping_ = true;
+    first = queue_.empty();
+    queue_.push_back(std::move(command));
   }
-  wake_.notify_all();
-  worker_.join();
+  // One job drains whatever has gathered by the time it runs: a batch, flushed once.
+  if (first) worker_.Post([this] { WriteBatch(); });
 }
 
 bool AnalyticsFileWriter::Append(std::int64_t timeMs, std::string name, bool toOutbox) {
@@ -34,46 +38,31 @@ bool AnalyticsFileWriter::Append(std::int64_t timeMs, std::string name, bool toO
       ++dropped_;
       return false;
     }
-    queue_.push_back({timeMs, std::move(name), toOutbox, 0});
   }
-  wake_.notify_one();
+  Enqueue({timeMs, std::move(name), toOutbox, 0});
   return true;
 }
 
 void AnalyticsFileWriter::DropOutboxFront(size_t count) {
   if (count == 0) return;
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back({0, {}, false, count});  // never dropped: the outbox must stay in step
-  }
-  wake_.notify_one();
+  Enqueue({0, {}, false, count});  // never dropped: the outbox must stay in step
 }
 
-void AnalyticsFileWriter::Flush() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
+void AnalyticsFileWriter::Flush() { worker_.Flush(); }
 
 size_t AnalyticsFileWriter::DroppedCount() const {
   std::lock_guard lock(mutex_);
   return dropped_;
 }
 
-void AnalyticsFileWriter::Run() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, and everything is written
-    std::deque<Command> batch;
+void AnalyticsFileWriter::WriteBatch() {
+  std::deque<Command> batch;
+  {
+    std::lock_guard lock(mutex_);
     batch.swap(queue_);
-    busy_ = true;
-    lock.unlock();
-    for (const Command& command : batch) Execute(command);
-    FlushStreams();
-    lock.lock();
-    busy_ = false;
-    idle_.notify_all();
   }
+  for (const Command& command : batch) Execute(command);
+  FlushStreams();
 }
 
 void AnalyticsFileWriter::Execute(const Command& command) {

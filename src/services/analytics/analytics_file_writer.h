@@ -2,7 +2,6 @@
 // Writes analytics lines on a thread of its own, so the game's frame never waits for the disk.
 // The log is rotated at a size limit (one old file kept); the outbox holds what has not yet
 // been delivered to the endpoint, so undelivered events survive a restart.
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -11,7 +10,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "engine/serial_worker.h"
 
 namespace Lumora {
 
@@ -45,7 +45,8 @@ class AnalyticsFileWriter {
     bool toOutbox = false;
     size_t dropCount = 0;  // non-zero: an outbox trim instead of a line
   };
-  void Run();
+  void Enqueue(Command command);
+  void WriteBatch();
   void Execute(const Command& command);
   void WriteLog(const std::string& line);
   void AppendOutbox(const std::string& line);
@@ -54,15 +55,12 @@ class AnalyticsFileWriter {
 
   const Options options_;
   mutable std::mutex mutex_;
-  std::condition_variable wake_, idle_;
   std::deque<Command> queue_;
-  bool busy_ = false;
-  bool stopping_ = false;
   size_t dropped_ = 0;
   // Worker thread only: the files stay open between lines, flushed after each batch.
   size_t logSize_ = 0;
   std::ofstream log_, outbox_;
-  std::thread worker_;
+  SerialWorker worker_;  // last: it finishes its jobs before the members above go
 };
 
 }  // namespace Lumora

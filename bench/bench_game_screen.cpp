@@ -66,6 +66,7 @@ struct DraggingGameScreen {
   bool flip = false;
 };
 
+// A frame of the drag's logic alone (input, selection, smoothing, board, animations), nothing drawn.
 void BM_GameScreenDragFrameLogic(benchmark::State& state) {
   DraggingGameScreen screen;
   for (auto _ : state) screen.WiggleFrame();
@@ -176,6 +177,7 @@ BENCHMARK(BM_GameScreenDragFrameMeshDrawCalls)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+// SDL's software renderer clearing and presenting a surface of the game's size, nothing else.
 void BM_BareSdlClearPresent(benchmark::State& state) { BenchBaseline::BareSdlClearPresent(state); }
 BENCHMARK(BM_BareSdlClearPresent)->Unit(benchmark::kMillisecond);
 

@@ -64,6 +64,19 @@ void DrawScreen(Renderer& r, const std::vector<std::string>& words, Color lastTi
   r.Present();
 }
 
+// Stops the case with an error unless its last frame changed what its name says: the whole
+// screen (drawn whole), nothing (unchanged), or one tile's box and no more.
+enum class Meant { Whole, Nothing, OneTile };
+void CheckChange(benchmark::State& state, const SdlRenderer& renderer, Meant meant) {
+  const PixelBox change = renderer.LastFrameChange();
+  const PixelBox whole{0, 0, LogicalScreen::kWidth, LogicalScreen::kHeight};
+  const int height = change.bottom - change.top, width = change.right - change.left;
+  const bool asMeant = meant == Meant::Whole     ? change == whole
+                       : meant == Meant::Nothing ? change.Empty()
+                                                 : !change.Empty() && height <= kCell && width <= kCell;
+  if (!asMeant) state.SkipWithError("the frames timed did not change what the case's name says");
+}
+
 std::unique_ptr<SdlRenderer> Offscreen(benchmark::State& state, bool keepFrames) {
   auto renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight, FontDir());
   if (!renderer) {
@@ -81,6 +94,7 @@ void BM_SdlScreenFull200Shapes50Labels(benchmark::State& state) {
   DrawScreen(*renderer, words);  // fills the text cache, as the first frame of a screen does
   for (auto _ : state) DrawScreen(*renderer, words);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  CheckChange(state, *renderer, Meant::Whole);
 }
 BENCHMARK(BM_SdlScreenFull200Shapes50Labels)->Unit(benchmark::kMicrosecond);
 
@@ -91,6 +105,7 @@ void BM_SdlScreenUnchanged200Shapes50Labels(benchmark::State& state) {
   DrawScreen(*renderer, words);
   for (auto _ : state) DrawScreen(*renderer, words);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  CheckChange(state, *renderer, Meant::Nothing);
 }
 BENCHMARK(BM_SdlScreenUnchanged200Shapes50Labels)->Unit(benchmark::kMicrosecond);
 
@@ -105,6 +120,7 @@ void BM_SdlScreenOneTileChanged200Shapes50Labels(benchmark::State& state) {
     DrawScreen(*renderer, words, lit ? kBubble : kTile);
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  CheckChange(state, *renderer, Meant::OneTile);
 }
 BENCHMARK(BM_SdlScreenOneTileChanged200Shapes50Labels)->Unit(benchmark::kMicrosecond);
 
@@ -118,6 +134,7 @@ void BM_SdlShapeKind(benchmark::State& state, const std::function<void(Renderer&
     draw(*renderer);
     renderer->Present();
   }
+  CheckChange(state, *renderer, Meant::Whole);
 }
 // The swipe line: a smoothed path of 72 points around the wheel.
 std::vector<Vec2> SwipePath() {

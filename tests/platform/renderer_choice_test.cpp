@@ -54,6 +54,21 @@ TEST(RendererChoice, TheReasonNamesTheEmulatedGpu) {
   EXPECT_NE(decision.reason.find("llvmpipe"), std::string::npos) << decision.reason;
 }
 
+TEST(RendererChoice, MeshesAreBatchedOnlyOnARealGpu) {
+  struct Batching {
+    const char* sdlDriver;
+    const char* glRenderer;
+    bool batched;
+  };
+  for (const Batching c : {Batching{"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false}, Batching{"software", "", false},
+                           Batching{"opengles2", "softpipe", false}, Batching{"opengl", "AMD Radeon RX 6600 (radeonsi)", true},
+                           Batching{"direct3d11", "", true}}) {
+    const MeshBatching got = BatchingFor(c.sdlDriver, c.glRenderer);
+    EXPECT_EQ(got.batching, c.batched) << c.sdlDriver << " " << c.glRenderer;
+    EXPECT_EQ(got.atlas, c.batched) << c.sdlDriver << " " << c.glRenderer;
+  }
+}
+
 TEST(RendererChoice, ModesParseFromTheirNamesOnly) {
   EXPECT_EQ(ParseRendererMode("auto"), RendererMode::Auto);
   EXPECT_EQ(ParseRendererMode("gpu"), RendererMode::Gpu);

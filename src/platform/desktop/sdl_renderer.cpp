@@ -558,9 +558,12 @@ void SdlRenderer::Present() {
   lastFrameDrawCalls_ = drawCalls_;
   drawCalls_ = 0;
   if (atlas_) atlas_->NextFrame();
-  if (canvas_) canvas_->EndFrame();
+  if (canvas_) {
+    canvas_->EndFrame();
+    lastChange_ = canvas_->TakeChange();
+  }
   SDL_RenderPresent(renderer_);
-  if (window_) PresentToWindow(canvas_->TakeChange());
+  if (window_) PresentToWindow(lastChange_);
 }
 
 void SdlRenderer::PresentToWindow(PixelBox changed) {

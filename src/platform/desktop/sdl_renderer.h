@@ -110,6 +110,9 @@ class SdlRenderer final : public Renderer {
   // window shows the frame at its own size, the box that changed (empty when nothing did);
   // scaled, or after the window's picture was lost, the whole frame.
   PixelBox LastPresented() const { return lastPresented_; }
+  // Drawn off-screen: the box of pixels the frames since the Present before last changed
+  // (empty when none did; the whole frame when it cannot be told).
+  PixelBox LastFrameChange() const { return lastChange_; }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* target, int width, int height,
@@ -144,6 +147,7 @@ class SdlRenderer final : public Renderer {
   bool windowPictureKept_ = false;  // the window shows the last frame presented
   bool windowFrameStale_ = false;   // windowFrame_ lags the frame (rows went straight to the window)
   PixelBox lastPresented_;
+  PixelBox lastChange_;
   // Under the letterbox bars, where rounding leaves a pixel of the window uncovered.
   LetterboxColour clearColour_;
   int width_, height_;

@@ -198,12 +198,14 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr
       logicalWidth_(logicalWidth),
       logicalHeight_(logicalHeight) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0) Debugger::Log(std::string("window renderer: ") + info.name);
-  // An OpenGL emulated on the processor pays for every fragment and next to nothing for a draw
-  // call: there shapes sampling the label atlas cost more than the copies of labels they save.
-  if (renderer_ && IsSoftwareGlRenderer(CurrentGlRenderer())) {
-    renderer_->SetTextAtlas(false);
-    Debugger::Log("labels copied one by one, not drawn from the atlas: the OpenGL is emulated");
+  const std::string driver = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+  Debugger::Log("window renderer: " + driver);
+  // Only where the frame is drawn as meshes straight onto the window does the choice matter.
+  if (renderer_ && !renderer_->DrawsOffscreenForWindow()) {
+    const MeshBatching batching = BatchingFor(driver, CurrentGlRenderer());
+    renderer_->SetBatching(batching.batching);
+    renderer_->SetTextAtlas(batching.atlas);
+    if (!batching.batching) Debugger::Log("shapes and labels submitted one by one: the GPU is emulated");
   }
 }
 

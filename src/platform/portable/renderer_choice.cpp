@@ -63,4 +63,9 @@ RendererDecision DecideRenderer(RendererMode mode, std::string_view sdlDriver, s
   return {false, "GPU renderer " + what};
 }
 
+MeshBatching BatchingFor(std::string_view sdlDriver, std::string_view glRenderer) {
+  if (sdlDriver == "software" || IsSoftwareGlRenderer(glRenderer)) return {.batching = false, .atlas = false};
+  return {};
+}
+
 }  // namespace Lumora

@@ -40,4 +40,15 @@ std::optional<RendererDecision> DecideWithoutAsking(RendererMode mode, bool gpuD
 // itself (its SDL driver name, and the OpenGL renderer string when it is an OpenGL one).
 RendererDecision DecideRenderer(RendererMode mode, std::string_view sdlDriver, std::string_view glRenderer);
 
+// How a GPU renderer gathers its meshes: shapes into one submission per run (batching), and
+// labels drawn from the label atlas inside those runs (atlas). Each pays where a submission
+// costs a real GPU's driver more than the work it saves; measured on the emulations here
+// (SDL's own software renderer, Mesa's llvmpipe), drawing each shape on its own is the
+// cheapest and the atlas the dearest, so there both are off.
+struct MeshBatching {
+  bool batching = true;
+  bool atlas = true;
+};
+MeshBatching BatchingFor(std::string_view sdlDriver, std::string_view glRenderer);
+
 }  // namespace Lumora

@@ -27,6 +27,7 @@
 #include "engine/widgets.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
+#include "support/process_state.h"
 
 namespace Lumora::BoardTest {
 
@@ -57,7 +58,7 @@ class BoardFixture : public ::testing::Test, protected FakeServices {
 
   BoardFixture() {
     ConfigController::Config = GameConfig{};
-    GameState::Reset();
+    Testing::ResetProcessState();
     SetFrontier({0, 0, 0});
     SetCurrent({0, 0, 0});
 
@@ -99,7 +100,7 @@ class BoardFixture : public ::testing::Test, protected FakeServices {
 
   ~BoardFixture() override {
     ConfigController::Config = GameConfig{};
-    GameState::Reset();
+    Testing::ResetProcessState();
   }
 
   static void SetFrontier(Position p) {

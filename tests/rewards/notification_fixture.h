@@ -18,6 +18,7 @@
 #include "rewards/rewards_fixture.h"
 #include "rewards/scoped_time_zone.h"
 #include "storage/game_state.h"
+#include "support/process_state.h"
 #include "ui/toast.h"
 
 namespace Lumora::RewardsTest {
@@ -33,7 +34,6 @@ class NotificationFixture : public RewardsFixture {
     PushNotificationRewardsClaimPanel::openLuckyWheel = nullptr;
     PushNotificationRewardsClaimPanel::openRiddleQuiz = nullptr;
     savedSettings = Settings::Current();
-    GameState::Reset();  // the frontier another test left cached: these letters are the first level's
   }
   ~NotificationFixture() override {
     Settings::Current() = savedSettings;
@@ -42,9 +42,9 @@ class NotificationFixture : public RewardsFixture {
 
   // The frontier level (the first) as this test's own content folder holds it.
   void UseFrontierLevel(const std::string& wheel, const std::string& answers) {
-    contentDir = std::filesystem::temp_directory_path() /
-                 ("lumora_notification_levels_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    contentDir =
+        std::filesystem::temp_directory_path() /
+        ("lumora_notification_levels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     const auto file = Utils::LevelFilePath(Utils::LevelsDir(contentDir), 0, 0, 0);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc)

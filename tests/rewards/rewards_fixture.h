@@ -14,6 +14,7 @@
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/currency_controller.h"
 #include "rewards/currency/ruby_templates.h"
+#include "support/process_state.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::RewardsTest {
@@ -25,6 +26,7 @@ inline constexpr Vec2 kRewardAt{240, 300};
 class RewardsFixture : public ::testing::Test, protected FakeServices {
  protected:
   RewardsFixture() {
+    Testing::ResetProcessState();
     CurrencyController::onBalanceChanged.Clear();
     CurrencyController::onBallanceIncreased.Clear();
     engine.camera().SetScreenSize(480, 800);
@@ -34,6 +36,7 @@ class RewardsFixture : public ::testing::Test, protected FakeServices {
   }
   ~RewardsFixture() override {
     ownedEngine.reset();  // its objects go while this test's services are still installed
+    Testing::ResetProcessState();
   }
 
   // A screen with a balance and a reward image to fly from.

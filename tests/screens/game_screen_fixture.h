@@ -20,6 +20,7 @@
 #include "screens/screen_fader.h"
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
+#include "support/process_state.h"
 
 namespace Lumora {
 
@@ -30,7 +31,7 @@ struct GameScreenFixture : ::testing::Test, FakeServices {
   GameScreenFixture() {
     const char* content = std::getenv("LUMORA_CONTENT_DIR");
     Settings::Current().contentDir = content ? content : LUMORA_SOURCE_CONTENT_DIR;
-    GameState::Reset();
+    Testing::ResetProcessState();
     engine.camera().SetScreenSize(480, 800);
     // A player who has seen how to play: the card would otherwise come over the first level.
     // The tests of a new player's journey clear this.

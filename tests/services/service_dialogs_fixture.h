@@ -11,6 +11,7 @@
 #include "services/review/in_app_review_manager.h"
 #include "storage/csecure_prefs.h"
 #include "storage/remote_config_values.h"
+#include "support/process_state.h"
 #include "ui/dialog_fixture.h"
 
 namespace Lumora {
@@ -23,9 +24,8 @@ struct ServiceDialogsFixture : DialogFixture {
   std::vector<std::string> logs;
 
   ServiceDialogsFixture() {
-    CSecurePrefs::ResetForTest();
+    Testing::ResetProcessState();
     InAppReviewManager::ResetForTest();
-    RemoteConfigValues::ResetForTest();
     ServiceSettings::Current().storeUrl = kStore;
     ServiceSettings::Current().privacyPolicyUrl = "file:///opt/lumora/content/docs/privacy.html";
     context.urlOpener = &opener;
@@ -40,8 +40,7 @@ struct ServiceDialogsFixture : DialogFixture {
     Debugger::SetCapture({});
     ServiceSettings::Current() = savedSettings;
     InAppReviewManager::ResetForTest();
-    RemoteConfigValues::ResetForTest();
-    CSecurePrefs::ResetForTest();
+    Testing::ResetProcessState();
   }
   GameObject* Named(const char* name) const { return canvas->FindChild(name); }
   // The dialog on top, and one of its buttons by name.

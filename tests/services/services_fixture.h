@@ -19,13 +19,14 @@
 #include "engine/main_thread_queue.h"
 #include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
+#include "support/process_state.h"
 
 namespace Lumora {
 
 class ServicesFixture : public ::testing::Test, protected FakeServices {
  protected:
   void SetUp() override {
-    CSecurePrefs::ResetForTest();
+    Testing::ResetProcessState();
     savedSettings_ = ServiceSettings::Current();
     context.web = &web;
     context.analytics = &analytics;
@@ -41,7 +42,7 @@ class ServicesFixture : public ::testing::Test, protected FakeServices {
     std::filesystem::remove_all(dataDir);
     Debugger::SetCapture({});
     ServiceSettings::Current() = savedSettings_;
-    CSecurePrefs::ResetForTest();
+    Testing::ResetProcessState();
   }
   bool LoggedContaining(const std::string& part) const {
     return std::any_of(logs.begin(), logs.end(),

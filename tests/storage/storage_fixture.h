@@ -12,6 +12,7 @@
 #include "engine/fake_services.h"
 #include "storage/csecure_prefs.h"
 #include "storage/game_state.h"
+#include "support/process_state.h"
 
 namespace Lumora {
 
@@ -21,15 +22,13 @@ class StorageFixture : public ::testing::Test, protected FakeServices {
     savedSettings_ = Settings::Current().values;
     context.clock = &clock;
     now = 1'700'000'000.0;
-    CSecurePrefs::ResetForTest();
-    GameState::Reset();
+    Testing::ResetProcessState();
     Debugger::SetCapture([this](const std::string& line) { logs.push_back(line); });
   }
   void TearDown() override {
     Debugger::SetCapture({});
     Settings::Current().values = savedSettings_;
-    CSecurePrefs::ResetForTest();
-    GameState::Reset();
+    Testing::ResetProcessState();
   }
   bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
 

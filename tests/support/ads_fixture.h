@@ -23,6 +23,7 @@
 #include "services/ads/video_ads_manager.h"
 #include "storage/csecure_prefs.h"
 #include "storage/pref_access.h"
+#include "support/process_state.h"
 #include "ui/dialog_layer.h"
 #include "ui/dialog_templates.h"
 #include "ui/input_cover.h"
@@ -43,7 +44,7 @@ struct AdsFixture : ::testing::Test, FakeServices {
   std::vector<RewardCallbackData> outcomes;
 
   AdsFixture() {
-    CSecurePrefs::ResetForTest();
+    Testing::ResetProcessState();
     AdController::ResetForNewProcess();
     context.analytics = &analytics;
     engine->camera().SetScreenSize(480, 800);
@@ -51,7 +52,7 @@ struct AdsFixture : ::testing::Test, FakeServices {
   ~AdsFixture() override {
     ads.reset();
     engine.reset();
-    CSecurePrefs::ResetForTest();
+    Testing::ResetProcessState();
   }
 
   // The run's services, then one screen that offers videos.

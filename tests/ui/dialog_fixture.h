@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/fake_services.h"
 #include "engine/widgets.h"
+#include "support/process_state.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_layer.h"
@@ -29,6 +30,7 @@ struct DialogFixture : ::testing::Test, FakeServices {
   bool soundOn = true;
 
   DialogFixture() {
+    Testing::ResetProcessState();
     engine.camera().SetScreenSize(480, 800);
     canvas = UiBuilder::MakeCanvas(engine);
     UiBuilder::MakeButton(canvas, "ScreenButton", "PLAY", {240, 430}, {200, 70}, {1, 0.5f, 0, 1},

@@ -1,0 +1,22 @@
+#pragma once
+// A fresh process's values for the globals the layers up to storage keep from screen to screen:
+// the run's position and cached frontier, the secure prefs' derived keys and cipher cache, the
+// remote settings, the ads' settings. The browser build runs every test in one process, so a
+// test must never inherit what another left: fixtures of storage and above call this when they
+// set up and when they tear down. The layers above keep their own statics, reset by their
+// fixtures (the hooks they install).
+#include "config/ad_settings.h"
+#include "storage/csecure_prefs.h"
+#include "storage/game_state.h"
+#include "storage/remote_config_values.h"
+
+namespace Lumora::Testing {
+
+inline void ResetProcessState() {
+  GameState::Reset();
+  CSecurePrefs::ResetForTest();
+  RemoteConfigValues::ResetForTest();
+  AdSettings::Current() = AdSettings{};
+}
+
+}  // namespace Lumora::Testing

@@ -25,7 +25,7 @@ while IFS= read -r -d '' file; do
   if [ "$own" != platform ]; then
     while IFS=: read -r line target; do
       echo "$rel:$line: only the platform layer includes $target" >&2; status=1
-    done < <(grep -n -o -E '^#include <(SDL2?/|SDL|sqlite3|openssl/|curl/|libnotify/)[^>]*>' "$file" | sed -E 's/^([0-9]+):#include <([^>]+)>/\1:\2/')
+    done < <(grep -n -o -E '^#include <(SDL2?/|SDL|sqlite3|openssl/|curl/|libnotify/|libspeechd)[^>]*>' "$file" | sed -E 's/^([0-9]+):#include <([^>]+)>/\1:\2/')
   fi
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 exit $status

@@ -9,6 +9,7 @@ packages=(build-essential cmake pkg-config
   libnotify-dev tzdata
   help2man dpkg-dev file fonts-noto-core  # the Debian package: its manual page, library dependencies, fonts
   lintian desktop-file-utils appstream xvfb xauth  # and its checks: validators, a display to start it on
+  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng  # --speak, and its check
   libegl-mesa0 libgl1-mesa-dri  # software OpenGL: the renderer tests draw the GPU path on it
   scowl wordnet-base sqlite3 openssl
   clang libclang-rt-dev)  # the fuzz harnesses: clang's libFuzzer

@@ -83,8 +83,8 @@ int RunApp(int argc, char** argv) {
                  UsageText());
     return 2;
   }
-  return RunGame(settings,
-                 {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay, now, executable});
+  return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay, now,
+                            executable, cl.speak});
 }
 
 }  // namespace Lumora

@@ -27,6 +27,7 @@ const char* UsageText() {
          "  --renderer MODE      auto (default), gpu or software: what draws the window\n"
          "  --verbose            print diagnostics to stderr\n"
          "  --headless           run without a window\n"
+         "  --speak              describe the game aloud (speech-dispatcher), whatever the setting\n"
          "  --frames N           stop after N frames\n"
          "  --screenshot FILE    write the last frame as PNG\n"
          "  --autoplay N         play N levels by itself (in a window as a demo, or headless)\n"
@@ -66,6 +67,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (arg == "--version") cl.version = true;
     else if (arg == "--verbose") cl.verbose = true;
     else if (arg == "--headless") cl.headless = true;
+    else if (arg == "--speak") cl.speak = true;
     else if (arg == "--frames") ok = count(cl.frames);
     else if (arg == "--autoplay") ok = count(cl.autoplay);
     else if (arg == "--screenshot") ok = value(cl.screenshot);

@@ -11,6 +11,7 @@ struct CommandLine {
   bool version = false;
   bool verbose = false;
   bool headless = false;
+  bool speak = false;  // say what happens through speech-dispatcher, whatever the setting
   std::optional<int> frames;
   std::optional<int> autoplay;
   std::optional<std::string> screenshot;

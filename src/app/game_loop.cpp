@@ -29,15 +29,18 @@
 #include "engine/seeded_random.h"
 #include "engine/service_context.h"
 #include "platform/desktop/curl_web_client.h"
+#include "platform/desktop/desktop_motion.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_renderer.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/desktop/speech_dispatcher_speech.h"
 #include "platform/desktop/xdg_url_opener.h"
 #include "platform/portable/game_prefs_store.h"
 #include "screens/game_start.h"
 #include "services/ads/house_ads.h"
 #include "storage/key_prederivation.h"
 #include "storage/salt_check.h"
+#include "ui/access/narrator.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -203,6 +206,11 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   services.audio = audio.get();
   std::optional<StartedWallClock> startedClock;
   if (options.now) services.clock = &startedClock.emplace(*options.now);
+  SpeechDispatcherSpeech speech;  // reaches speech-dispatcher only once something is said
+  services.speech = &speech;
+  Narrator::SetForcedOn(options.speak);
+  // The session's wish for less motion; headless runs (tests, tools) go by the setting alone.
+  if (!options.headless) services.systemAsksLessMotion = DesktopMotion::AnimationsOff();
   // Desktop notifications belong to a player's session: headless runs (tests, tools) send none.
   std::optional<DesktopNotices> notices;
   if (!options.headless) {

@@ -20,6 +20,7 @@ struct GameRunOptions {
   std::optional<std::string> replay;      // JSON-lines file of input to play back
   std::optional<double> now;              // local seconds the wall clock starts from
   std::string executable = "lumora";      // as started, for the notifications' timers
+  bool speak = false;                     // speech on for this run, whatever the setting
 };
 
 int RunGame(const Settings& settings, const GameRunOptions& options);

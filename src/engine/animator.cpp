@@ -1,6 +1,7 @@
 #include "engine/animator.h"
 
 #include "engine/engine.h"
+#include "engine/reduced_motion.h"
 
 namespace Lumora {
 
@@ -68,7 +69,8 @@ void Animator::Enter(const std::string& state, float time) {
 bool Animator::ApplyPose() {
   if (!onAnimate) return true;
   const unsigned entry = entries_;
-  const float t = NormalizedTime();
+  // With less motion a state that plays over time shows its last pose at once; it still ends on time.
+  const float t = ReducedMotion::IsOn() && StateLength(current_) > 0 ? 1.f : NormalizedTime();
   onAnimate(current_, t > 1.f ? 1.f : t);
   return entries_ == entry;
 }

@@ -5,7 +5,7 @@
 
 namespace Lumora {
 
-enum class Key { Other, Escape, Backspace, Enter, Space, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End };
+enum class Key { Other, Escape, Backspace, Enter, Space, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F2 };
 
 struct PointerDown {
   float x, y;

@@ -12,7 +12,7 @@ struct KeyName {
   Key key;
 };
 // The first name of a key is the one written; the others are read as the same key.
-constexpr std::array<KeyName, 15> kKeyNames = {{
+constexpr std::array<KeyName, 16> kKeyNames = {{
     {"Escape", Key::Escape},
     {"AC Back", Key::Escape},
     {"Backspace", Key::Backspace},
@@ -28,6 +28,7 @@ constexpr std::array<KeyName, 15> kKeyNames = {{
     {"PageDown", Key::PageDown},
     {"Home", Key::Home},
     {"End", Key::End},
+    {"F2", Key::F2},
 }};
 }  // namespace
 

@@ -51,7 +51,7 @@ void DrawLabel(Renderer& renderer, const GameObject& object, const TextLabel& la
   const Vec2 min = object.RectMin();
   const Vec3 anchorLocal{min.x + object.size.x * label.alignment.x, min.y + object.size.y * label.alignment.y, 0};
   TextStyle style;
-  style.fontSize = label.fontSize * ScreenScale(object);
+  style.fontSize = label.DrawnFontSize() * ScreenScale(object);
   if (style.fontSize < 1) return;
   style.bold = label.bold;
   style.color = label.color.WithAlpha(label.color.a * alpha);

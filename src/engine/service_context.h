@@ -18,6 +18,7 @@ class RewardedAds;
 class AdMediationSdk;
 class VideoAdNetwork;
 class LocalNotifications;
+class Speech;
 
 struct ServiceContext {
   PrefsStore* prefs = nullptr;  // the plain preference store; see Prefs()
@@ -36,6 +37,9 @@ struct ServiceContext {
   LocalNotifications* notifications = nullptr;  // engine/local_notifications.h; null: none sent
   // False where the game cannot end itself (a browser tab): nothing then offers to leave it.
   bool canQuit = true;
+  Speech* speech = nullptr;  // engine/speech.h; null: the game says nothing aloud this run
+  // The desktop's or the browser's own settings ask for less motion (the game's setting starts there).
+  bool systemAsksLessMotion = false;
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

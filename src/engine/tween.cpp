@@ -6,6 +6,7 @@
 #include "engine/contained.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/reduced_motion.h"
 #include "engine/widgets.h"
 
 namespace Lumora {
@@ -38,7 +39,10 @@ bool Tween::Step(float dt) {
   const bool reached = duration_ <= 0 || elapsed_ + FrameClock::kTimeEpsilon >= duration_;
   const float t = reached ? 1.f : static_cast<float>(elapsed_ / duration_);
   // A failing step (a value tween's callback) ends the tween where it stands, without completion.
-  if (!RunContained([&] { apply_(t >= 1.f ? 1.f : ApplyEase(ease_, t)); }, "tween step")) {
+  // With less motion the target stands where the tween ends from its first step; the tween
+  // still finishes (and calls back) on time.
+  const float shown = t >= 1.f || ReducedMotion::IsOn() ? 1.f : ApplyEase(ease_, t);
+  if (!RunContained([&] { apply_(shown); }, "tween step")) {
     finished_ = true;
     onComplete_ = nullptr;
     return true;

@@ -28,7 +28,25 @@ bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint) {
   return ScreenRect(object).Contains(screenPoint);
 }
 
-float TextLabel::PreferredWidth() const { return engine().MeasureText(text, fontSize, bold).x; }
+namespace {
+float textScale = 1;
+}  // namespace
+
+void TextLabel::SetTextScale(float scale) { textScale = scale; }
+float TextLabel::TextScale() { return textScale; }
+
+float TextLabel::PreferredWidth() const { return engine().MeasureText(text, fontSize * textScale, bold).x; }
+
+float TextLabel::DrawnFontSize() const {
+  if (textScale <= 1 || text.empty()) return fontSize;
+  float size = fontSize * textScale;
+  // Text grows in proportion to its size, so the room left says how far it may grow.
+  const Vec2 base = engine().MeasureText(text, fontSize, bold);
+  const Vec2 room = gameObject().size;
+  if (room.x > 0 && base.x > 0) size = std::min(size, std::max(fontSize, fontSize * room.x / base.x));
+  if (room.y > 0 && base.y > 0) size = std::min(size, std::max(fontSize, fontSize * room.y / base.y));
+  return size;
+}
 
 void Button::Update() {
   const Input& input = engine().input();

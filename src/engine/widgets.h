@@ -31,8 +31,15 @@ class TextLabel : public Component {
   Color color{0.1f, 0.1f, 0.1f, 1};
   bool bold = true;
   Vec2 alignment{0.5f, 0.5f};  // 0 = left/bottom, 1 = right/top
-  // Width the text takes at its font size, in local units.
+  // Width the text takes at the size it is drawn at, before any fitting, in local units.
   float PreferredWidth() const;
+  // The size it is drawn at: its font size grown by the player's text size, as far as its
+  // rectangle has room (never smaller than its font size).
+  float DrawnFontSize() const;
+
+  // The player's text size for every label: 1, 1.25 or 1.5.
+  static void SetTextScale(float scale);
+  static float TextScale();
 };
 
 // Multiplies the opacity of the object and everything under it.

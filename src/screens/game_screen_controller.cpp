@@ -1,12 +1,14 @@
 #include "screens/game_screen_controller.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "board/level/cell.h"
 #include "board/level/compliment.h"
 #include "board/level/line_word.h"
 #include "board/level/word_region.h"
+#include "board/spoken/spoken_board.h"
 #include "board/swipe/line_drawer.h"
 #include "board/wheel/pan.h"
 #include "content/board_metrics.h"
@@ -18,6 +20,7 @@
 #include "engine/timer.h"
 #include "engine/widgets.h"
 #include "screens/game_screen_layout.h"
+#include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_lifecycle.h"
 #include "screens/win_dialog.h"
@@ -70,6 +73,10 @@ void GameScreenController::LoadLevel() {
   Timer::Schedule(this, 2 * kReadAheadDelay, [next] { Utils::PrepareLevel(next); });
   pan->Load(*level);
   board->Load(*level);
+  std::string letters = pan->panWord;
+  for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  SpokenBoard::SayLevelStart(*board, CityName(GameState::currentWorld, GameState::currentSubWorld),
+                             GameState::currentLevel + 1, letters);
   loaded_ = true;
   loadedAt_ = GameState::CurrentPosition();
   PlaceBoardNotices();

@@ -18,6 +18,7 @@
 #include "storage/game_state.h"
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
+#include "ui/access/access_settings.h"
 
 namespace Lumora {
 std::optional<LevelPosition> ParsePlayableLevel(const std::string& text, std::string& error) {
@@ -35,6 +36,7 @@ std::optional<LevelPosition> ParsePlayableLevel(const std::string& text, std::st
 
 GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   SoundSetting::Apply();
+  AccessSettings::Load();
   SaveNotice::Attach(engine);
   // Rubies the last run showed flying but had not landed when it stopped are paid first.
   PromisedRubies::SettleFromLastRun();

@@ -84,6 +84,13 @@ inline constexpr PrefKey<int> WindowWidth{"window_width", Plain, 0};
 inline constexpr PrefKey<int> WindowHeight{"window_height", Plain, 0};
 inline constexpr PrefKey<int> WindowFullscreen{"window_fullscreen", Plain, 0};
 
+// Accessibility: speech, less motion (-1 until the player chooses: the system's wish counts),
+// high contrast and the text size in percent.
+inline constexpr PrefKey<bool> SpeechEnabled{"speech_enabled", Plain, false};
+inline constexpr PrefKey<int> ReduceMotion{"reduce_motion", Plain, -1};
+inline constexpr PrefKey<bool> HighContrast{"high_contrast", Plain, false};
+inline constexpr PrefKey<int> TextSize{"text_size", Plain, 100};
+
 // Notifications
 inline constexpr PrefKey<int> IsNoti1Enabled{"is_noti_1_enabled", Plain, 0};
 inline constexpr PrefKey<int> IsNoti2Enabled{"is_noti_2_enabled", Plain, 0};

@@ -8,6 +8,7 @@
 #include "engine/timer.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
+#include "ui/access/spoken_dialog.h"
 
 namespace Lumora {
 
@@ -30,12 +31,14 @@ void Dialog::Show() {
     // Nothing to animate: it is simply up (it could otherwise never be closed).
     isShowing = true;
     onDialogOpened.Raise(this);
+    SpokenDialog::Announce(*this);
     return;
   }
   if (!IsIdle()) return;
   isShowing = true;
   anim->SetTrigger(kShowTrigger);
   onDialogOpened.Raise(this);
+  SpokenDialog::Announce(*this);
 }
 
 void Dialog::Close() {

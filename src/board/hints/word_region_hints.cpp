@@ -3,6 +3,7 @@
 
 #include "board/level/line_word.h"
 #include "board/level/word_region.h"
+#include "board/spoken/spoken_board.h"
 #include "engine/debugger.h"
 #include "engine/service_context.h"
 #include "engine/sound.h"
@@ -21,7 +22,9 @@ void WordRegion::ShowHintDrevak() {
   // Rows are sorted shortest first, so the first unfound one is the shortest answer left.
   const auto line = std::find_if(lines.begin(), lines.end(), [](const LineWord* l) { return !l->isShown; });
   if (line == lines.end()) return;
+  const std::string before = (*line)->GetProgress();
   (*line)->ShowHint();
+  SpokenBoard::SayHint(**line, before);
   CheckGameComplete();
   Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
   Sound::Play(LETTER_REVEALED_SOUND);

@@ -11,6 +11,7 @@
 #include "board/level/line_word.h"
 #include "board/level/main_controller.h"
 #include "board/level/mono_utils.h"
+#include "board/spoken/spoken_board.h"
 #include "board/swipe/text_preview.h"
 #include "content/board_layout.h"
 #include "engine/animator.h"
@@ -25,6 +26,8 @@
 #include "storage/cutils_lists.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
+#include "ui/access/narrator.h"
+#include "ui/access/spoken_text.h"
 
 namespace Lumora {
 namespace {
@@ -141,14 +144,26 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
   TextPreview* preview = Preview();
   const auto found =
       std::find_if(lines.begin(), lines.end(), [&](const LineWord* line) { return line->answer == checkWord; });
+  using SpokenText::WordOutcome;
+  const auto say = [&](WordOutcome outcome) {
+    // An empty swipe (a tap beside the letters) is not a word anyone spelled.
+    if (!checkWord.empty()) Narrator::Say(SpokenText::Word(checkWord, outcome, SpokenBoard::WordsLeft(*this)));
+  };
   if (found == lines.end()) {
     if (std::find(validWords.begin(), validWords.end(), BoardLayoutMath::ToLowerAnswer(checkWord)) !=
         validWords.end()) {
-      if (ExtraWord::instance) ExtraWord::instance->ProcessWorld(checkWord);
-    } else if (preview) {
-      preview->SetWrongColor();
+      if (ExtraWord::instance) {
+        const std::vector<std::string>& known = ExtraWord::instance->extraWords;
+        say(std::find(known.begin(), known.end(), checkWord) != known.end() ? WordOutcome::AlreadyFound
+                                                                            : WordOutcome::Bonus);
+        ExtraWord::instance->ProcessWorld(checkWord);
+      }
+    } else {
+      say(WordOutcome::NotAWord);
+      if (preview) preview->SetWrongColor();
     }
   } else if ((*found)->isShown) {
+    say(WordOutcome::AlreadyFound);
     if (preview) preview->SetExistColor();
     (*found)->Flash();
     PlayAlreadyFound();
@@ -156,6 +171,7 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
     LineWord* line = *found;
     if (preview) preview->SetAnswerColor();
     line->ShowAnswer();
+    say(WordOutcome::Found);
     CheckGameComplete();
     if (line == lines.back()) ShowCompliment();
     Sound::Play(MATCH_SOUND, MATCH_VOLUME);
@@ -179,6 +195,7 @@ void WordRegion::CheckGameComplete() {
   PrefsBatch batch;
   SaveLevelProgress();
   if (lines.empty() || !AllLinesShown()) return;
+  Narrator::Say(SpokenText::kLevelComplete);
   ClearLevelProgress();
   if (MainController::instance) MainController::instance->OnComplete();
   if (lines.size() > COMPLIMENT_MIN_ROWS) ShowCompliment();

@@ -7,6 +7,7 @@
 #include "board/level/game_config.h"
 #include "board/level/social_region.h"
 #include "board/level/word_region.h"
+#include "board/spoken/spoken_board.h"
 #include "board/swipe/swipe_selection.h"
 #include "board/swipe/text_preview.h"
 #include "board/wheel/pan.h"
@@ -17,6 +18,8 @@
 #include "engine/instance_slot.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "ui/access/narrator.h"
+#include "ui/access/spoken_text.h"
 
 namespace Lumora {
 
@@ -110,11 +113,24 @@ void LineDrawer::AppendSlot(int slot) {
 void LineDrawer::SlotAdded() {
   SlotsChanged();
   Sound::PlayLetter(static_cast<int>(currentIndexes->size()) - 1);
+  SayLetter(currentIndexes->back(), true);
 }
 
 void LineDrawer::RemoveLastSlot() {
+  const int slot = currentIndexes->back();
   currentIndexes->pop_back();
   SlotsChanged();
+  SayLetter(slot, false);
+}
+
+void LineDrawer::SayLetter(int slot, bool taken) const {
+  const TextPreview* preview = Preview();
+  if (!preview || slot < 0 || static_cast<size_t>(slot) >= preview->word.size()) return;
+  const char letter = preview->word[static_cast<size_t>(slot)];
+  const std::string spelled = preview->GetText();
+  // Each letter is out of date once the next comes: it cuts the one before short.
+  Narrator::Say(taken ? SpokenText::LetterTaken(letter, spelled) : SpokenText::LetterDropped(letter, spelled),
+                Narrator::Urgency::Interrupt);
 }
 
 void LineDrawer::SlotsChanged() {
@@ -197,6 +213,7 @@ void LineDrawer::HandleKeys() {
     if (key.letter != 0) TypeLetter(key.letter);
     else if (key.key == Key::Backspace) StepBack();
     else if (key.key == Key::Enter) Submit();
+    else if (key.key == Key::F2 && WordRegion::instance) SpokenBoard::Read(*WordRegion::instance);
     else if (key.key == Key::Space && Pan::instance) {
       // The letters are about to change places: a half-typed word would change under the player.
       if (keyboardSpelling_) {

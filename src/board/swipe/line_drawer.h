@@ -74,6 +74,8 @@ class LineDrawer : public Component {
   void RemoveLastSlot();
   // After the selection grew: preview, highlights and the letter's blip.
   void SlotAdded();
+  // Says the letter in `slot` just taken (or dropped) and the word as it now stands.
+  void SayLetter(int slot, bool taken) const;
   // After any change of the selection: preview and highlights.
   void SlotsChanged();
   void HandleKeys();

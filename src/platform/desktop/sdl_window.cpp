@@ -45,6 +45,8 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
       return Key::Home;
     case SDLK_END:
       return Key::End;
+    case SDLK_F2:
+      return Key::F2;
     default:
       break;
   }

@@ -9,6 +9,8 @@
 #include "rewards/currency/promised_rubies.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
+#include "ui/access/narrator.h"
+#include "ui/access/spoken_text.h"
 
 namespace Lumora {
 namespace {
@@ -37,8 +39,16 @@ bool CurrencyController::SetBalance(int value) {
   }
 }
 
+void CurrencyController::SayBalance(int before) {
+  const int now = GetBalance();
+  // Rubies credited one after another: the latest sentence replaces the one still being said.
+  Narrator::Say(SpokenText::Balance(now, now - before), Narrator::Urgency::Interrupt);
+}
+
 void CurrencyController::CreditBalance(int value) {
-  if (!SetBalance(Saturate(static_cast<std::int64_t>(GetBalance()) + value))) return;
+  const int before = GetBalance();
+  if (!SetBalance(Saturate(static_cast<std::int64_t>(before) + value))) return;
+  SayBalance(before);
   onBalanceChanged.Raise();
   onBallanceIncreased.Raise(value);
 }
@@ -47,6 +57,7 @@ bool CurrencyController::DebitBalance(int value) {
   const int balance = GetBalance();
   if (balance < value) return false;
   if (!SetBalance(Saturate(static_cast<std::int64_t>(balance) - value))) return false;
+  SayBalance(balance);
   onBalanceChanged.Raise();
   return true;
 }

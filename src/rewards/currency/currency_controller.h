@@ -25,6 +25,10 @@ class CurrencyController {
   static bool DebitBalance(int value);
 
   CurrencyController() = delete;
+
+ private:
+  // Says the balance and how it changed from `before`.
+  static void SayBalance(int before);
 };
 
 }  // namespace Lumora

@@ -1,0 +1,138 @@
+#include "ui/access/spoken_text.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Lumora::SpokenText {
+namespace {
+
+std::string Plural(int count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// A hidden cell is said as "blank", so a row with a hinted letter reads "A blank blank".
+std::string RowCells(std::string_view cells) {
+  std::string out;
+  for (char c : cells) {
+    if (!out.empty()) out += ' ';
+    if (c == ' ') out += "blank";
+    else out += c;
+  }
+  return out;
+}
+
+std::string WordsLeft(int left) {
+  if (left == 0) return "No words left.";
+  return Plural(left, "word", "words") + " left.";
+}
+
+}  // namespace
+
+std::string Spelled(std::string_view letters) {
+  std::string out;
+  for (char c : letters) {
+    if (!out.empty()) out += ' ';
+    out += c;
+  }
+  return out;
+}
+
+std::vector<LengthCount> CountByLength(const std::vector<int>& lengths) {
+  std::map<int, int> counts;
+  for (int length : lengths) ++counts[length];
+  std::vector<LengthCount> out;
+  for (const auto& [length, count] : counts) out.push_back({length, count});
+  return out;
+}
+
+std::string LevelStart(std::string_view city, int levelNumber, std::string_view wheelLetters,
+                       const std::vector<int>& hiddenLengths) {
+  std::string out = std::string(city) + ", level " + std::to_string(levelNumber) + ". Letters: ";
+  for (size_t i = 0; i < wheelLetters.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += wheelLetters[i];
+  }
+  out += ". ";
+  if (hiddenLengths.empty()) return out + "Every word is found.";
+  out += Plural(static_cast<int>(hiddenLengths.size()), "word", "words") + " to find: ";
+  const std::vector<LengthCount> counts = CountByLength(hiddenLengths);
+  for (size_t i = 0; i < counts.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += std::to_string(counts[i].count) + " of " + Plural(counts[i].length, "letter", "letters");
+  }
+  return out + ".";
+}
+
+std::string LetterTaken(char letter, std::string_view spelled) {
+  return std::string(1, letter) + ". " + Spelled(spelled);
+}
+
+std::string LetterDropped(char letter, std::string_view spelled) {
+  return std::string(1, letter) + " dropped. " + (spelled.empty() ? std::string("Nothing spelled") : Spelled(spelled));
+}
+
+std::string Word(std::string_view word, WordOutcome outcome, int wordsLeft) {
+  const std::string w(word);
+  switch (outcome) {
+    case WordOutcome::Found:
+      return w + " found. " + WordsLeft(wordsLeft);
+    case WordOutcome::Bonus:
+      return w + ": a bonus word.";
+    case WordOutcome::AlreadyFound:
+      return w + ": already found.";
+    case WordOutcome::NotAWord:
+      break;
+  }
+  // Spelled out: a voice would read a made-up word as if it were one.
+  return Spelled(word) + ": not a word.";
+}
+
+std::string Hint(int letterNumber, int wordLength, char letter, std::string_view rowAfter) {
+  return "Hint: letter " + std::to_string(letterNumber) + " of a " + std::to_string(wordLength) + "-letter word is " +
+         std::string(1, letter) + ". " + RowCells(rowAfter);
+}
+
+std::string Board(const std::vector<RowReading>& rows) {
+  std::string out;
+  int left = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const RowReading& row = rows[i];
+    out += "Row " + std::to_string(i + 1) + ": ";
+    if (row.found) {
+      out += row.shown + ". ";
+      continue;
+    }
+    ++left;
+    out += Plural(static_cast<int>(row.shown.size()), "letter", "letters");
+    if (std::any_of(row.shown.begin(), row.shown.end(), [](char c) { return c != ' '; }))
+      out += ", " + RowCells(row.shown);
+    out += ". ";
+  }
+  return out + WordsLeft(left);
+}
+
+std::string Dialog(std::string_view title, std::string_view text, std::string_view focusedButton) {
+  std::string out;
+  for (std::string_view part : {title, text}) {
+    if (part.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += part;
+    if (part.back() != '.' && part.back() != '?' && part.back() != '!') out += '.';
+  }
+  if (!focusedButton.empty()) {
+    if (!out.empty()) out += ' ';
+    out += Focused(focusedButton) + ".";
+  }
+  return out;
+}
+
+std::string Focused(std::string_view button) { return std::string(button) + ", button"; }
+
+std::string Balance(int balance, int change) {
+  std::string out = "Rubies: " + std::to_string(balance);
+  if (change > 0) out += ", " + std::to_string(change) + " more";
+  else if (change < 0) out += ", " + std::to_string(-change) + " fewer";
+  return out + ".";
+}
+
+}  // namespace Lumora::SpokenText

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/promised_rubies.h"
+#include "rewards/daily_puzzle/daily_puzzle.h"
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/notifications/reward_entry_points.h"
 #include "screens/autoplayer.h"
@@ -40,6 +41,8 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
   SaveNotice::Attach(engine);
   // Rubies the last run showed flying but had not landed when it stopped are paid first.
   PromisedRubies::SettleFromLastRun();
+  // And what a daily win earned when the game stopped before its card flew it.
+  DailyPuzzle::SettleFromLastRun();
   CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
   // A notice's Spin and Start open the lucky wheel and the riddle quiz.
   RewardEntryPoints::Install();

@@ -51,6 +51,7 @@ LevelPosition GameState::PositionAfter(const LevelPosition& level) {
 void GameState::Reset() {
   currentWorld = currentSubWorld = currentLevel = 0;
   currentSubWorldName = kInitialSubWorldName;
+  currentDailyDay.reset();
   unlockedWorld = unlockedSubWord = unlockedLevel = kNotRead;
   frontierRecovered = false;
 }

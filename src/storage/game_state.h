@@ -1,6 +1,8 @@
 #pragma once
 // The run's position (the level being played, carried between screens), the cached
 // unlocked frontier, and the games and levels counters.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,9 @@ struct GameState {
   static inline int currentSubWorld = 0;
   static inline int currentLevel = 0;
   static inline std::string currentSubWorldName = kInitialSubWorldName;
+  // The local calendar day whose daily puzzle the game screen plays instead of the current
+  // position (memory only; none for a journey level).
+  static inline std::optional<std::int64_t> currentDailyDay;
 
   // The frontier as read from the store (kNotRead until the first read).
   static inline int unlockedWorld = kNotRead;

@@ -139,6 +139,22 @@ inline constexpr PrefKey<int> QuezProgressValue{"quezprogressvalue", Plain, 0};
 inline constexpr PrefKey<int> RiddlesAsked{"riddlesAsked", Plain, 0};
 // 1 after a free spin of the lucky wheel, until the second spin (for a video) is taken.
 inline constexpr PrefKey<int> SpinnerSecondSpin{"spinner_second_spin", Encrypted, 0};
+
+// Daily puzzles. Days are named by their local calendar date, "2027-01-04".
+inline constexpr PrefKey<StringArrayValue> DailySolvedDays{"daily_solved_days", Encrypted, {}};
+// Days before the last seven opened for play (bought in the shop).
+inline constexpr PrefKey<StringArrayValue> DailyUnlockedDays{"daily_unlocked_days", Encrypted, {}};
+// Days solved on the day itself in a row, ending on "daily_streak_day"; the most ever.
+inline constexpr PrefKey<int> DailyStreak{"daily_streak", Encrypted, 0};
+inline constexpr PrefKey<int> DailyBestStreak{"daily_best_streak", Encrypted, 0};
+inline constexpr PrefKey<std::string_view> DailyStreakDay{"daily_streak_day", Encrypted, ""};
+// Rubies a daily win has earned that have not been flown (or credited) yet.
+inline constexpr PrefKey<int> DailyRubiesOwed{"daily_rubies_owed", Encrypted, 0};
+// A day's own puzzle records, as a level keeps its own.
+inline constexpr PrefKey<StringArrayValue> DailyProgress{"daily_progress_", Encrypted, {}, Named};
+inline constexpr PrefKey<IntListValue> DailyPanWordIndexes{"daily_pan_word_indexes_", Plain, {}, Named};
+inline constexpr PrefKey<StringArrayValue> DailyExtraWords{"daily_extra_words_", Encrypted, {}, Named};
+inline constexpr PrefKey<int> DailyNumHintUsed{"daily_numhint_used_", Plain, 0, Named};
 }  // namespace PrefCatalog
 
 // One catalogue row in a form tools can walk.

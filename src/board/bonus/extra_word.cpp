@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
+#include "storage/puzzle_slot.h"
 
 namespace Lumora {
 
@@ -33,7 +34,8 @@ void ExtraWord::StartCollecting() {
   world = GameState::currentWorld;
   subWorld = GameState::currentSubWorld;
   level = GameState::currentLevel;
-  extraWords = Prefs::GetExtraWords(world, subWorld, level);
+  dailyDay = GameState::currentDailyDay;
+  extraWords = PuzzleSlot{{world, subWorld, level}, dailyDay}.BonusWords();
   if (existMessage) {
     existMessageCG = existMessage->GetComponent<CanvasGroup>();
     existMessage->SetActive(false);
@@ -91,7 +93,7 @@ void ExtraWord::AddNewExtraWord(const std::string& word) {
   extraWords.push_back(word);
   {
     PrefsBatch batch;  // the word and both counters reach the disk together
-    Prefs::SetExtraWords(world, subWorld, level, extraWords);
+    PuzzleSlot{{world, subWorld, level}, dailyDay}.SetBonusWords(extraWords);
     Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
     Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
   }

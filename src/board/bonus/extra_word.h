@@ -4,6 +4,8 @@
 // button and adds a point to the progress shared by all levels; once the progress reaches the
 // target the button glows (a claim is ready). A bonus word spelled again in the same level
 // only shows a short message.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@ class ExtraWord : public Component {
   GameObject* lightEffect = nullptr;       // flashes on the button as a word lands
   GameObject* lightOpenEffect = nullptr;   // the glow: a claim is ready
   int world = 0, subWorld = 0, level = 0;  // the level's place, copied when the collector starts
+  std::optional<std::int64_t> dailyDay;    // and the daily puzzle's day, when it is one
   CanvasGroup* existMessageCG = nullptr;
   bool isMessageShowing = false;
   GameObject* flyText = nullptr;  // the word flying now, until it goes

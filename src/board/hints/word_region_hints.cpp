@@ -10,6 +10,7 @@
 #include "services/analytics/analytics_events.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
+#include "storage/puzzle_slot.h"
 
 namespace Lumora {
 
@@ -26,7 +27,7 @@ void WordRegion::ShowHintDrevak() {
   (*line)->ShowHint();
   SpokenBoard::SayHint(**line, before);
   CheckGameComplete();
-  Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
+  PuzzleSlot::Current().AddHintUsed();
   Sound::Play(LETTER_REVEALED_SOUND);
 }
 

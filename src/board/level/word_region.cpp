@@ -26,6 +26,7 @@
 #include "storage/cutils_lists.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
+#include "storage/puzzle_slot.h"
 #include "ui/access/narrator.h"
 #include "ui/access/spoken_text.h"
 
@@ -202,21 +203,17 @@ void WordRegion::CheckGameComplete() {
 }
 
 void WordRegion::SaveLevelProgress() {
-  if (lines.empty() || !Prefs::IsLastLevel()) return;
+  const PuzzleSlot slot = PuzzleSlot::Current();
+  if (lines.empty() || !slot.KeepsProgress()) return;
   std::vector<std::string> progress;
   progress.reserve(lines.size());
   for (const LineWord* line : lines) progress.push_back(line->GetProgress());
-  Prefs::SetLevelProgress(progress);
+  slot.SetProgress(progress);
 }
 
-std::vector<std::string> WordRegion::GetLevelProgress() const {
-  if (!Prefs::IsLastLevel()) return {};
-  return Prefs::GetLevelProgress();
-}
+std::vector<std::string> WordRegion::GetLevelProgress() const { return PuzzleSlot::Current().Progress(); }
 
-void WordRegion::ClearLevelProgress() {
-  if (Prefs::IsLastLevel()) Prefs::ClearLevelProgress();
-}
+void WordRegion::ClearLevelProgress() { PuzzleSlot::Current().ClearProgress(); }
 
 bool WordRegion::CheckLevelProgress(const std::vector<std::string>& levelProgress,
                                     const std::vector<std::string>& wordList) {

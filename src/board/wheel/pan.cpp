@@ -22,6 +22,7 @@
 #include "engine/widgets.h"
 #include "storage/game_state.h"
 #include "storage/prefs.h"
+#include "storage/puzzle_slot.h"
 
 namespace Lumora {
 namespace {
@@ -61,6 +62,7 @@ void Pan::CopyLevelCoordinates() {
   world = GameState::currentWorld;
   subWorld = GameState::currentSubWorld;
   level = GameState::currentLevel;
+  dailyDay = GameState::currentDailyDay;
 }
 
 std::vector<Vec3> Pan::SlotLocalPositions(int n) {
@@ -115,12 +117,13 @@ void Pan::Load(const GameLevel& levelToLoad) {
     if (TextLabel* rich = WheelTemplates::RichLabelOf(*letter)) rich->text = label->text;
   }
 
-  indexes = Prefs::GetPanWordIndexes(world, subWorld, level);
+  const PuzzleSlot slot{{world, subWorld, level}, dailyDay};
+  indexes = slot.WheelOrder();
   if (!IsArrangementOf(indexes, numLetters)) {
     indexes.clear();
     for (int i = 0; i < numLetters; ++i) indexes.push_back(i);
     PluginExtension::Shuffle(indexes, level);
-    Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+    slot.SetWheelOrder(indexes);
   }
   GetPanWord();
 
@@ -178,7 +181,7 @@ void Pan::GetShuffeWord() {
 
 void Pan::Shuffle() {
   GetShuffeWord();
-  Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+  PuzzleSlot{{world, subWorld, level}, dailyDay}.SetWheelOrder(indexes);
   for (size_t i = 0; i < letterTexts.size(); ++i) {
     GameObject& letter = letterTexts[i]->gameObject();
     Tweens::Cancel(letter);

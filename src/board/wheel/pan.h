@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+#include <optional>
+
 #include "content/game_level.h"
 #include "engine/component.h"
 #include "engine/math_types.h"
@@ -27,6 +30,7 @@ class Pan : public Component {
   std::vector<TextLabel*> letterTexts;  // by the letter's place in the word, not by slot
   std::vector<int> indexes;             // slot k holds letter indexes[k] of the word
   int world = 0, subWorld = 0, level = 0;
+  std::optional<std::int64_t> dailyDay;  // the daily puzzle's day, when the wheel is one's
   GameObject* centerPoint = nullptr;
   TextPreview* textPreview = nullptr;
   GameObject* TutorialHandObject = nullptr;

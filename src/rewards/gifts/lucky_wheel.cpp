@@ -24,6 +24,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
+#include "ui/stacked_dialog.h"
 
 namespace Lumora {
 namespace {
@@ -67,20 +68,15 @@ bool LuckyWheel::FreeSpinAvailable() {
 
 bool LuckyWheel::SecondSpinAvailable() { return ReadPref(PrefCatalog::SpinnerSecondSpin) == 1; }
 
-LuckyWheel* LuckyWheel::Open(DialogController& dialogs) {
-  auto* wheel = static_cast<LuckyWheel*>(Make(&dialogs.gameObject()));
-  wheel->gameObject().SetActive(false);
-  dialogs.ShowDialog(wheel, DialogShow::STACK);
-  return wheel;
-}
+LuckyWheel* LuckyWheel::Open(DialogController& dialogs) { return StackedDialog::Open<LuckyWheel>(dialogs, Make); }
 
 Dialog* LuckyWheel::Make(GameObject* parent) {
   Engine& engine = parent->engine();
-  GameObject* root = engine.CreateObject("LuckyWheelDialog", parent);
-  root->SetActive(false);
-  auto* self = root->AddComponent<LuckyWheel>();
-  GameObject* card = DialogLook::MakeWindow(root, *self, kCard, "Lucky Wheel");
-  self->closeButton = DialogLook::MakeCloseButton(card, *self, kCard);
+  const StackedDialog::Parts<LuckyWheel> parts =
+      StackedDialog::Make<LuckyWheel>(parent, "LuckyWheelDialog", kCard, "Lucky Wheel");
+  LuckyWheel* self = parts.dialog;
+  GameObject* card = parts.card;
+  self->closeButton = parts.closeButton;
 
   self->disc = engine.CreateObject("Wheel", card);
   self->disc->localPosition = {kDiscCentre.x, kDiscCentre.y, 0};

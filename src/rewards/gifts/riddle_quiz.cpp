@@ -14,6 +14,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
+#include "ui/stacked_dialog.h"
 #include "ui/text_block.h"
 
 namespace Lumora {
@@ -33,19 +34,13 @@ bool RiddleQuiz::AvailableToday() {
   return CUtils::IsActionAvailable(kAction, GiftConfig::Config.riddlePeriodSeconds, true);
 }
 
-RiddleQuiz* RiddleQuiz::Open(DialogController& dialogs) {
-  auto* quiz = static_cast<RiddleQuiz*>(Make(&dialogs.gameObject()));
-  dialogs.ShowDialog(quiz, DialogShow::STACK);
-  return quiz;
-}
+RiddleQuiz* RiddleQuiz::Open(DialogController& dialogs) { return StackedDialog::Open<RiddleQuiz>(dialogs, Make); }
 
 Dialog* RiddleQuiz::Make(GameObject* parent) {
-  Engine& engine = parent->engine();
-  GameObject* root = engine.CreateObject("RiddleQuizDialog", parent);
-  root->SetActive(false);
-  auto* self = root->AddComponent<RiddleQuiz>();
-  GameObject* card = DialogLook::MakeWindow(root, *self, kCard, "Riddle");
-  DialogLook::MakeCloseButton(card, *self, kCard);
+  const StackedDialog::Parts<RiddleQuiz> parts =
+      StackedDialog::Make<RiddleQuiz>(parent, "RiddleQuizDialog", kCard, "Riddle");
+  RiddleQuiz* self = parts.dialog;
+  GameObject* card = parts.card;
   self->riddle = Riddle::Make(WordDefinitions::Shared(), SeededRandom::Shared(), GiftConfig::Config.riddleChoices);
   const int rubies = GiftConfig::Config.riddleRubies;
   DialogLook::MakeMessage(card, "Question", "Which word means...", {0, 150}, 20);

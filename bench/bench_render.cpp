@@ -87,41 +87,29 @@ std::unique_ptr<SdlRenderer> Offscreen(benchmark::State& state, bool keepFrames)
   return renderer;
 }
 
-void BM_SdlScreenFull200Shapes50Labels(benchmark::State& state) {
-  auto renderer = Offscreen(state, false);
+// The screen frame after frame: whole with the kept frame off, or with it on either the same
+// again (Nothing) or with its last tile changing colour every frame (OneTile).
+void ScreenFrames(benchmark::State& state, Meant meant) {
+  auto renderer = Offscreen(state, meant != Meant::Whole);
   if (!renderer) return;
   const std::vector<std::string> words = Words();
   DrawScreen(*renderer, words);  // fills the text cache, as the first frame of a screen does
-  for (auto _ : state) DrawScreen(*renderer, words);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  CheckChange(state, *renderer, Meant::Whole);
-}
-BENCHMARK(BM_SdlScreenFull200Shapes50Labels)->Unit(benchmark::kMicrosecond);
-
-void BM_SdlScreenUnchanged200Shapes50Labels(benchmark::State& state) {
-  auto renderer = Offscreen(state, true);
-  if (!renderer) return;
-  const std::vector<std::string> words = Words();
-  DrawScreen(*renderer, words);
-  for (auto _ : state) DrawScreen(*renderer, words);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  CheckChange(state, *renderer, Meant::Nothing);
-}
-BENCHMARK(BM_SdlScreenUnchanged200Shapes50Labels)->Unit(benchmark::kMicrosecond);
-
-void BM_SdlScreenOneTileChanged200Shapes50Labels(benchmark::State& state) {
-  auto renderer = Offscreen(state, true);
-  if (!renderer) return;
-  const std::vector<std::string> words = Words();
-  DrawScreen(*renderer, words);
   bool lit = false;
   for (auto _ : state) {
-    lit = !lit;
+    lit = meant == Meant::OneTile && !lit;
     DrawScreen(*renderer, words, lit ? kBubble : kTile);
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  CheckChange(state, *renderer, Meant::OneTile);
+  CheckChange(state, *renderer, meant);
 }
+
+void BM_SdlScreenFull200Shapes50Labels(benchmark::State& state) { ScreenFrames(state, Meant::Whole); }
+BENCHMARK(BM_SdlScreenFull200Shapes50Labels)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlScreenUnchanged200Shapes50Labels(benchmark::State& state) { ScreenFrames(state, Meant::Nothing); }
+BENCHMARK(BM_SdlScreenUnchanged200Shapes50Labels)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlScreenOneTileChanged200Shapes50Labels(benchmark::State& state) { ScreenFrames(state, Meant::OneTile); }
 BENCHMARK(BM_SdlScreenOneTileChanged200Shapes50Labels)->Unit(benchmark::kMicrosecond);
 
 // One shape a frame on a cleared screen, drawn whole (the kept frame is off, else a frame

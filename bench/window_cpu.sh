@@ -22,7 +22,7 @@ work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
 # The window of the process titled $1, waited for.
 window_of() {
   local id=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id="$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)"
     [ -n "$id" ] && break
     sleep 0.1
@@ -60,17 +60,17 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # Share of a core (percent) the process $1 used over the case.
 measure() {
-  local pid="$1" title="$2" win script before after
-  win="$(window_of "$title")"
+  local pid="$1" title="$2" win script before after start end
+  win="$(window_of "$title")" || return 1
   if [ "$case" != idle ]; then
     script="$work/moves.xdo"
     moves "$case" | sed "s/%WIN%/$win/g" >"$script"
   fi
   sleep "$warmup"
-  before="$(ticks "$pid")"
+  before="$(ticks "$pid")"; start="$(date +%s.%N)"
   if [ "$case" = idle ]; then sleep "$seconds"; else xdotool "$script"; fi
-  after="$(ticks "$pid")"
-  awk -v a="$before" -v b="$after" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f\n", (b - a) / hz / s * 100 }'
+  after="$(ticks "$pid")"; end="$(date +%s.%N)"
+  awk -v a="$before" -v b="$after" -v hz="$hz" -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", (b - a) / hz / (e - s) * 100 }'
 }
 
 stop() {
@@ -83,26 +83,29 @@ game_run() {
   "$build/lumora" --data-dir "$work/data" >/dev/null 2>&1 &
   local pid=$!
   if [ "$screen" = game ]; then
-    local win; win="$(window_of Lumora)"
+    local win; win="$(window_of Lumora)" || { stop "$pid"; return 1; }
     sleep 1.5
     xdotool mousemove --window "$win" 240 577 click 1  # PLAY
     sleep 1
     xdotool mousemove --window "$win" 470 260  # out of the way, over nothing
   fi
-  measure "$pid" Lumora
+  local share; share="$(measure "$pid" Lumora)" || { stop "$pid"; return 1; }
   stop "$pid"
+  echo "$share"
 }
 
 bare_run() {
   "$build/bare_sdl_window" $(( (warmup + seconds + 10) * 60 )) >/dev/null 2>&1 &
   local pid=$!
-  measure "$pid" bare
+  local share; share="$(measure "$pid" bare)" || { stop "$pid"; return 1; }
   stop "$pid"
+  echo "$share"
 }
 
 games=(); bares=(); ratios=()
 for run in $(seq "$runs"); do
-  g="$(game_run)"; b="$(bare_run)"
+  g="$(game_run)" || { echo "window_cpu: run $run of the game failed" >&2; exit 1; }
+  b="$(bare_run)" || { echo "window_cpu: run $run of the bare program failed" >&2; exit 1; }
   r="$(awk -v g="$g" -v b="$b" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')"
   echo "run $run: game ${g}% of a core, bare SDL ${b}%, ratio $r"
   games+=("$g"); bares+=("$b"); ratios+=("$r")

@@ -12,12 +12,12 @@ DesktopNotices::DesktopNotices(const Settings& settings, const std::string& exe)
       dataDir(std::filesystem::absolute(settings.dataDir)),
       notifier({executable, "--data-dir", dataDir.string()}),
       // Asked once a run: without a user systemd every timer would be a process that fails.
-      notifications({.dataDir = dataDir,
-                     .executable = executable,
-                     .userTimers = UserSystemdReachable(std::getenv("XDG_RUNTIME_DIR"),
-                                                        std::getenv("DBUS_SESSION_BUS_ADDRESS")),
-                     .utcNow = {}},
-                    notifier) {}
+      notifications(
+          {.dataDir = dataDir,
+           .executable = executable,
+           .userTimers = UserSystemdReachable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("DBUS_SESSION_BUS_ADDRESS")),
+           .utcNow = {}},
+          notifier) {}
 
 std::string DesktopNotices::ThisExecutable(const std::string& fallback) {
   std::error_code ec;

@@ -18,8 +18,8 @@ DisplayClock DisplayClock::Steady() {
   return {
       [] { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); },
       [](double until) {
-        std::this_thread::sleep_until(Clock::time_point(
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(until))));
+        std::this_thread::sleep_until(
+            Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(until))));
       },
   };
 }
@@ -40,7 +40,8 @@ DisplayFrames::Outcome DisplayFrames::Run(bool last, const DisplayFrameHooks& ho
   const bool open = window_.PollEvents(events_);
   for (const InputEvent& e : events_) engine_.input().Push(e);
   const double now = clock_.now();
-  const float delta = fixedStep_ ? *fixedStep_ : std::min(static_cast<float>(now - last_), DisplayFramesConst::kLongestFrame);
+  const float delta =
+      fixedStep_ ? *fixedStep_ : std::min(static_cast<float>(now - last_), DisplayFramesConst::kLongestFrame);
   last_ = now;
   engine_.Step(delta);
   if (hooks.afterStep) hooks.afterStep();
@@ -57,6 +58,11 @@ DisplayFrames::Outcome DisplayFrames::Run(bool last, const DisplayFrameHooks& ho
   }
   if (last) return outcome;
   // The next refresh; a frame that overran it starts the next at once, on a new beat.
+  // A present that waited for the display's refresh has paced this frame already.
+  if (outcome.drawn && window_.PresentWaitsForRefresh()) {
+    due_ = clock_.now();
+    return outcome;
+  }
   due_ = std::max(due_ + interval_, clock_.now());
   clock_.sleepUntil(due_);
   return outcome;

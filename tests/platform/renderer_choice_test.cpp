@@ -60,9 +60,10 @@ TEST(RendererChoice, MeshesAreBatchedOnlyOnARealGpu) {
     const char* glRenderer;
     bool batched;
   };
-  for (const Batching c : {Batching{"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false}, Batching{"software", "", false},
-                           Batching{"opengles2", "softpipe", false}, Batching{"opengl", "AMD Radeon RX 6600 (radeonsi)", true},
-                           Batching{"direct3d11", "", true}}) {
+  for (const Batching c :
+       {Batching{"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false}, Batching{"software", "", false},
+        Batching{"opengles2", "softpipe", false}, Batching{"opengl", "AMD Radeon RX 6600 (radeonsi)", true},
+        Batching{"direct3d11", "", true}}) {
     const MeshBatching got = BatchingFor(c.sdlDriver, c.glRenderer);
     EXPECT_EQ(got.batching, c.batched) << c.sdlDriver << " " << c.glRenderer;
     EXPECT_EQ(got.atlas, c.batched) << c.sdlDriver << " " << c.glRenderer;

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "config/settings.h"
 #include "platform/desktop/sdl_renderer.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/render_test_support.h"
-#include "config/settings.h"
 
 namespace Lumora {
 namespace {

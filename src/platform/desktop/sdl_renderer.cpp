@@ -579,7 +579,8 @@ void SdlRenderer::PresentToWindow(PixelBox changed) {
     // only it on to the screen: one copy of what changed, not three of the whole frame.
     SDL_Surface* shown = SDL_GetWindowSurface(window);
     SDL_Rect at{area.x + rows.x, area.y + rows.y, rows.w, rows.h};
-    if (shown && SDL_BlitSurface(target_, &rows, shown, &at) == 0 && SDL_UpdateWindowSurfaceRects(window, &at, 1) == 0) {
+    if (shown && SDL_BlitSurface(target_, &rows, shown, &at) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window, &at, 1) == 0) {
       windowFrameStale_ = true;
       return;
     }
@@ -589,8 +590,8 @@ void SdlRenderer::PresentToWindow(PixelBox changed) {
   // Scaled (or letterboxed) through the frame's texture: only the changed box is uploaded,
   // but the window takes the whole picture again.
   if (windowFrameStale_ || changed == whole) rows = {0, 0, width_, height_};
-  const auto* first = static_cast<const Uint8*>(target_->pixels) + rows.y * target_->pitch +
-                      rows.x * target_->format->BytesPerPixel;
+  const auto* first =
+      static_cast<const Uint8*>(target_->pixels) + rows.y * target_->pitch + rows.x * target_->format->BytesPerPixel;
   SDL_UpdateTexture(windowFrame_, &rows, first, target_->pitch);
   windowFrameStale_ = false;
   CopyFrameLetterboxed(window_, windowFrame_, width_, height_, clearColour_);

@@ -200,7 +200,10 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr
       logicalWidth_(logicalWidth),
       logicalHeight_(logicalHeight) {
   SDL_RendererInfo info;
-  const std::string driver = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+  const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+  const std::string driver = known ? info.name : "";
+  presentWaits_ =
+      known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && renderer_ && !renderer_->DrawsOffscreenForWindow();
   Debugger::Log("window renderer: " + driver);
   // Only where the frame is drawn as meshes straight onto the window does the choice matter.
   if (renderer_ && !renderer_->DrawsOffscreenForWindow()) {

@@ -48,6 +48,8 @@ class SdlWindow {
   bool TakeRepaintRequest();
   // Refreshes a second of the display the window is on; 0 when the display does not say.
   double RefreshRate() const;
+  // True when a present waits for the display's next refresh (a GPU renderer with vsync).
+  bool PresentWaitsForRefresh() const { return presentWaits_; }
 
   SdlRenderer& Renderer() { return *renderer_; }
   SDL_Window* Native() const { return window_; }
@@ -70,6 +72,7 @@ class SdlWindow {
   std::unique_ptr<SdlRenderer> renderer_;
   int logicalWidth_, logicalHeight_;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the last size it had as a window
+  bool presentWaits_ = false;
   bool paused_ = false;
   bool quit_ = false;
   bool repaint_ = true;  // nothing has been presented yet

@@ -319,8 +319,8 @@ void RetainedCanvas::EndFrame() {
   // Kept only when the buffer is this frame's calls alone: drawn at one go, nobody else
   // settling (and so perhaps drawing) in between or after, and a clear under them all.
   const bool aloneOnBuffer = draws_ <= 1 && !settledIdle_ && settlesBeforeFirstCall_ <= 1;
-  previousKept_ = keeping_ && draws_ == 1 && aloneOnBuffer && !current_.calls.empty() &&
-                  current_.calls[0].kind == Kind::Clear;
+  previousKept_ =
+      keeping_ && draws_ == 1 && aloneOnBuffer && !current_.calls.empty() && current_.calls[0].kind == Kind::Clear;
   // Where someone else may have drawn on the buffer, what changed is not known.
   const PixelBox whole{0, 0, target_.width, target_.height};
   untaken_ = untaken_.Joined(frameDrawnWhole_ || !aloneOnBuffer ? whole : frameChange_);

@@ -95,9 +95,9 @@ class RetainedCanvas {
   std::vector<SoftCanvas::Span> changed_;  // per row
   SoftCanvas::Span changedRows_{0, 0};
   std::vector<Vec2> scratchPoints_;
-  PixelBox frameChange_;        // what this frame's drawing reached so far
+  PixelBox frameChange_;          // what this frame's drawing reached so far
   bool frameDrawnWhole_ = false;  // or drawn without a comparison
-  PixelBox untaken_;            // the frames ended since TakeChange
+  PixelBox untaken_;              // the frames ended since TakeChange
 };
 
 }  // namespace Lumora

@@ -15,6 +15,8 @@ CMAKE_FLAGS ?=
 BUILD_TYPE ?= RelWithDebInfo
 SANITIZE_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
+# The level tool's whole-content runs start no thread and take minutes under ThreadSanitizer.
+TSAN_SKIP ?= ^(LevelGeneratorTest|LevelCheckerTest|DefinitionsFileTest)\.|^cli_levels_
 RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 7
@@ -52,7 +54,7 @@ tsan: deps
 	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_TSAN=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS)
 	cd $(TSAN_BUILD) && SDL_AUDIODRIVER=dummy TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -E "$(TSAN_SKIP)"
 
 release-test:
 	@$(MAKE) --no-print-directory test BUILD=$(RELEASE_BUILD) BUILD_TYPE=Release

@@ -11,11 +11,14 @@
 #include "board/tutorial/tutorial_hand.h"
 #include "board/wheel/pan.h"
 #include "board/wheel/wheel_templates.h"
+#include "content/board_layout.h"
 #include "content/board_metrics.h"
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
+#include "screens/daily/daily_dates.h"
+#include "screens/daily/daily_win_dialog.h"
 #include "screens/game_economy.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
@@ -42,7 +45,11 @@ namespace Layout = GameScreenLayout;
 // The top-left button pauses, as the back key does.
 void MakeHeader(GameObject* canvas, Engine& engine) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
-  UiBuilder::MakeHeader(canvas, CityName(world, subWorld), "LEVEL " + std::to_string(level + 1), [&engine] {
+  const auto daily = GameState::currentDailyDay;
+  const std::string title = daily ? "Daily puzzle" : CityName(world, subWorld);
+  const std::string subtitle = daily ? BoardLayoutMath::ToUpperAnswer(DailyDates::LongDate(*daily))
+                                     : "LEVEL " + std::to_string(level + 1);
+  UiBuilder::MakeHeader(canvas, title, subtitle, [&engine] {
     if (auto* controller = engine.FindFirst<GameScreenController>()) controller->OnBackKey();
   });
   if (GameObject* button = canvas->FindChild("BackButton")) {
@@ -142,12 +149,18 @@ void BuildGameScreen(Engine& engine) {
   ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video
   // Built last, so the dialogs draw over the whole screen.
   DialogController* dialogs = MakeScreenDialogs(canvas, [controller] { controller->OnBackKey(); });
-  dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] = WinDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] =
+      GameState::currentDailyDay ? DailyWinDialog::Make : WinDialog::Make;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
   // The pause menu's Home goes home, its Menu to this city's levels.
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
       DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowHome(engine); },
-                              .loadMenu = [&engine] { SceneFlow::ShowLevels(engine); },
+                              // A daily puzzle has no city: its menu is home.
+                              .loadMenu =
+                                  [&engine] {
+                                    if (GameState::currentDailyDay) SceneFlow::ShowHome(engine);
+                                    else SceneFlow::ShowLevels(engine);
+                                  },
                               .soundIsOn = SoundSetting::IsOn,
                               .setSound = SoundSetting::Set});
   controller->pan = pan;

@@ -12,13 +12,16 @@
 #include "board/swipe/line_drawer.h"
 #include "board/wheel/pan.h"
 #include "content/board_metrics.h"
+#include "content/daily_catalogue.h"
 #include "content/level_loader.h"
 #include "content/level_preparation.h"
+#include "engine/civil_date.h"
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
+#include "screens/daily/daily_win_dialog.h"
 #include "screens/game_screen_layout.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -54,7 +57,22 @@ void GameScreenController::Start() {
   ScreenLifecycle::OnScreenStarted();
 }
 
+void GameScreenController::LoadDaily(std::int64_t day) {
+  const DailyCatalogue* catalogue = DailyCatalogue::Shared();
+  const auto level = catalogue ? catalogue->Load(day) : std::nullopt;
+  if (!level) {
+    Debugger::Log("game screen: no daily puzzle for " + CivilDate::FromDayNumber(day).IsoText());
+    ShowMissingLevel();
+    return;
+  }
+  pan->Load(*level);
+  board->Load(*level);
+  loaded_ = true;
+  PlaceBoardNotices();
+}
+
 void GameScreenController::LoadLevel() {
+  if (GameState::currentDailyDay) return LoadDaily(*GameState::currentDailyDay);
   const auto level = Utils::Load(GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
   if (!level) {
     Debugger::Log("game screen: no level at " +
@@ -146,12 +164,29 @@ void GameScreenController::ShowWin(const WinSummary& summary, const CompletedLev
 
 void GameScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }
 
+void GameScreenController::ShowDailyWin(std::int64_t day, const DailyPuzzle::Win& win) {
+  auto* card = dialogs ? dynamic_cast<DailyWinDialog*>(dialogs->GetDialog(DialogType::Win)) : nullptr;
+  if (!card) return;
+  card->Fill(day, win);
+  card->onDialogCompleteClosed.Subscribe([&engine = engine()] { SceneFlow::ShowHome(engine); });
+  dialogs->ShowDialog(card, DialogShow::REPLACE_CURRENT);
+}
+
 void GameScreenController::OnComplete() {
   if (completed_) return;  // the board may say so again after a hint
   completed_ = true;
   // The board is done: a word spelled before the card shows would count for no level.
   if (lineDrawer) lineDrawer->SetEnabled(false);
   if (TimerManager* timer = TimerManager::GetInstance()) timer->StopTimer();  // the time it took stays shown
+  if (GameState::currentDailyDay) {
+    // A day's puzzle is its own: the journey's frontier and counters stay as they are. The
+    // win goes into the board's commit, its rubies owed until the card flies them.
+    const std::int64_t day = *GameState::currentDailyDay;
+    const DailyPuzzle::Win win = DailyPuzzle::RecordWin(day, DailyPuzzle::Today());
+    Timer::Schedule(this, kPanelDelay, [this, day, win] { ShowDailyWin(day, win); });
+    Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
+    return;
+  }
   // The win is recorded at once: the board has already cleared the level's progress, so a
   // player who leaves before the card shows must not lose the level.
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;

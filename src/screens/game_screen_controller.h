@@ -1,9 +1,13 @@
 #pragma once
-// Runs one visit of the game screen: loads the current level into the wheel and the
-// board, answers the back key (the pause menu), and on completion stops the board's input,
-// advances the position and shows the Win dialog.
+// Runs one visit of the game screen: loads the current level (or the daily puzzle of the
+// day chosen) into the wheel and the board, answers the back key (the pause menu), and on
+// completion stops the board's input, advances the position and shows the Win dialog (a
+// daily puzzle records its day instead and shows its own card).
+#include <cstdint>
+
 #include "board/level/main_controller.h"
 #include "engine/action.h"
+#include "rewards/daily_puzzle/daily_puzzle.h"
 #include "storage/level_position.h"
 
 namespace Lumora {
@@ -50,9 +54,11 @@ class GameScreenController : public MainController {
 
  private:
   void LoadLevel();
+  void LoadDaily(std::int64_t day);
   void ShowMissingLevel();
   void PlaceBoardNotices();
   void ShowWin(const WinSummary& summary, const CompletedLevel& completed);
+  void ShowDailyWin(std::int64_t day, const DailyPuzzle::Win& win);
   void ShowHowtoPlayOnce();
   bool completed_ = false;
   bool loaded_ = false;

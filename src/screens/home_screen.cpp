@@ -13,6 +13,7 @@
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/gifts/rewarded_button.h"
 #include "rewards/gifts/rewarded_video_dialog.h"
+#include "screens/daily/home_daily_puzzle.h"
 #include "screens/home_gifts.h"
 #include "screens/journey.h"
 #include "screens/logo.h"
@@ -147,6 +148,7 @@ void BuildHomeScreen(Engine& engine) {
     RewardedButton::Make(place, {0, 0}, Toast::Create(canvas), ConfigController::Config.rewardedVideoAmount);
   HomeDailyRewards::Add(canvas, play);
   HomeGifts::Add(canvas, *dialogs);
+  HomeDailyPuzzle::Add(canvas, *dialogs);
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);

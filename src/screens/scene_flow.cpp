@@ -35,6 +35,10 @@ void ShowLevels(Engine& engine) {
 }
 
 void ShowGame(Engine& engine) {
+  if (GameState::currentDailyDay) {
+    if (engine.sceneName() != kGameScene) gameOpenedFrom = engine.sceneName();
+    return ScreenFader::Change(engine, kGameScene, BuildGameScreen);
+  }
   if (!CurrentCityExists()) return ShowJourneyEnd(engine);
   if (engine.sceneName() != kGameScene) gameOpenedFrom = engine.sceneName();
   GameState::currentSubWorldName =
@@ -43,6 +47,7 @@ void ShowGame(Engine& engine) {
 }
 
 void PlayFrontier(Engine& engine) {
+  GameState::currentDailyDay.reset();
   GameState::currentWorld = Prefs::UnlockedWorld();
   GameState::currentSubWorld = Prefs::UnlockedSubWorld();
   GameState::currentLevel = Prefs::UnlockedLevel();
@@ -51,6 +56,7 @@ void PlayFrontier(Engine& engine) {
 
 void OpenCity(Engine& engine, int world, int subWorld) {
   if (!Journey::CityExists(world, subWorld)) return;
+  GameState::currentDailyDay.reset();
   GameState::currentWorld = world;
   GameState::currentSubWorld = subWorld;
   GameState::currentSubWorldName = std::string(Const::SubworldName(world, subWorld));
@@ -58,12 +64,19 @@ void OpenCity(Engine& engine, int world, int subWorld) {
 }
 
 void PlayLevel(Engine& engine, int level) {
+  GameState::currentDailyDay.reset();
   GameState::currentLevel = level;
   ShowGame(engine);
 }
 
+void PlayDaily(Engine& engine, std::int64_t day) {
+  GameState::currentDailyDay = day;
+  ShowGame(engine);
+}
+
 void LeaveGame(Engine& engine) {
-  if (gameOpenedFrom == kLevelsScene && CurrentCityExists()) ShowLevels(engine);
+  if (GameState::currentDailyDay) ShowHome(engine);
+  else if (gameOpenedFrom == kLevelsScene && CurrentCityExists()) ShowLevels(engine);
   else ShowHome(engine);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Which screen shows and how the player moves between them: the first screen, home, the
 // world map, a city's levels, the game and the journey's end. Every change fades.
+#include <cstdint>
+
 namespace Lumora {
 
 class Engine;
@@ -28,6 +30,8 @@ void PlayFrontier(Engine& engine);
 void OpenCity(Engine& engine, int world, int subWorld);
 // The level screen's choice, in the current city.
 void PlayLevel(Engine& engine, int level);
+// The daily puzzle of a local calendar day, on the game screen.
+void PlayDaily(Engine& engine, std::int64_t day);
 // Back from the game: to the city's levels when it was entered from there, else home.
 void LeaveGame(Engine& engine);
 }  // namespace SceneFlow

@@ -1,0 +1,157 @@
+// The daily puzzle played as a player plays it: home's entry opens the calendar, today's
+// puzzle plays on the game screen with its own records, and its win card pays through the
+// ruby fly without moving the journey's frontier or its counters.
+#include <algorithm>
+
+#include "engine/civil_date.h"
+#include "engine/widgets.h"
+#include "game_screen_fixture.h"
+#include "rewards/currency/coin_fly_controller.h"
+#include "rewards/currency/currency_controller.h"
+#include "rewards/currency/ruby_templates.h"
+#include "rewards/daily_puzzle/daily_puzzle.h"
+#include "screens/daily/daily_calendar_dialog.h"
+#include "screens/daily/daily_win_dialog.h"
+#include "screens/daily/home_daily_puzzle.h"
+#include "ui/dialog_look.h"
+#include "storage/daily_records.h"
+#include "storage/prefs.h"
+#include "storage/puzzle_slot.h"
+
+namespace Lumora {
+namespace {
+
+double LocalNoon(int y, int m, int d) { return static_cast<double>(CivilDate{y, m, d}.DayNumber()) * 86400 + 12 * 3600; }
+
+class DailyPuzzleScreenTest : public GameScreenFixture {
+ protected:
+  DailyPuzzleScreenTest() {
+    context.clock = &clock;
+    clock.now = LocalNoon(2027, 1, 4);
+    CoinFlyController::Create(engine, RubyTemplates::MakeFlyingRuby);
+  }
+
+  void OpenHome() {
+    SceneFlow::ShowHome(engine);
+    Settle();
+  }
+  DailyCalendarDialog* OpenCalendar() {
+    GameObject* entry = engine.Find(HomeDailyPuzzle::kEntryName);
+    EXPECT_NE(entry, nullptr);
+    if (!entry) return nullptr;
+    Click(*entry);
+    Frames(30);
+    return engine.FindFirst<DailyCalendarDialog>();
+  }
+  std::string EntryState() const {
+    GameObject* entry = engine.Find(HomeDailyPuzzle::kEntryName);
+    return entry ? entry->FindChild("State")->GetComponent<TextLabel>()->text : "";
+  }
+  // Plays today's puzzle from home: the entry, the calendar's Play button, the board.
+  void StartToday() {
+    OpenHome();
+    DailyCalendarDialog* calendar = OpenCalendar();
+    ASSERT_NE(calendar, nullptr);
+    Click(*calendar->playButton);
+    Settle();
+    ASSERT_NE(Controller(), nullptr);
+    ASSERT_TRUE(Controller()->LevelLoaded());
+  }
+  void Spell(size_t count) {
+    const std::vector<std::string> answers = WordRegion::instance->answers;
+    for (size_t i = 0; i < count && i < answers.size(); ++i) Drag(SlotsFor(answers[i]));
+  }
+};
+
+TEST_F(DailyPuzzleScreenTest, TodaysWinPaysThroughTheFlyAndLeavesTheJourneyAlone) {
+  Prefs::SetUnlockedWorld(0);
+  Prefs::SetUnlockedSubWorld(1);
+  Prefs::SetUnlockedLevel(3);
+  WritePref(PrefCatalog::TotalLevelsCrossed, 15);
+  WritePref(PrefCatalog::TotalGamesPlayed, 20);
+  StartToday();
+  EXPECT_EQ(DailyPuzzle::StateOfToday(DailyPuzzle::Today()), DailyPuzzle::TodayState::New);
+  Spell(WordRegion::instance->answers.size());
+  Frames(90);  // the last row flies in, then the card
+  auto* card = engine.FindFirst<DailyWinDialog>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->IsShowing());
+  EXPECT_EQ(card->date->text, "Monday 4 January");
+  EXPECT_EQ(card->rubies->text, "+25");
+  EXPECT_EQ(card->streak->text, "Streak: 1 day in a row");
+  Frames(240);  // the rubies land one by one
+  EXPECT_EQ(CurrencyController::GetBalance(), 75);
+  EXPECT_EQ(DailyPuzzle::RubiesOwed(), 0);
+  // The journey did not move, nor did its counters; nothing was kept as a level's progress.
+  EXPECT_EQ(ReadPref(PrefCatalog::UnlockedWorld), 0);
+  EXPECT_EQ(ReadPref(PrefCatalog::UnlockedSubWorld), 1);
+  EXPECT_EQ(ReadPref(PrefCatalog::UnlockedLevel), 3);
+  EXPECT_EQ(ReadPref(PrefCatalog::TotalLevelsCrossed), 15);
+  EXPECT_EQ(ReadPref(PrefCatalog::TotalGamesPlayed), 20);
+  EXPECT_FALSE(store->HasKey(PrefCatalog::LevelProgress.prefix));
+  // Done goes home, where the entry says so.
+  Click(*card->gameObject().FindChild(DialogLook::kCardName)->FindChild(DailyWinDialog::kDoneButtonName));
+  Settle();
+  Frames(30);
+  EXPECT_EQ(EntryState(), "Today: solved");
+  EXPECT_EQ(DailyPuzzle::Streak(DailyPuzzle::Today()), 1);
+}
+
+TEST_F(DailyPuzzleScreenTest, ADayUnderWayIsKeptApartFromTheFrontierLevel) {
+  WritePref(PrefCatalog::LevelProgress, std::vector<std::string>{"111", "000", "000"});
+  StartToday();
+  Spell(2);
+  EXPECT_EQ(FoundRows(), 2);
+  OpenHome();
+  EXPECT_EQ(EntryState(), "Today: in progress");
+  // The frontier level's saved rows are its own still.
+  EXPECT_EQ(ReadPref(PrefCatalog::LevelProgress), (std::vector<std::string>{"111", "000", "000"}));
+  DailyCalendarDialog* calendar = OpenCalendar();
+  ASSERT_NE(calendar, nullptr);
+  Click(*calendar->playButton);
+  Settle();
+  EXPECT_EQ(FoundRows(), 2);  // restored, as a level's are
+}
+
+TEST_F(DailyPuzzleScreenTest, TheCalendarPlaysARecentMissedDayAndSaysWhyOlderOnesWait) {
+  clock.now = LocalNoon(2027, 1, 20);
+  OpenHome();
+  DailyCalendarDialog* calendar = OpenCalendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->monthTitle->text, "January 2027");
+  // The 5th is fifteen days back: for the shop.
+  Click(*calendar->grid->FindChild("Day5"));
+  EXPECT_EQ(calendar->status->text, "Days before the last week open in the shop.");
+  // The 25th is to come.
+  Click(*calendar->grid->FindChild("Day25"));
+  EXPECT_EQ(calendar->status->text, "That puzzle comes on Monday 25 January.");
+  // The 15th, five days back, plays at once, free.
+  Click(*calendar->grid->FindChild("Day15"));
+  Settle();
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_EQ(GameState::currentDailyDay, CivilDate(2027, 1, 15).DayNumber());
+  Spell(WordRegion::instance->answers.size());
+  Frames(90);
+  auto* card = engine.FindFirst<DailyWinDialog>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->rubies->text, "+10");
+  EXPECT_EQ(card->streak->text, "A past day, solved");
+  EXPECT_EQ(DailyPuzzle::Streak(DailyPuzzle::Today()), 0);  // a late solve mends no streak
+}
+
+TEST_F(DailyPuzzleScreenTest, PastTheLastShippedDayTheGameSaysSoPlainly) {
+  clock.now = LocalNoon(2029, 1, 2);
+  OpenHome();
+  EXPECT_EQ(EntryState(), "No puzzle today");
+  DailyCalendarDialog* calendar = OpenCalendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->monthTitle->text, "December 2028");
+  EXPECT_EQ(calendar->status->text, "No more daily puzzles: the last was 31 December 2028.");
+  Click(*calendar->playButton);  // it only closes
+  Frames(30);
+  EXPECT_FALSE(calendar->IsShowing());
+  EXPECT_EQ(engine.FindFirst<GameScreenController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Lumora

@@ -17,6 +17,8 @@ echo "== the online services in chromium (settings, remote settings, analytics, 
 timeout 300 node "$root/tests/web/services_test.mjs" "$site" "$root/content" || status=1
 echo "== a host without the isolation headers"
 timeout 200 node "$root/tests/web/isolation_test.mjs" "$site" || status=1
+echo "== the daily puzzle in headless chromium"
+timeout 240 node "$root/tests/web/daily_browser_test.mjs" "$site" "$root/content" || status=1
 echo "== the game's notices in headless chromium"
 timeout 200 node "$root/tests/web/notices_browser_test.mjs" "$site" || status=1
 echo "== download sizes"

@@ -129,7 +129,7 @@ TEST_F(DailyPuzzleScreenTest, TheCalendarPlaysARecentMissedDayAndSaysWhyOlderOne
   Click(*calendar->grid->FindChild("Day15"));
   Settle();
   ASSERT_NE(Controller(), nullptr);
-  EXPECT_EQ(GameState::currentDailyDay, CivilDate(2027, 1, 15).DayNumber());
+  EXPECT_EQ(GameState::currentDailyDay, (CivilDate{2027, 1, 15}.DayNumber()));
   Spell(WordRegion::instance->answers.size());
   Frames(90);
   auto* card = engine.FindFirst<DailyWinDialog>();

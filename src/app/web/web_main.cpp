@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/frame_gate.h"
 #include "app/online_services.h"
+#include "app/started_wall_clock.h"
 #include "board/wheel/pan.h"
 #include "config/ad_settings.h"
 #include "config/service_settings.h"
@@ -69,6 +70,7 @@ struct WebGame {
   std::unique_ptr<DataFileMirror> files;  // the data dir's files the desktop keeps on disk
   double nextKeepMs = 0;
   std::unique_ptr<Audio> audio;
+  std::unique_ptr<WallClock> clock;  // ?now= starts it at a given local time; else the machine's
   LocalStorage siteStorage;  // the site's storage, for what is kept beside the preferences
   PageNotices noticePage;
   std::unique_ptr<WebNotifications> notices;
@@ -158,6 +160,11 @@ int RunWebGame() {
   ParseResult parsed = ParseCommandLine(WebPage::QueryArguments());
   if (parsed.error) return Fail(*parsed.error);
   const CommandLine& cl = parsed.commandLine;
+  if (cl.now) {
+    const std::optional<double> now = StartedWallClock::ParseLocal(*cl.now);
+    if (!now) return Fail("?now=" + *cl.now + ": needs a local time YYYY-MM-DDTHH:MM:SS");
+    game.clock = std::make_unique<StartedWallClock>(*now);
+  }
   Settings& settings = Settings::Current();
   settings.verbose = cl.verbose;
   Debugger::SetVerbose(cl.verbose);
@@ -177,6 +184,7 @@ int RunWebGame() {
   game.audio = std::make_unique<WebAudio>();
   game.services.prefs = game.store.get();
   game.services.audio = game.audio.get();
+  game.services.clock = game.clock.get();
   game.services.canQuit = false;  // a page cannot close its own tab
   game.notices = std::make_unique<WebNotifications>(game.siteStorage, game.noticePage);
   game.services.notifications = game.notices.get();

@@ -1,7 +1,8 @@
 // The daily puzzle's game screen beside the journey's: one frame of logic during a drag
 // (input, selection, smoothing, preview, board, animations), nothing drawn, on today's daily
 // puzzle and on a journey level of the same difficulty (Sao Paulo's first level, the city
-// the daily puzzles are made as hard as); and a frame of home with the month calendar open.
+// the daily puzzles are made as hard as); a frame of home with the month calendar open; and
+// building home's Daily puzzle entry.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -14,7 +15,9 @@
 #include "engine/memory_prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/wall_clock.h"
+#include "engine/game_object.h"
 #include "screens/daily/daily_calendar_dialog.h"
+#include "screens/daily/home_daily_puzzle.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_fader.h"
 #include "storage/game_state.h"
@@ -102,6 +105,34 @@ void BM_HomeWithCalendarFrameLogic(benchmark::State& state) {
   for (auto _ : state) engine.Step(kFrame);
 }
 BENCHMARK(BM_HomeWithCalendarFrameLogic)->Unit(benchmark::kMicrosecond);
+
+// What home's Daily puzzle entry adds to building home (its records read, the catalogue once
+// per run): bench_screens' BM_BuildScreen/Home builds the whole screen, the entry with it.
+void BM_HomeDailyEntryBuild(benchmark::State& state) {
+  MemoryPrefsStore store;
+  FakeWallClock clock;
+  clock.now = static_cast<double>(CivilDate{2027, 3, 9}.DayNumber()) * 86400 + 12 * 3600;
+  ServiceContext services{.prefs = &store, .clock = &clock};
+  const ServiceContext::Scope installed{services};
+  Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
+  GameState::Reset();
+  Engine engine;
+  engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+  SceneFlow::ShowHome(engine);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  GameObject* entry = engine.Find(HomeDailyPuzzle::kEntryName);
+  if (!entry || !DialogController::instance) {
+    state.SkipWithError("home has no daily puzzle entry");
+    return;
+  }
+  GameObject* canvas = entry->parent();
+  for (auto _ : state) {
+    engine.Destroy(engine.Find(HomeDailyPuzzle::kEntryName));
+    HomeDailyPuzzle::Add(canvas, *DialogController::instance);
+    engine.Step(kFrame);
+  }
+}
+BENCHMARK(BM_HomeDailyEntryBuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Lumora

@@ -93,7 +93,7 @@ TEST_F(DailyPuzzleScreenTest, TodaysWinPaysThroughTheFlyAndLeavesTheJourneyAlone
   Click(*card->gameObject().FindChild(DialogLook::kCardName)->FindChild(DailyWinDialog::kDoneButtonName));
   Settle();
   Frames(30);
-  EXPECT_EQ(EntryState(), "Today: solved");
+  EXPECT_EQ(EntryState(), "Today: solved  \xC2\xB7  best 1");
   EXPECT_EQ(DailyPuzzle::Streak(DailyPuzzle::Today()), 1);
 }
 

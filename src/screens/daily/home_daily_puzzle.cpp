@@ -59,7 +59,9 @@ void HomeDailyPuzzle::Add(GameObject* canvas, DialogController& dialogs) {
   TextLabel* title = MakeLabel(entry, "Title", "DAILY PUZZLE", {-22, 10}, {170, 24}, 18, Palette::kInk);
   title->alignment = {0, 0.5f};
   title->gameObject().localPosition.x = -kSize.x / 2 + 62 + 85;
-  TextLabel* line = MakeLabel(entry, "State", StateText(state), {-kSize.x / 2 + 62 + 85, -12}, {170, 20}, 14,
+  const int best = DailyPuzzle::BestStreak();
+  const std::string bestText = best > 0 ? "  \xC2\xB7  best " + std::to_string(best) : "";
+  TextLabel* line = MakeLabel(entry, "State", StateText(state) + bestText, {-kSize.x / 2 + 62 + 85, -12}, {170, 20}, 14,
                               state == DailyPuzzle::TodayState::New ? Palette::kOrangeDeep : Palette::kInk.WithAlpha(0.7f),
                               false);
   line->alignment = {0, 0.5f};

@@ -1,7 +1,8 @@
 // The daily puzzle's game screen beside the journey's: one frame of logic during a drag
 // (input, selection, smoothing, preview, board, animations), nothing drawn, on today's daily
-// puzzle and on a journey level of the same difficulty (Sao Paulo's first level, the city
-// the daily puzzles are made as hard as); a frame of home with the month calendar open; and
+// puzzle of 2027-03-09 (SENATE: six letters, eight answers) and on a journey level of the same
+// shape and difficulty (Sao Paulo's third, POSTER: six letters, eight answers; the city the
+// daily puzzles are made as hard as); a frame of home with the month calendar open; and
 // building home's Daily puzzle entry.
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,7 @@ struct Screen {
     GameState::Reset();
     GameState::currentWorld = 3;
     GameState::currentSubWorld = 0;
-    GameState::currentLevel = 0;
+    GameState::currentLevel = 2;
     if (daily) SceneFlow::PlayDaily(engine, *daily);
     else SceneFlow::ShowGame(engine);
     while (!Pan::instance || ScreenFader::IsFading(engine)) engine.Step(kFrame);

@@ -15,6 +15,7 @@
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/stacked_dialog.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -68,18 +69,12 @@ int MonthIndex(int year, int month) { return year * 12 + (month - 1); }
 }  // namespace
 
 DailyCalendarDialog* DailyCalendarDialog::Open(DialogController& dialogs) {
-  DailyCalendarDialog* calendar = Make(&dialogs.gameObject());
-  dialogs.ShowDialog(calendar, DialogShow::STACK);
-  return calendar;
+  return StackedDialog::Open<DailyCalendarDialog>(dialogs, Make);
 }
 
-DailyCalendarDialog* DailyCalendarDialog::Make(GameObject* parent) {
-  Engine& engine = parent->engine();
-  GameObject* root = engine.CreateObject("DailyCalendarDialog", parent);
-  root->SetActive(false);
-  auto* self = root->AddComponent<DailyCalendarDialog>();
-  GameObject* card = DialogLook::MakeWindow(root, *self, kCard, "Daily puzzle");
-  DialogLook::MakeCloseButton(card, *self, kCard);
+Dialog* DailyCalendarDialog::Make(GameObject* parent) {
+  const auto [self, card, close] = StackedDialog::Make<DailyCalendarDialog>(parent, "DailyCalendarDialog", kCard,
+                                                                            "Daily puzzle");
   self->streak = MakeLabel(card, "Streak", "", {0, 232}, {380, 28}, 19, Palette::kOrangeDeep);
   self->monthTitle = MakeLabel(card, "Month", "", {0, 190}, {260, 34}, 24, Palette::kInk);
   DialogLook::MakeButton(card, "PreviousMonth", "<", {-170, 190}, Palette::kGlow, [self] { self->TurnMonth(-1); },

@@ -21,7 +21,7 @@ class DailyCalendarDialog : public Dialog {
   static constexpr int kWeeks = 6;
 
   static DailyCalendarDialog* Open(DialogController& dialogs);
-  static DailyCalendarDialog* Make(GameObject* parent);
+  static Dialog* Make(GameObject* parent);
 
   // Shows the month `months` away from the one shown (within the months the puzzles cover).
   void TurnMonth(int months);

@@ -64,23 +64,23 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;
   }
+  std::optional<double> now;
+  if (cl.now && !(now = StartedWallClock::ParseLocal(*cl.now))) {
+    std::fprintf(stderr, "lumora: --now needs a local time YYYY-MM-DDTHH:MM:SS, not '%s'\n%s", cl.now->c_str(),
+                 UsageText());
+    return 2;
+  }
   if (!cl.positional.empty()) {
     const std::string& tool = cl.positional.front();
     const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());
     if (tool == "prefs") return RunPrefsTool(toolArgs, settings);
     if (tool == "levels") return RunLevelsTool(toolArgs, settings);
-    if (tool == "notify") return RunNotifyTool(toolArgs, settings, executable);
+    if (tool == "notify") return RunNotifyTool(toolArgs, settings, executable, now);
     std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
     return 2;
   }
   if (std::error_code ec; cl.contentDir && !std::filesystem::is_directory(settings.contentDir / "levels", ec)) {
     std::fprintf(stderr, "lumora: --content-dir %s holds no levels/ folder\n%s", cl.contentDir->c_str(), UsageText());
-    return 2;
-  }
-  std::optional<double> now;
-  if (cl.now && !(now = StartedWallClock::ParseLocal(*cl.now))) {
-    std::fprintf(stderr, "lumora: --now needs a local time YYYY-MM-DDTHH:MM:SS, not '%s'\n%s", cl.now->c_str(),
-                 UsageText());
     return 2;
   }
   return RunGame(settings, {cl.headless, cl.frames, cl.screenshot, cl.autoplay, cl.level, cl.record, cl.replay, now,

@@ -1,13 +1,14 @@
 #include "app/desktop_notices.h"
 
 #include <cstdlib>
+#include <functional>
 #include <system_error>
 
 #include "platform/desktop/xdg_url_opener.h"
 
 namespace Lumora {
 
-DesktopNotices::DesktopNotices(const Settings& settings, const std::string& exe)
+DesktopNotices::DesktopNotices(const Settings& settings, const std::string& exe, const WallClock* clock)
     : executable(ThisExecutable(exe)),
       dataDir(std::filesystem::absolute(settings.dataDir)),
       notifier({executable, "--data-dir", dataDir.string()}),
@@ -16,7 +17,8 @@ DesktopNotices::DesktopNotices(const Settings& settings, const std::string& exe)
           {.dataDir = dataDir,
            .executable = executable,
            .userTimers = UserSystemdReachable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("DBUS_SESSION_BUS_ADDRESS")),
-           .utcNow = {}},
+           .utcNow =
+               clock ? std::function<double()>([clock] { return clock->UnixSeconds(); }) : std::function<double()>()},
           notifier) {}
 
 std::string DesktopNotices::ThisExecutable(const std::string& fallback) {

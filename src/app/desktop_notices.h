@@ -5,13 +5,15 @@
 #include <string>
 
 #include "config/settings.h"
+#include "engine/wall_clock.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/libnotify_notifier.h"
 
 namespace Lumora {
 
 struct DesktopNotices {
-  DesktopNotices(const Settings& settings, const std::string& executable);
+  // With `clock` (a run under --now), the notices' times are on it, as the absences are.
+  DesktopNotices(const Settings& settings, const std::string& executable, const WallClock* clock = nullptr);
 
   // The running program's own path (what a timer must start), else `fallback`.
   static std::string ThisExecutable(const std::string& fallback);

@@ -214,7 +214,7 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
   // Desktop notifications belong to a player's session: headless runs (tests, tools) send none.
   std::optional<DesktopNotices> notices;
   if (!options.headless) {
-    services.notifications = &notices.emplace(settings, options.executable).notifications;
+    services.notifications = &notices.emplace(settings, options.executable, services.clock).notifications;
     notices->DeliverDueApart();
   }
   const ServiceContext::Scope installed(services);

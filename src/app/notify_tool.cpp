@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/desktop_notices.h"
+#include "app/started_wall_clock.h"
 
 namespace Lumora {
 namespace {
@@ -24,8 +25,11 @@ std::string LocalTimeText(double unixSeconds) {
 
 }  // namespace
 
-int RunNotifyTool(const std::vector<std::string>& args, const Settings& settings, const std::string& executable) {
-  DesktopNotices notices(settings, executable);
+int RunNotifyTool(const std::vector<std::string>& args, const Settings& settings, const std::string& executable,
+                  std::optional<double> now) {
+  std::optional<StartedWallClock> clock;
+  if (now) clock.emplace(*now);
+  DesktopNotices notices(settings, executable, clock ? &*clock : nullptr);
   if (args.size() == 2 && args[0] == "--deliver") {
     if (notices.notifications.Deliver(args[1])) return 0;
     std::fprintf(stderr, "lumora notify: no scheduled notification %s\n", args[1].c_str());

@@ -12,6 +12,15 @@ double WallClock::Now() {
   return SystemWallClock().LocalSeconds();
 }
 
+double WallClock::UnixNow() {
+  if (const WallClock* clock = ServiceContext::Current().clock) return clock->UnixSeconds();
+  return SystemWallClock().UnixSeconds();
+}
+
+double SystemWallClock::UnixSeconds() const {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 double SystemWallClock::LocalSeconds() const {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   const auto whole = std::chrono::duration_cast<std::chrono::seconds>(since);

@@ -67,7 +67,9 @@ TEST_F(NotificationControllerTest, AbsencesPayTheGiftsTheyPassedOnceWithAToast) 
 }
 
 TEST_F(NotificationControllerTest, AClockMovedBackOrAStampFromTheFutureCrashesNothingAndPaysNothing) {
-  for (double stamp : {clock.now + 5 * kHour, 1e300, -1e300}) {
+  // The stamp from long before comes first: once an absence is paid up to now, hours before
+  // that are paid for.
+  for (double stamp : {-1e300, clock.now + 5 * kHour, 1e300}) {
     CurrencyController::SetBalance(0);
     WritePref(Noti3Ruby, 7);
     WritePref(Noti7Ruby, 7);

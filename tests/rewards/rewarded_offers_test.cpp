@@ -175,12 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, RubiesDialogCloses,
                          ::testing::Values(CloseBy::Claim, CloseBy::CloseButton, CloseBy::BackKey,
                                            CloseBy::ReplacedByAnother, CloseBy::ScreenGoes));
 
-TEST_F(RewardedOffers, AnAmountThatIsNotANumberCreditsNothing) {
+// What is paid is the amount the dialog was given, never its text read back.
+TEST_F(RewardedOffers, ADialogGivenNoAmountCreditsNothing) {
   StartScreen();
   const int before = CurrencyController::GetBalance();
   auto* dialog = dynamic_cast<RewardedVideoDialog*>(dialogs->GetDialog(DialogType::RewardedVideo));
   dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
-  dialog->amountText->text = "25 rubies";
+  dialog->amountText->text = "25";
   dialog->Close();
   Frames(30);
   EXPECT_EQ(CurrencyController::GetBalance(), before);

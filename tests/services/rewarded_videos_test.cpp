@@ -154,21 +154,26 @@ TEST_F(RewardedVideos, MediationClosedWithoutTheRewardedNotificationIsNotEarned)
   EXPECT_EQ(outcomes, std::vector<Outcome>{Outcome::NotEarned});
 }
 
-TEST_F(RewardedVideos, TheCountersAreWrittenOnPauseAndQuit) {
+TEST_F(RewardedVideos, TheVideoCountIsStoredAsItCountsAndCarriesAcrossScreens) {
   Consent();
   Start();
   Seconds(4);
   Play();
   WatchToEnd();
-  EXPECT_EQ(ReadPref(PrefCatalog::NumberOfRewAdsViewed), 0);
-  engine->SetPaused(true);
   EXPECT_EQ(ReadPref(PrefCatalog::NumberOfRewAdsViewed), 1);
+  // The next screen's controller starts from the stored count.
+  engine->Destroy(canvas);
+  Frames(1);
+  BuildScreen();
+  Seconds(4);
+  EXPECT_EQ(AdController::NumberOfRewAdsViewed, 1);
+  Play();
+  WatchToEnd();
+  EXPECT_EQ(ReadPref(PrefCatalog::NumberOfRewAdsViewed), 2);
+  engine->SetPaused(true);
   EXPECT_TRUE(ads->mediation().paused());
   engine->SetPaused(false);
   EXPECT_FALSE(ads->mediation().paused());
-  Seconds(4);
-  Play();
-  WatchToEnd();
   engine->RequestQuit();
   EXPECT_EQ(ReadPref(PrefCatalog::NumberOfRewAdsViewed), 2);
   // The next run starts from the stored count.

@@ -8,6 +8,7 @@
 #include "board/level/mono_utils.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/prefs_store.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "rewards/currency/coin_fly_controller.h"
@@ -51,16 +52,20 @@ void ExtraWordDialog::Claim() {
   const int target = static_cast<int>(extraProgress->target);
   if (target <= 0 || extraProgress->current() < extraProgress->target) return;  // a second click of one claim
   claimQuantity = target / CLAIM_STEP * CLAIM_STEP;
-  // Owed before the progress drops: a crash between the two writes leaves the player the
-  // rubies (and the points), never neither.
-  PromisedRubies::Promise(claimQuantity);
+  const bool raiseTarget = Prefs::ExtraTarget() == FIRST_TARGET && Prefs::TotalExtraAdded() >= LATER_TARGET_TOTAL;
   extraProgress->current(extraProgress->current() - static_cast<float>(target));
-  Prefs::SetExtraProgress(static_cast<int>(extraProgress->current()));
+  {
+    // The rubies owed and the points spent are one commit: a kill at any moment has either
+    // done both (the next start pays the rubies) or neither (the claim is still there).
+    PrefsBatch batch;
+    PromisedRubies::Promise(claimQuantity);
+    Prefs::SetExtraProgress(static_cast<int>(extraProgress->current()));
+    if (raiseTarget) Prefs::SetExtraTarget(LATER_TARGET);
+  }
   UpdateUI();
   ClaimEffect();
   if (ExtraWord::instance) ExtraWord::instance->OnClaimed();
-  if (Prefs::ExtraTarget() == FIRST_TARGET && Prefs::TotalExtraAdded() >= LATER_TARGET_TOTAL) {
-    Prefs::SetExtraTarget(LATER_TARGET);
+  if (raiseTarget) {
     extraProgress->target = static_cast<float>(LATER_TARGET);
     UpdateUI();
     if (ExtraWord::instance) ExtraWord::instance->OnClaimed();  // the button's count shows the new target

@@ -95,6 +95,11 @@ void CoinFlyController::PayUnlaunched(int count) {
 void CoinFlyController::FlyRubies(GameObject* source, int count, float delay) {
   if (count <= 0) return;
   PromisedRubies::Promise(count);
+  FlyPromised(source, count, delay);
+}
+
+void CoinFlyController::FlyPromised(GameObject* source, int count, float delay) {
+  if (count <= 0) return;
   unlaunched_ += count;
   GameObject* balance = engine().FindWithTag(BALANCE_TAG);
   if (!balance || !source) {
@@ -136,6 +141,11 @@ Coroutine CoinFlyController::Sequence(Vec3 from, int count, float delay, GameObj
 void CoinFlyController::Pay(GameObject* source, int count) {
   if (CoinFlyController* fly = GetInstance(); fly && source) fly->FlyRubies(source, count, 0);
   else CurrencyController::CreditBalance(count);
+}
+
+void CoinFlyController::PayPromised(GameObject* source, int count) {
+  if (CoinFlyController* fly = GetInstance(); fly && source) fly->FlyPromised(source, count, 0);
+  else PromisedRubies::Pay(count);
 }
 
 }  // namespace Lumora

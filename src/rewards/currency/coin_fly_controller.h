@@ -39,9 +39,14 @@ class CoinFlyController : public Component {
   // them are owed from this call on: paid as they land, or at once if they cannot fly (no
   // balance on this screen, the screen closed before they were launched).
   void FlyRubies(GameObject* source, int count, float delay);
+  // The same for rubies the reward journalled as owed already (PromisedRubies::Promise in the
+  // commit that showed them): flying them owes nothing more.
+  void FlyPromised(GameObject* source, int count, float delay);
   // A reward's rubies: flown from `source` by the app's controller, or credited at once
   // when the run has none.
   static void Pay(GameObject* source, int count);
+  // Likewise for rubies owed already.
+  static void PayPromised(GameObject* source, int count);
   void PlayFinishSound();
 
   // The current screen's layer for rubies in flight (created on first use; goes with the screen).

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets.h"
 #include "rewards/currency/coin_fly_controller.h"
+#include "rewards/currency/promised_rubies.h"
 
 namespace Lumora {
 
@@ -11,6 +12,12 @@ void WinAnimationController::ShowRubyFly(int count) {
   // closed within the half second must not take them with it.
   if (CoinFlyController* controller = CoinFlyController::GetInstance())
     controller->FlyRubies(ItemImage ? ItemImage : &gameObject(), count, RUBY_FLY_DELAY);
+}
+
+void WinAnimationController::ShowPromisedRubyFly(int count) {
+  if (CoinFlyController* controller = CoinFlyController::GetInstance())
+    controller->FlyPromised(ItemImage ? ItemImage : &gameObject(), count, RUBY_FLY_DELAY);
+  else PromisedRubies::Pay(count);
 }
 
 void WinAnimationController::SetImageSprite(const GameObject& sprite) {

@@ -20,6 +20,8 @@ class WinAnimationController : public Component {
   // After RUBY_FLY_DELAY, flies `count` rubies from the image to the balance. They are owed
   // from this call on, even if the panel closes before they leave.
   void ShowRubyFly(int count);
+  // The same for rubies journalled as owed already (CoinFlyController::FlyPromised).
+  void ShowPromisedRubyFly(int count);
   // Replaces the image's picture with another object's (its Image colour, shape and paint).
   void SetImageSprite(const GameObject& sprite);
   void SetAmountText(const std::string& text);

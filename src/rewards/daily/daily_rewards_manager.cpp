@@ -1,5 +1,7 @@
 #include "rewards/daily/daily_rewards_manager.h"
 
+#include <utility>
+
 #include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -9,6 +11,7 @@
 #include "engine/timer.h"
 #include "engine/wall_clock.h"
 #include "engine/widgets.h"
+#include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/win_animation_controller.h"
 #include "rewards/daily/local_date_form.h"
 #include "rewards/daily/reward_components.h"
@@ -38,6 +41,7 @@ void DailyRewardsManager::Start() {
 }
 
 void DailyRewardsManager::OnDestroy() {
+  PayUnclaimed();  // the screen is going (or the game): the day's rubies are still the player's
   lifetime_.Renew();
   ForgetInstance(Instance, this);
 }
@@ -63,6 +67,9 @@ void DailyRewardsManager::StartShowSequence(const std::string& nowText) {
   if (PlayText) PlayText->text = "Loading...";
   Timer::Schedule(this, LOADING_SECONDS, [this, nowText] {
     if (!PushNotificationRewardsClaimPanel::PushNotificationRewardReady) {
+      // The date, the day counter and the day's rubies owed are one commit, made as the table
+      // shows: the day cannot be spent without its reward, by a kill or by leaving.
+      PrefsBatch batch;
       Store().SetString(LastRewardedTime, nowText);
       CreateRewardTable();
     }
@@ -83,6 +90,10 @@ void DailyRewardsManager::CreateRewardTable() {
   AllRewards.clear();
   _todaysReward = nullptr;
   if (!RewardObject || !RewardParent) return;
+  PayUnclaimed();  // an earlier table's day, if one was left up
+  PrefsBatch batch;
+  PromisedRubies::Promise(_numberOfRubiesWon);
+  owedToday_ = _numberOfRubiesWon;
   for (int k = 1; k <= DAYS; ++k) {
     RewardComponents* cell = RewardObject(RewardParent);
     if (!cell) continue;
@@ -129,6 +140,7 @@ void DailyRewardsManager::ShowTable() {
 
 // The closed dialog takes the table and the panel with it.
 void DailyRewardsManager::ForgetTable() {
+  PayUnclaimed();
   DailyRewardTable = nullptr;
   WinObject = nullptr;
   AdNotAvailableText = nullptr;
@@ -146,8 +158,11 @@ void DailyRewardsManager::ClaimRewardPressed() {
   if (!_todaysReward || (_todaysReward->button && !_todaysReward->button->interactable)) return;
   if (_todaysReward->button) _todaysReward->button->interactable = false;
   WinAnimationController* panel = Panel();
-  if (!panel) return;
-  panel->ShowRubyFly(_numberOfRubiesWon);
+  if (!panel) {
+    PayUnclaimed();
+    return;
+  }
+  panel->ShowPromisedRubyFly(std::exchange(owedToday_, 0));
   panel->SetAmountText(RubiesText(_numberOfRubiesWon));
   if (_todaysReward->RewardImage) panel->SetImageSprite(*_todaysReward->RewardImage);
   if (Claimx2Button) Claimx2Button->interactable = true;
@@ -185,12 +200,15 @@ void DailyRewardsManager::AdViewForDouble(RewardCallbackData data) {
   SetActive(WinObject, true);
 }
 
+void DailyRewardsManager::PayUnclaimed() { PromisedRubies::Pay(std::exchange(owedToday_, 0)); }
+
 void DailyRewardsManager::CloseRewards() {
   if (Dialog* dialog = DailyRewardTable ? DailyRewardTable->GetComponent<Dialog>() : nullptr;
       dialog && dialog->IsShowing()) {
     dialog->Close();
     return;
   }
+  PayUnclaimed();
   SetActive(WinObject, false);
   SetActive(DailyRewardTable, false);
 }

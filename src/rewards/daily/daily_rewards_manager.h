@@ -1,7 +1,8 @@
 #pragma once
 // The daily rewards of the home screen: on the first start of a new calendar day, a table of
 // six days with today's highlighted; claiming it flies day × 5 rubies into the balance, and a
-// rewarded video can double that.
+// rewarded video can double that. The day's rubies are owed from the moment the table shows:
+// leaving it unclaimed pays them, and a run killed with it up has them paid at the next start.
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,8 +62,11 @@ class DailyRewardsManager : public Component {
   void ClaimRewardPressed();
   void ClaimX2Pressed();
   void AdViewForDouble(RewardCallbackData data);
-  // Hides the panel and the table (the panel's close button).
+  // Hides the panel and the table (the panel's close button). Closed before the claim (this,
+  // the back key, the screen going), the table pays the day's rubies at once.
   void CloseRewards();
+  // Rubies the table shown owes and no claim has taken yet (journalled as promised).
+  int OwedToday() const { return owedToday_; }
 
  protected:
   void Awake() override;
@@ -73,8 +77,10 @@ class DailyRewardsManager : public Component {
   void StartShowSequence(const std::string& nowText);
   void ShowTable();
   void ForgetTable();
+  void PayUnclaimed();
   WinAnimationController* Panel() const;
 
+  int owedToday_ = 0;
   Lifetime lifetime_;
 };
 

@@ -7,13 +7,14 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/prefs_store.h"
 #include "engine/rewarded_ads.h"
 #include "engine/scene_drawer.h"
 #include "engine/seeded_random.h"
 #include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "rewards/currency/coin_fly_controller.h"
-#include "rewards/currency/currency_controller.h"
+#include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/gifts/gift_config.h"
 #include "services/analytics/analytics_events.h"
@@ -59,6 +60,8 @@ int DrawPrize() {
 }
 
 }  // namespace
+
+int LuckyWheel::PrizeRubies() const { return Config().wheelSegments[static_cast<size_t>(prize_)].rubies; }
 
 float LuckyWheel::SegmentDegrees() { return 360.f / static_cast<float>(Config().wheelSegments.size()); }
 
@@ -166,6 +169,9 @@ void LuckyWheel::Refresh() {
 void LuckyWheel::SpinFree() {
   if (spinning_ || !FreeSpinAvailable()) return;
   PlayButton();
+  // The spin taken and its prize owed are one commit: a kill mid-turn pays the prize at the
+  // next start, and a kill before leaves the spin untaken.
+  PrefsBatch batch;
   CUtils::SetActionTime(kFreeSpinAction);
   WritePref(PrefCatalog::SpinnerSecondSpin, 1);
   Spin();
@@ -189,6 +195,7 @@ void LuckyWheel::SpinForVideo() {
       return;
     }
     AnalyticsEvents::AdViewedForSpinnerDouble();
+    PrefsBatch batch;
     WritePref(PrefCatalog::SpinnerSecondSpin, 0);
     Spin();
   });
@@ -197,6 +204,7 @@ void LuckyWheel::SpinForVideo() {
 void LuckyWheel::Spin() {
   prize_ = DrawPrize();
   owed_ = true;
+  PromisedRubies::Promise(PrizeRubies());
   spinning_ = true;
   elapsed_ = 0;
   from_ = angle_;
@@ -229,17 +237,17 @@ void LuckyWheel::Stop() {
 void LuckyWheel::Pay() {
   if (!owed_) return;
   owed_ = false;
-  const int rubies = Config().wheelSegments[static_cast<size_t>(prize_)].rubies;
+  const int rubies = PrizeRubies();
   lastPaid_ = rubies;
   if (result) result->text = "You won " + std::to_string(rubies) + " rubies!";
-  CoinFlyController::Pay(disc, rubies);
+  CoinFlyController::PayPromised(disc, rubies);
 }
 
 void LuckyWheel::OnDestroy() {
   lifetime_.Renew();
   if (owed_) {  // gone before it stopped: the prize was drawn, so it is paid
     owed_ = false;
-    CurrencyController::CreditBalance(Config().wheelSegments[static_cast<size_t>(prize_)].rubies);
+    PromisedRubies::Pay(PrizeRubies());
   }
 }
 

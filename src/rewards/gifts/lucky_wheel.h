@@ -2,7 +2,8 @@
 // The lucky wheel: one free spin a day, and after it a second spin for a rewarded video.
 // The prize is drawn from the game's seeded generator the moment a spin starts; the wheel
 // then turns and slows into it, and the rubies fly to the balance when it stops. A prize
-// drawn is paid once, also when the dialog goes before the wheel has stopped.
+// drawn is owed from the spin's own commit and paid once: when the wheel stops, when the
+// dialog goes before that, or at the next start after a kill.
 #include <string>
 
 #include "engine/lifetime.h"
@@ -62,6 +63,7 @@ class LuckyWheel : public Dialog {
   void Spin();
   void Stop();
   void Pay();
+  int PrizeRubies() const;
   void Refresh();
   void Paint(ShapePainter& painter) const;
   static float SegmentDegrees();

@@ -1,14 +1,12 @@
 #include "rewards/gifts/rewarded_video_dialog.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/audio.h"
-#include "engine/debugger.h"
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
-#include "rewards/currency/currency_controller.h"
+#include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/ruby_templates.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
@@ -35,6 +33,7 @@ Dialog* RewardedVideoDialog::Make(GameObject* parent) {
 }
 
 void RewardedVideoDialog::SetAmount(int amount) {
+  amount_ = amount;
   const std::string number = std::to_string(amount);
   if (amountText) amountText->text = number;
   if (!messageText) return;
@@ -46,6 +45,8 @@ void RewardedVideoDialog::SetAmount(int amount) {
 
 void RewardedVideoDialog::Show() {
   Dialog::Show();
+  // "N rubies are yours" is on screen from here: owed from here, whatever ends the run.
+  if (!shown_) PromisedRubies::Promise(amount_);
   shown_ = true;
 }
 
@@ -69,14 +70,7 @@ void RewardedVideoDialog::OnDestroy() {
 void RewardedVideoDialog::Credit() {
   if (credited_) return;
   credited_ = true;
-  const std::string& text = amountText ? amountText->text : std::string();
-  int amount = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    Debugger::Log("rewarded video dialog: the amount '" + text + "' is not a number; nothing credited");
-    return;
-  }
-  CurrencyController::CreditBalance(amount);
+  PromisedRubies::Pay(amount_);
 }
 
 }  // namespace Lumora

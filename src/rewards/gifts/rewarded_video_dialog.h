@@ -1,7 +1,8 @@
 #pragma once
 // The rubies a free-rubies video earned: the amount and a sentence about it. However the
 // dialog closes (its button, the close button, the back key, another dialog replacing it,
-// the screen going), the amount it shows is credited once.
+// the screen going), the amount it shows is credited once; it is journalled as owed when the
+// dialog shows, so a run killed meanwhile has it paid at the next start.
 #include "ui/dialog.h"
 
 namespace Lumora {
@@ -29,6 +30,7 @@ class RewardedVideoDialog : public Dialog {
 
  private:
   void Credit();
+  int amount_ = 0;
   bool credited_ = false;
   bool shown_ = false;
 };

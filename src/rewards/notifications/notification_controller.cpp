@@ -8,9 +8,10 @@
 #include "engine/game_object.h"
 #include "engine/instance_slot.h"
 #include "engine/local_notifications.h"
+#include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/timer.h"
-#include "rewards/currency/currency_controller.h"
+#include "rewards/currency/promised_rubies.h"
 #include "storage/csecure_prefs.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
@@ -64,12 +65,21 @@ std::optional<char> NotificationController::GetUnlockLetter(int numPass) const {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(answer[at])));
 }
 
-void NotificationController::UnlockLetter() {
+void NotificationController::UnlockLetter() { UnlockAnnouncedLetters(true, false); }
+
+void NotificationController::UnlockAnnouncedLetters(bool first, bool second) {
+  // Both cells as the leaving named them, before either is shown: the second notice named
+  // the second hidden cell, and revealing the first must not make it name another.
   std::vector<std::string> progress = Prefs::GetLevelProgress();
-  const auto cell = GetUnlockLetterIndex(progress, 0);
-  if (!cell) return;
-  progress[cell->first][cell->second] = '1';
-  Prefs::SetLevelProgress(progress);
+  const std::optional<std::pair<int, int>> cells[] = {first ? GetUnlockLetterIndex(progress, 0) : std::nullopt,
+                                                      second ? GetUnlockLetterIndex(progress, 1) : std::nullopt};
+  bool changed = false;
+  for (const auto& cell : cells)
+    if (cell) {
+      progress[static_cast<std::size_t>(cell->first)][static_cast<std::size_t>(cell->second)] = '1';
+      changed = true;
+    }
+  if (changed) Prefs::SetLevelProgress(progress);
 }
 
 void NotificationController::Push(const std::string& title, const std::string& text, double hours) {
@@ -133,29 +143,31 @@ void NotificationController::InGame() {
   ingame = true;
   const std::optional<Absence> absence = Absence::Read();
   if (absence) {
-    if (HasLevelProgress()) {
-      if (absence->Exceeds(NOTI_DELAY_1) && ReadPref(IsNoti1Enabled)) UnlockLetter();
-      if (absence->Exceeds(NOTI_DELAY_2) && ReadPref(IsNoti2Enabled)) UnlockLetter();
-    }
     int total = 0;
-    const std::pair<double, const PrefKey<int>*> gifts[] = {{NOTI_DELAY_3, &Noti3Ruby},
-                                                            {NOTI_DELAY_4, &Noti4Ruby},
-                                                            {NOTI_DELAY_5, &Noti5Ruby},
-                                                            {NOTI_DELAY_6, &Noti6Ruby},
-                                                            {NOTI_DELAY_7, &Noti7Ruby}};
-    for (const auto& [hours, key] : gifts)
-      if (absence->Exceeds(hours)) {
-        const int amount = ReadPref(*key);
-        CurrencyController::CreditBalance(amount);
-        total += amount;
-      }
+    {
+      // The letters shown, the gifts owed and the absence settled go to disk together, so a
+      // run killed anywhere around here pays the absence once: now, or at the next start.
+      PrefsBatch batch;
+      if (HasLevelProgress())
+        UnlockAnnouncedLetters(absence->Exceeds(NOTI_DELAY_1) && ReadPref(IsNoti1Enabled),
+                               absence->Exceeds(NOTI_DELAY_2) && ReadPref(IsNoti2Enabled));
+      const std::pair<double, const PrefKey<int>*> gifts[] = {{NOTI_DELAY_3, &Noti3Ruby},
+                                                              {NOTI_DELAY_4, &Noti4Ruby},
+                                                              {NOTI_DELAY_5, &Noti5Ruby},
+                                                              {NOTI_DELAY_6, &Noti6Ruby},
+                                                              {NOTI_DELAY_7, &Noti7Ruby}};
+      for (const auto& [hours, key] : gifts)
+        if (absence->Exceeds(hours)) total += ReadPref(*key);
+      PromisedRubies::Promise(total);
+      WritePref(IsNoti1Enabled, 0);
+      WritePref(IsNoti2Enabled, 0);
+      Absence::Settle();
+    }
+    PromisedRubies::Pay(total);
     if (total >= 1) ShowReturnMessage(total);
-    WritePref(IsNoti1Enabled, 0);
-    WritePref(IsNoti2Enabled, 0);
   }
   if (LocalNotifications* notifications = ServiceContext::Current().notifications) notifications->CancelAll();
   onReturned.Raise(absence);
-  if (absence) Absence::Settle();
 }
 
 void NotificationController::ShowReturnMessage(int total) {

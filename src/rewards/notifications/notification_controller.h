@@ -49,7 +49,11 @@ class NotificationController : public Component {
   // is never given away, nor the last two.
   static std::optional<std::pair<int, int>> GetUnlockLetterIndex(const std::vector<std::string>& progress, int numPass);
   std::optional<char> GetUnlockLetter(int numPass) const;
+  // Reveals the first letter a leaving announces.
   void UnlockLetter();
+  // Reveals the letters whose notices came: the first and the second that the leaving
+  // announced (GetUnlockLetter(0) and (1)), each the very cell its notice named.
+  void UnlockAnnouncedLetters(bool first, bool second);
 
   void PushUnlockLetter(char letter, double hours);
   int PushFreeRuby(double hours);

@@ -113,7 +113,8 @@ void AdController::PlayRewardAd(RewardCallback callback) {
     Guarded("showing a mediation video", [&] {
       mediation->ShowRewardedVideo();
       AnalyticsEvents::RewardedAdViewed();
-      ++NumberOfRewAdsViewed;
+      // Stored as it counts: the next screen's controller reads it back when it starts.
+      WritePref(PrefCatalog::NumberOfRewAdsViewed, ++NumberOfRewAdsViewed);
     });
     return;
   }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/debugger.h"
+#include "platform/desktop/exclusive_file_lock.h"
 #include "platform/desktop/process_run.h"
 
 namespace Lumora {
@@ -24,6 +25,8 @@ bool UserSystemdReachable(const char* runtimeDir, const char* sessionBus) {
 
 DesktopNotifications::DesktopNotifications(Options options, DesktopNotifier& notifier)
     : options_(std::move(options)), notifier_(notifier), schedule_(options_.dataDir) {}
+
+std::filesystem::path DesktopNotifications::ScheduleLockFile() const { return schedule_.path().string() + ".lock"; }
 
 double DesktopNotifications::Now() const {
   if (options_.utcNow) return options_.utcNow();
@@ -69,6 +72,7 @@ void DesktopNotifications::Send(const LocalNotification& notification, double de
                                     .unit = options_.userTimers ? UNIT_PREFIX + id : std::string()};
   {
     std::lock_guard lock(scheduleMutex_);
+    const ExclusiveFileLock shared(ScheduleLockFile());
     std::vector<ScheduledNotification> entries = schedule_.Load();
     entries.push_back(entry);
     if (!schedule_.Store(entries)) Debugger::Log("Notifications: \"" + entry.title + "\" was not kept");
@@ -81,6 +85,7 @@ void DesktopNotifications::Send(const LocalNotification& notification, double de
 
 void DesktopNotifications::ForgetUnit(const std::string& id) {
   std::lock_guard lock(scheduleMutex_);
+  const ExclusiveFileLock shared(ScheduleLockFile());
   std::vector<ScheduledNotification> entries = schedule_.Load();
   const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
   if (found == entries.end()) return;  // cancelled or delivered meanwhile
@@ -92,6 +97,7 @@ void DesktopNotifications::CancelAll() {
   std::vector<ScheduledNotification> entries;
   {
     std::lock_guard lock(scheduleMutex_);
+    const ExclusiveFileLock shared(ScheduleLockFile());
     entries = schedule_.Load();
     schedule_.Store({});
   }
@@ -106,6 +112,7 @@ void DesktopNotifications::CancelAll() {
 
 std::vector<ScheduledNotification> DesktopNotifications::List() const {
   std::lock_guard lock(scheduleMutex_);
+  const ExclusiveFileLock shared(ScheduleLockFile());
   return schedule_.Load();
 }
 
@@ -113,6 +120,7 @@ bool DesktopNotifications::Deliver(const std::string& id) {
   ScheduledNotification notice;
   {
     std::lock_guard lock(scheduleMutex_);
+    const ExclusiveFileLock shared(ScheduleLockFile());
     std::vector<ScheduledNotification> entries = schedule_.Load();
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
     if (found == entries.end()) return false;
@@ -129,6 +137,7 @@ int DesktopNotifications::DeliverDue() {
   std::vector<ScheduledNotification> due;
   {
     std::lock_guard lock(scheduleMutex_);
+    const ExclusiveFileLock shared(ScheduleLockFile());
     std::vector<ScheduledNotification> kept = schedule_.Load();
     due = TakeDue(kept, now, MISSED_TIMER_SECONDS);
     if (due.empty()) return 0;

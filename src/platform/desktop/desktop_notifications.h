@@ -69,7 +69,10 @@ class DesktopNotifications final : public LocalNotifications {
 
   Options options_;
   DesktopNotifier& notifier_;
-  mutable std::mutex scheduleMutex_;  // each read-change-write of the schedule, on either thread
+  // Each read-change-write of the schedule holds the mutex (this process's two threads) and
+  // then the schedule's file lock (other processes: `lumora notify` runs, another game).
+  std::filesystem::path ScheduleLockFile() const;
+  mutable std::mutex scheduleMutex_;
   NotificationSchedule schedule_;
   unsigned sent_ = 0;
   SerialWorker timers_;  // last: it finishes its jobs while everything they use still exists

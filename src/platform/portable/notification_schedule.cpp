@@ -1,5 +1,7 @@
 #include "platform/portable/notification_schedule.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -76,7 +78,8 @@ std::vector<ScheduledNotification> NotificationSchedule::Load() const {
 bool NotificationSchedule::Store(const std::vector<ScheduledNotification>& entries) const {
   std::error_code ec;
   std::filesystem::create_directories(path_.parent_path(), ec);
-  const std::filesystem::path temporary = path_.string() + ".tmp";
+  // A temporary of this process's own: two processes writing at once never share one.
+  const std::filesystem::path temporary = path_.string() + ".tmp." + std::to_string(getpid());
   {
     std::ofstream out(temporary, std::ios::trunc);
     out << ScheduleText(entries);

@@ -11,6 +11,9 @@ struct WebRequest {
   std::string url;             // http, https or file
   std::string body;            // sent with POST
   std::string contentType = "application/json";
+  // The client's queue it waits in: small lookups made at every screen start (the report
+  // id) have one of their own, so a server that hangs on them never holds the uploads.
+  enum class Lane { Main, Lookup } lane = Lane::Main;
 };
 
 struct WebResponse {

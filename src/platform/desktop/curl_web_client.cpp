@@ -56,25 +56,26 @@ CurlWebClient::Options CurlWebClient::OptionsFrom(const ServiceSettings& setting
 CurlWebClient::CurlWebClient(MainThreadQueue& mainThread, Options options)
     : mainThread_(mainThread), options_(options) {
   std::call_once(curlInitialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  worker_ = std::thread([this] { Run(); });
+  for (std::size_t lane = 0; lane < kLanes; ++lane) workers_[lane] = std::thread([this, lane] { Run(lane); });
 }
 
 CurlWebClient::~CurlWebClient() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
-    jobs_.clear();
+    for (std::deque<Job>& jobs : jobs_) jobs.clear();
   }
   wake_.notify_all();
-  worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
 void CurlWebClient::Send(WebRequest request, Completion done) {
   {
     std::lock_guard lock(mutex_);
-    if (!stopping_ && jobs_.size() < options_.maxQueued) {
-      jobs_.push_back({std::move(request), std::move(done)});
-      wake_.notify_one();
+    std::deque<Job>& jobs = jobs_[static_cast<std::size_t>(request.lane)];
+    if (!stopping_ && jobs.size() < options_.maxQueued) {
+      jobs.push_back({std::move(request), std::move(done)});
+      wake_.notify_all();
       return;
     }
   }
@@ -85,15 +86,16 @@ void CurlWebClient::Send(WebRequest request, Completion done) {
   });
 }
 
-void CurlWebClient::Run() {
+void CurlWebClient::Run(std::size_t lane) {
+  std::deque<Job>& jobs = jobs_[lane];
   for (;;) {
     Job job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      wake_.wait(lock, [this, &jobs] { return stopping_ || !jobs.empty(); });
       if (stopping_) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+      job = std::move(jobs.front());
+      jobs.pop_front();
     }
     WebResponse response = Perform(job.request);
     {
@@ -124,7 +126,9 @@ WebResponse CurlWebClient::Perform(const WebRequest& request) {
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
   // A server may send us on to another page, never to a file on this machine.
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  // A POST is never followed: curl would turn most redirects into a bodyless GET (whose 200
+  // looks like a delivery) and re-post the others to a host the game was not given.
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.method == "POST" ? 0L : 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options_.maxRedirects);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -153,6 +157,9 @@ WebResponse CurlWebClient::Perform(const WebRequest& request) {
 
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  const char* redirectedTo = nullptr;
+  curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &redirectedTo);
+  const std::string location = redirectedTo ? redirectedTo : "";
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
 
@@ -160,6 +167,9 @@ WebResponse CurlWebClient::Perform(const WebRequest& request) {
     response.error = "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
   } else if (code != CURLE_OK) {
     response.error = errorText[0] ? errorText : curl_easy_strerror(code);
+  } else if (response.status >= 300 && response.status < 400) {
+    response.error = "HTTP status " + std::to_string(response.status) + ": a redirect" +
+                     (location.empty() ? std::string() : " to " + location) + ", not followed for a " + request.method;
   } else if (response.status != 0 && (response.status < 200 || response.status >= 300)) {
     response.error = "HTTP status " + std::to_string(response.status);
   } else {

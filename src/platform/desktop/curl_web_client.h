@@ -1,6 +1,7 @@
 #pragma once
-// Web requests through libcurl on one worker thread shared by the whole game. Requests wait
-// in a bounded queue; each answer is posted to the main loop. Certificates are verified,
+// Web requests through libcurl on a worker thread per lane (WebRequest::Lane) shared by the
+// whole game. Requests wait in a bounded queue per lane; each answer is posted to the main
+// loop. Certificates are verified,
 // redirects are limited, bodies are capped, and every request has a connect and a total
 // time-out, so a slow or hostile server costs a request, never a frame or the memory.
 #include <condition_variable>
@@ -39,16 +40,17 @@ class CurlWebClient : public WebClient {
     WebRequest request;
     Completion done;
   };
-  void Run();
+  static constexpr std::size_t kLanes = 2;
+  void Run(std::size_t lane);
   WebResponse Perform(const WebRequest& request);
 
   MainThreadQueue& mainThread_;
   const Options options_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Job> jobs_;
+  std::deque<Job> jobs_[kLanes];
   bool stopping_ = false;
-  std::thread worker_;  // last: starts once everything above exists
+  std::thread workers_[kLanes];  // last: they start once everything above exists
 };
 
 }  // namespace Lumora

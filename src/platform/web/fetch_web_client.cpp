@@ -95,8 +95,10 @@ void FetchWebClient::Send(WebRequest request, Completion done) {
       return next();
     };
     fetch(url, { method, body, headers: body !== undefined ? { "Content-Type": type } : {},
-                 signal: controller.signal, credentials: "omit", redirect: "follow" })
-      .then((response) => readBody(response).then((bytes) => {
+                 signal: controller.signal, credentials: "omit", redirect: method === "POST" ? "manual" : "follow" })
+      .then((response) => response.type === "opaqueredirect"
+        ? finish(false, 0, null, "a redirect, not followed for a " + method)
+        : readBody(response).then((bytes) => {
         if (bytes === null) return finish(false, response.status, null, "response body larger than " + cap + " bytes");
         finish(response.ok, response.status, bytes, response.ok ? "" : "HTTP status " + response.status);
       }))

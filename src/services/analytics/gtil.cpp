@@ -1,5 +1,6 @@
 #include "services/analytics/gtil.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "config/service_settings.h"
@@ -19,13 +20,32 @@ void StoreReportId(const WebResponse& response) {
   WritePref(PrefCatalog::Ri, id.is_string() ? id.get<std::string>() : id.dump());
 }
 
+// One fetch at a time: a screen that starts while the last one is still out asks nothing
+// more of a server that is slow to answer. The mark lives as long as the fetch's completion,
+// so a client that drops it unanswered (it closed) frees the slot too.
+struct FetchMark;
+const FetchMark* inFlight = nullptr;
+struct FetchMark {
+  FetchMark() { inFlight = this; }
+  ~FetchMark() { Done(); }
+  FetchMark(const FetchMark&) = delete;
+  FetchMark& operator=(const FetchMark&) = delete;
+  void Done() const {
+    if (inFlight == this) inFlight = nullptr;
+  }
+};
+
 }  // namespace
 
 void GTil::Init(Component* /*host*/) {
   const std::string& url = ServiceSettings::Current().reportUrl;
   WebClient* web = ServiceContext::Current().web;
-  if (url.empty() || !web) return;
-  web->Get(url, [](const WebResponse& response) {
+  if (url.empty() || !web || inFlight) return;
+  WebRequest request;
+  request.url = url;
+  request.lane = WebRequest::Lane::Lookup;
+  web->Send(std::move(request), [mark = std::make_shared<const FetchMark>()](const WebResponse& response) {
+    mark->Done();
     try {
       StoreReportId(response);
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #pragma once
 // The small remote fetch done at every screen start: GET the configured JSON document and
-// keep its "reportId" under "ri". No address configured: nothing happens.
+// keep its "reportId" under "ri". No address configured: nothing happens. The fetch has a
+// lane of the web client to itself and one is out at a time, so a report server that hangs
+// holds neither the uploads nor a pile of fetches.
 namespace Lumora {
 
 class Component;

@@ -77,6 +77,7 @@ void LocalAnalytics::LogEvent(std::string_view name) {
     const size_t over = outbox_.size() - options_.maxOutbox;
     inFlight_ -= std::min(inFlight_, over);
     DropOldest(over);
+    givenUp_ += over;
   }
 }
 
@@ -94,6 +95,7 @@ void LocalAnalytics::LoadOutbox() {
   in.close();
   if (outbox_.size() > options_.maxOutbox) {
     Debugger::Log("analytics: outbox over its limit; the oldest events are given up");
+    givenUp_ += outbox_.size() - options_.maxOutbox;
     outbox_.erase(outbox_.begin(), outbox_.end() - static_cast<long>(options_.maxOutbox));
     skipped = true;
   }
@@ -152,7 +154,7 @@ void LocalAnalytics::SendBatch(double nowSeconds) {
   nextUploadAt_ = nowSeconds + options_.batchIntervalSeconds;
   web_->Send(std::move(request), [this, alive = lifetime_.watch()](const WebResponse& response) {
     if (!alive.alive()) return;
-    if (!response.ok) Debugger::Log("analytics: batch not delivered (" + response.error + ")");
+    if (!response.ok) Debugger::Log("analytics: batch not delivered, kept for a later try (" + response.error + ")");
     OnBatchAnswered(response.ok);
   });
 }
@@ -163,6 +165,8 @@ void LocalAnalytics::OnBatchAnswered(bool delivered) {
   if (delivered) {
     failures_ = 0;
     DropOldest(deliveredCount);
+    // The endpoint hears how many events it will never see, as an event of its own.
+    if (givenUp_ > 0) LogEvent("outbox_dropped_" + std::to_string(std::exchange(givenUp_, 0)) + "_events");
     return;
   }
   // Wait twice as long after each failure in a row, up to the limit.

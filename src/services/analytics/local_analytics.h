@@ -28,7 +28,9 @@ class LocalAnalytics : public AnalyticsService {
     double batchIntervalSeconds = 30;
     size_t maxBatch = 100;
     double maxRetryPauseSeconds = 600;
-    size_t maxOutbox = 10000;  // beyond this the oldest undelivered events are given up
+    // Beyond this the oldest undelivered events are given up; how many is sent as the event
+    // "outbox_dropped_<n>_events" once a batch gets through again.
+    size_t maxOutbox = 10000;
     size_t rotateBytes = 1 << 20;
     std::function<std::int64_t()> nowMs;  // milliseconds since 1970 UTC; the system clock if empty
   };
@@ -71,6 +73,7 @@ class LocalAnalytics : public AnalyticsService {
   bool uploading_ = false;
   size_t inFlight_ = 0;  // the oldest events of the outbox, in the batch being sent
   int failures_ = 0;
+  size_t givenUp_ = 0;  // events dropped over maxOutbox since the last delivery
   double nextUploadAt_ = 0;
   double lastTick_ = 0;
   // Answers that arrive after this object is gone must not touch it.

@@ -17,15 +17,36 @@ namespace Lumora {
 namespace {
 using namespace PrefCatalog;
 
-// The three frontier records are read together, so that one that cannot be read is
-// rebuilt from the others and the levels the store knows of, never taken as 0.
+// Whether the player has won a level: every win at the frontier writes all three records, so
+// one missing then was lost, not never written.
+bool HasWonALevel() {
+  if (ReadPref(PrefCatalog::TotalLevelsCrossed) > 0) return true;
+  const std::optional<LevelPosition> reached = FurthestReachedLevel(ServiceContext::Current().Prefs().Entries());
+  return reached && *reached != LevelPosition{};
+}
+
+// The three frontier records are read together, so that one that cannot be read, or is
+// missing beside the others, is rebuilt from them and the levels the store knows of, never
+// taken as 0.
 void ReadFrontier() {
   int* caches[] = {&GameState::unlockedWorld, &GameState::unlockedSubWord, &GameState::unlockedLevel};
   const PrefKey<int>* keys[] = {&PrefCatalog::UnlockedWorld, &PrefCatalog::UnlockedSubWorld,
                                 &PrefCatalog::UnlockedLevel};
   std::array<std::optional<int>, 3> parts;
   bool damaged = false;
+  bool absent[3] = {};
+  int missing = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
+    absent[i] = *caches[i] == GameState::kNotRead && !CSecurePrefs::HasKey(keys[i]->prefix);
+    missing += absent[i] ? 1 : 0;
+  }
+  const bool lost = missing > 0 && HasWonALevel();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (lost && absent[i]) {
+      Debugger::Log("Missing frontier record " + std::string(keys[i]->prefix));
+      damaged = true;
+      continue;
+    }
     try {
       parts[i] =
           *caches[i] != GameState::kNotRead ? *caches[i] : CSecurePrefs::GetInt(keys[i]->prefix, keys[i]->defaultValue);

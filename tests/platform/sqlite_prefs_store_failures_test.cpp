@@ -111,9 +111,10 @@ TEST_F(SqlitePrefsStoreFailureTest, ABatchFailingBetweenItsWritesLeavesTheFileAs
   store.SetInt("unlocked_sub_world", 4);
   store.SetInt("unlocked_level", 17);
   store.SetString("level_progress", "progress");
-  int rows = 0;
-  store.beforeRowWrittenForTest = [&rows](std::string_view) {
-    return ++rows == 2 ? SqlitePrefsStore::InjectedFault::IoError : SqlitePrefsStore::InjectedFault::None;
+  // Rows go in key order: the progress and the level are written before this one fails.
+  store.beforeRowWrittenForTest = [](std::string_view key) {
+    return key == "unlocked_sub_world" ? SqlitePrefsStore::InjectedFault::IoError
+                                       : SqlitePrefsStore::InjectedFault::None;
   };
   store.BeginBatch();
   store.DeleteKey("level_progress");

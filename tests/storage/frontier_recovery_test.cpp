@@ -52,9 +52,40 @@ TEST_F(FrontierRecoveryTest, AnUnreadableRecordIsRebuiltFromTheReachedLevels) {
 TEST_F(FrontierRecoveryTest, AReadableFrontierIsTakenAsItIs) {
   Prefs::SetPanWordIndexes(3, 0, 0, {0, 1});  // a readable frontier is never second-guessed
   CSecurePrefs::SetInt("unlocked_world", 1);
+  CSecurePrefs::SetInt("unlocked_sub_world", 0);
+  CSecurePrefs::SetInt("unlocked_level", 0);
   GameState::Reset();
   EXPECT_EQ(Prefs::UnlockedWorld(), 1);
   EXPECT_EQ(Prefs::UnlockedSubWorld(), 0);
+  EXPECT_FALSE(GameState::frontierRecovered);
+}
+
+// A record whose key text was damaged is not there at all; the frontier is written whole on
+// every advance, so one missing beside the others (or beside levels played) is lost, not 0.
+TEST_F(FrontierRecoveryTest, AMissingRecordIsRebuiltLikeAnUnreadableOne) {
+  const char* keys[] = {"unlocked_world", "unlocked_sub_world", "unlocked_level"};
+  for (int missing = 0; missing < 3; ++missing) {
+    SCOPED_TRACE(keys[missing]);
+    store->DeleteAll();
+    GameState::Reset();
+    Prefs::SetUnlockedWorld(1);
+    Prefs::SetUnlockedSubWorld(3);
+    Prefs::SetUnlockedLevel(14);
+    Prefs::SetPanWordIndexes(1, 3, 13, {1, 0, 2});
+    store->SetInt("TotalLevelsCrossedTillNow", 84 + 3 * 18 + 14);
+    store->DeleteKey(keys[missing]);
+    GameState::Reset();
+    EXPECT_EQ(Prefs::UnlockedWorld(), 1);
+    EXPECT_EQ(Prefs::UnlockedSubWorld(), 3);
+    EXPECT_EQ(Prefs::UnlockedLevel(), 14);
+    EXPECT_TRUE(GameState::frontierRecovered);
+  }
+}
+
+TEST_F(FrontierRecoveryTest, ANewPlayerStartsAtTheFirstLevelWithNothingRebuilt) {
+  EXPECT_EQ(Prefs::UnlockedWorld(), 0);
+  EXPECT_EQ(Prefs::UnlockedSubWorld(), 0);
+  EXPECT_EQ(Prefs::UnlockedLevel(), 0);
   EXPECT_FALSE(GameState::frontierRecovered);
 }
 

@@ -303,6 +303,13 @@ SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scra
   return rows;
 }
 
+// A write refused for want of room (the disk, a quota, a file size limit): a shorter journal
+// may be all it takes.
+bool OutOfRoom(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_FULL || (primary == SQLITE_IOERR && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG));
+}
+
 std::string ProblemFor(int rc) {
   switch (rc & 0xff) {
     case SQLITE_FULL:
@@ -530,11 +537,27 @@ void SqlitePrefsStore::Commit() {
   }
 }
 
+// Copies the journal back into the database and empties its file: what a refused commit
+// may have lacked was only room for a journal that had grown. True when there was one to empty.
+bool SqlitePrefsStore::TruncateJournal() {
+  std::error_code ec;
+  const auto bytes = fs::file_size(path_.string() + "-wal", ec);
+  if (ec || bytes == 0) return false;
+  const int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) Debugger::Log("Preference journal could not be emptied: " + SqliteErrorText(db_->db.get(), rc));
+  return rc == SQLITE_OK;
+}
+
 bool SqlitePrefsStore::Flush() {
   if (pending_.empty() && !clearAllPending_) return true;
   if (!db_ && !TryReopen()) return false;
   try {
-    Commit();
+    try {
+      Commit();
+    } catch (const WriteRefused& refused) {
+      if (!OutOfRoom(refused.rc) || !TruncateJournal()) throw;
+      Commit();
+    }
   } catch (const WriteRefused& refused) {
     Debugger::Log("Preference write refused (" + refused.text + "); " + std::to_string(PendingCount()) +
                   " kept in memory");

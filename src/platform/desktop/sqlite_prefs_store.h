@@ -104,6 +104,7 @@ class SqlitePrefsStore : public PrefsStore {
   bool TryReopen();
   bool Flush();
   void Commit();
+  bool TruncateJournal();
   void SetProblem(const std::string& problem);
 
   std::filesystem::path dataDir_;

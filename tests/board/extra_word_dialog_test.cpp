@@ -3,30 +3,15 @@
 #include "board/bonus/extra_word_dialog.h"
 #include "board/bonus/extra_progress.h"
 #include "board_fixture.h"
+#include "extra_word_dialog_parts.h"
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/currency_controller.h"
 #include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/ruby_templates.h"
-#include "rewards/disk_run.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::BoardTest {
 namespace {
-
-constexpr float kBarWidth = 260;
-
-// The dialog's parts under `parent`, the way the game screen lays them out.
-ExtraWordDialog* MakeDialog(GameObject* parent) {
-  GameObject* dialog = parent->engine().CreateObject("ExtraWordDialog", parent);
-  GameObject* bar = UiBuilder::MakePanel(dialog, "Bar", {110, 430}, {kBarWidth, 26}, {0, 1, 0, 1}, 0);
-  bar->pivot = {0, 0.5f};
-  auto* component = dialog->AddComponent<ExtraWordDialog>();
-  component->extraProgress = bar->AddComponent<ExtraProgress>();
-  component->claimButton = UiBuilder::MakePanel(dialog, "Claim", {240, 360}, {200, 64}, {1, 0.5f, 0, 1}, 32);
-  component->claimTr = component->claimButton;
-  component->progressText = UiBuilder::MakeLabel(dialog, "ProgressText", "", {240, 430}, {260, 26}, 18, {0, 0, 0, 1});
-  return component;
-}
 
 class ExtraWordDialogTest : public BoardFixture {
  protected:
@@ -210,42 +195,6 @@ TEST(ExtraWordDialogQuitTest, QuittingMidClaimPaysEveryRubyOnce) {
   EXPECT_EQ(CurrencyController::GetBalance(), 55);
   EXPECT_EQ(PromisedRubies::Pending(), 0);
 }
-
-// A claim is one commit: the game killed at the write of any of its rows has either paid
-// the claim and spent its points, or done neither, so the next start claims it once.
-class ExtraWordClaimKilledTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ExtraWordClaimKilledTest, TheNextStartHasPaidTheClaimOnceOrLetsItBeClaimedOnce) {
-  using RewardsTest::DiskRun;
-  constexpr double kNow = 1'790'000'000;
-  RewardsTest::DiskRunDir dir;
-  {
-    DiskRun run(dir.path, kNow);
-    Prefs::SetExtraProgress(5);
-    Prefs::SetExtraTarget(5);
-  }
-  const LumoraTest::KilledRun killed = LumoraTest::RunKilled([&](const LumoraTest::Report&) {
-    DiskRun run(dir.path, kNow);
-    run.KillAtWriteOf(GetParam());
-    ExtraWordDialog* claim = MakeDialog(run.canvas);
-    run.StepSeconds(0.1f);
-    claim->Claim();
-    run.StepSeconds(0.3f);
-    LumoraTest::KillHere();
-  });
-  ASSERT_TRUE(killed.killed);
-  DiskRun next(dir.path, kNow + 60);
-  ExtraWordDialog* claim = MakeDialog(next.canvas);
-  next.StepSeconds(0.1f);
-  claim->Claim();  // claims only what the killed run did not
-  next.StepSeconds(3);
-  EXPECT_EQ(CurrencyController::GetBalance(), 55);
-  EXPECT_EQ(Prefs::ExtraProgress(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ExtraWordClaimKilledTest,
-                         ::testing::Values("extra_progress", "rubies_in_flight", "coins"),
-                         [](const auto& param) { return std::string(param.param); });
 
 }  // namespace
 }  // namespace Lumora::BoardTest

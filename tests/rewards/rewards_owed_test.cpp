@@ -1,7 +1,7 @@
 // A reward the player was shown as theirs is paid exactly once, however the run ends: the
 // table left by the back key or with its screen, and the game killed (SIGKILL) while the
 // reward is on screen or at the moment its rows are written. Each run is a real store on
-// disk; the next start is another run over the same data dir.
+// disk (so these run on the desktop only); the next start is another run over the same data dir.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "engine/input_event.h"
 #include "engine/seeded_random.h"
+#include "platform/desktop/sqlite_prefs_store.h"
 #include "rewards/daily/daily_reward_view.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/disk_run.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/debugger.h"
 #include "platform/desktop/data_dir_lock.h"
 #include "platform/desktop/sqlite_prefs_store.h"
 
@@ -19,6 +20,12 @@ std::optional<std::string> OpenGameStore(const Settings& settings, std::unique_p
   if (!lock) return error;
   try {
     auto opened = std::make_unique<SqlitePrefsStore>(settings.dataDir);
+    opened->onFolderMadeAgain = [dataDir = settings.dataDir] {
+      std::string relockError;
+      held.reset();
+      held = DataDirLock::TryAcquire(dataDir, relockError);
+      if (!held) Debugger::Log("the data dir made again could not be locked: " + relockError);
+    };
     if (unopened == UnopenedFile::Refuse && !opened->OpenError().empty()) return opened->OpenError();
     store = std::move(opened);
   } catch (const PrefsStoreError& e) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/sqlite_prefs_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -407,6 +408,7 @@ void SqlitePrefsStore::OpenOrSalvage() {
   try {
     db_ = OpenConnection(path_, values_, sync_);
     WatchJournal();
+    RememberFile();
     return;
   } catch (const UnreadableDatabase& unreadable) {
     db_.reset();  // the file must be closed before it can be moved
@@ -422,6 +424,7 @@ void SqlitePrefsStore::OpenOrSalvage() {
     try {
       db_ = OpenConnection(path_, values_, sync_);
       WatchJournal();
+      RememberFile();
     } catch (const UnreadableDatabase& again) {
       throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
     } catch (const WriteRefused&) {
@@ -618,12 +621,44 @@ void SqlitePrefsStore::EndBatch() {
   if (batchDepth_ > 0 && --batchDepth_ == 0) Flush();
 }
 
+void SqlitePrefsStore::RememberFile() {
+  struct stat file {};
+  if (::stat(path_.c_str(), &file) == 0) fileId_ = {file.st_dev, file.st_ino};
+  else fileId_.reset();
+}
+
+// The folder removed (a cleaner, a disk unmounted and back empty) or the file replaced under
+// the game: what this process holds is the newest saved data, so it goes whole into a fresh
+// file, in the folder made again, with the folder's lock taken back.
+void SqlitePrefsStore::NoticeFileGone() {
+  if (!db_ || !fileId_) return;
+  struct stat file {};
+  const bool there = ::stat(path_.c_str(), &file) == 0;
+  if (there && file.st_dev == fileId_->first && file.st_ino == fileId_->second) return;
+  Debugger::Log("Preference database " + path_.string() + (there ? " was replaced" : " was removed") +
+                " while the game ran; writing everything it holds again");
+  SetProblem(there ? "Progress cannot be saved: the save file was replaced"
+                   : "Progress cannot be saved: the save folder was removed");
+  journalWorker_.reset();
+  sqlite3_db_config(db_->db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // not into a file gone
+  db_.reset();
+  fileId_.reset();
+  std::error_code ec;
+  fs::create_directories(dataDir_, ec);
+  if (!there && onFolderMadeAgain) onFolderMadeAgain();
+  // Whatever the file on disk holds now gives way to what was held here.
+  clearAllPending_ = true;
+  for (const auto& [key, value] : values_) pending_.insert_or_assign(key, value);
+}
+
 void SqlitePrefsStore::Save() {
+  NoticeFileGone();
   if (!Flush() || !db_) return;
   SyncJournal();
 }
 
 void SqlitePrefsStore::SaveInBackground() {
+  NoticeFileGone();
   if (!Flush() || !db_) return;
   LogWorkerProblem();
   if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);

@@ -9,11 +9,13 @@
 // Reads are served from a copy of the table kept in memory: the data-dir lock makes
 // this process the only writer. A write the disk refuses (full, read-only) is kept in
 // that copy and retried on every later write and Save(); the game plays on meanwhile.
+#include <sys/types.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/prefs_store.h"
 #include "platform/desktop/sqlite_journal_worker.h"
@@ -84,6 +86,10 @@ class SqlitePrefsStore : public PrefsStore {
   };
   const std::optional<Salvage>& salvage() const { return salvage_; }
 
+  // Runs when a save finds the data dir gone and has made it again (the game takes the dir's
+  // lock back here); the store then writes everything it holds into a fresh file.
+  std::function<void()> onFolderMadeAgain;
+
   // Test hooks: runs before each row of a commit is written and may refuse it the way the
   // disk would (or kill the process there); runs SQL on the connection (PRAGMA
   // max_page_count makes the disk full for real).
@@ -105,6 +111,8 @@ class SqlitePrefsStore : public PrefsStore {
   bool Flush();
   void Commit();
   bool TruncateJournal();
+  void RememberFile();
+  void NoticeFileGone();
   void SetProblem(const std::string& problem);
 
   std::filesystem::path dataDir_;
@@ -120,6 +128,7 @@ class SqlitePrefsStore : public PrefsStore {
   std::string openReport_;
   std::string openError_;
   std::optional<Salvage> salvage_;
+  std::optional<std::pair<dev_t, ino_t>> fileId_;  // the file opened, to notice another in its place
 };
 
 }  // namespace Lumora

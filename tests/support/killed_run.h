@@ -37,7 +37,11 @@ inline KilledRun RunKilled(const std::function<void(const Report&)>& work) {
     const Report report = [out = fds[1]](int value) {
       if (write(out, &value, sizeof value) != sizeof value) _exit(98);
     };
-    work(report);
+    try {
+      work(report);
+    } catch (...) {
+      _exit(96);  // never back into the test runner's own process
+    }
     _exit(97);
   }
   close(fds[1]);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -188,6 +189,19 @@ bool ScanRows(sqlite3* db, const char* sql, SqlitePrefsStore::Values& rows, std:
     else bad.emplace(std::move(key), why);
   }
   return rc == SQLITE_DONE;
+}
+
+// The rows of a file as it stands, read with no journal and no lock: all a folder that takes
+// no writes allows (commits still in a journal beside it are not seen).
+SqlitePrefsStore::Values ReadAsItStands(const fs::path& path) {
+  SqlitePrefsStore::Values rows;
+  std::map<std::string, std::string> bad;
+  sqlite3* raw = nullptr;
+  const std::string uri = "file:" + path.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+    ScanRows(raw, kSelectAll, rows, bad);
+  sqlite3_close_v2(raw);
+  return rows;
 }
 
 std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values,
@@ -390,12 +404,22 @@ SqlitePrefsStore::SqlitePrefsStore(const fs::path& dataDir, Sync sync)
   try {
     OpenOrSalvage();
   } catch (const WriteRefused& refused) {
-    db_.reset();
-    Debugger::Log("Preference database " + path_.string() + " cannot be opened (" + refused.text +
-                  "); keeping preferences in memory until it can");
-    openError_ = refused.text;
-    SetProblem(ProblemFor(refused.rc));
+    KeepInMemory(refused.text, refused.rc);
+  } catch (const PrefsStoreError& error) {
+    // A folder or file system that takes no writes refuses even the journal's index: what
+    // was saved is read from the file as it stands, and the game plays on from memory.
+    KeepInMemory(error.what(), ::access(dataDir_.c_str(), W_OK) != 0 ? SQLITE_READONLY : SQLITE_IOERR);
+    values_ = ReadAsItStands(path_);
   }
+}
+
+void SqlitePrefsStore::KeepInMemory(const std::string& why, int rc) {
+  journalWorker_.reset();
+  db_.reset();
+  Debugger::Log("Preference database " + path_.string() + " cannot be opened (" + why +
+                "); keeping preferences in memory until it can");
+  openError_ = why;
+  SetProblem(ProblemFor(rc));
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
@@ -506,6 +530,11 @@ bool SqlitePrefsStore::TryReopen() {
     openError_ = refused.text;
     SetProblem(ProblemFor(refused.rc));
     return false;
+  } catch (const PrefsStoreError& error) {
+    db_.reset();
+    openError_ = error.what();
+    SetProblem(ProblemFor(::access(dataDir_.c_str(), W_OK) != 0 ? SQLITE_READONLY : SQLITE_IOERR));
+    return false;
   }
   openError_.clear();
   if (!clearAllPending_) {
@@ -564,6 +593,9 @@ bool SqlitePrefsStore::Flush() {
   } catch (const WriteRefused& refused) {
     Debugger::Log("Preference write refused (" + refused.text + "); " + std::to_string(PendingCount()) +
                   " kept in memory");
+    // A file opened while it was read-only stays read-only to this connection: the next save
+    // opens it again, so a file made writable meanwhile is written.
+    if ((refused.rc & 0xff) == SQLITE_READONLY) reopenAtSave_ = true;
     SetProblem(ProblemFor(refused.rc));
     return false;
   } catch (const PrefsStoreError& error) {
@@ -651,14 +683,32 @@ void SqlitePrefsStore::NoticeFileGone() {
   for (const auto& [key, value] : values_) pending_.insert_or_assign(key, value);
 }
 
+void SqlitePrefsStore::ReopenIfReadOnly() {
+  if (!reopenAtSave_ || !db_) return;
+  reopenAtSave_ = false;
+  journalWorker_.reset();
+  db_.reset();
+  // The journal files a read-only connection made took the file's mode then; a file made
+  // writable since gives them its own, or they would keep every later connection read-only.
+  struct stat file {};
+  if (::access(path_.c_str(), W_OK) != 0 || ::stat(path_.c_str(), &file) != 0) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string beside = path_.string() + suffix;
+    if (::access(beside.c_str(), F_OK) == 0 && ::access(beside.c_str(), W_OK) != 0)
+      ::chmod(beside.c_str(), file.st_mode & 07777);
+  }
+}
+
 void SqlitePrefsStore::Save() {
   NoticeFileGone();
+  ReopenIfReadOnly();
   if (!Flush() || !db_) return;
   SyncJournal();
 }
 
 void SqlitePrefsStore::SaveInBackground() {
   NoticeFileGone();
+  ReopenIfReadOnly();
   if (!Flush() || !db_) return;
   LogWorkerProblem();
   if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);

@@ -113,6 +113,8 @@ class SqlitePrefsStore : public PrefsStore {
   bool TruncateJournal();
   void RememberFile();
   void NoticeFileGone();
+  void KeepInMemory(const std::string& why, int rc);
+  void ReopenIfReadOnly();
   void SetProblem(const std::string& problem);
 
   std::filesystem::path dataDir_;
@@ -128,7 +130,9 @@ class SqlitePrefsStore : public PrefsStore {
   std::string openReport_;
   std::string openError_;
   std::optional<Salvage> salvage_;
-  std::optional<std::pair<dev_t, ino_t>> fileId_;  // the file opened, to notice another in its place
+  std::optional<std::pair<dev_t, ino_t>> fileId_;
+  bool reopenAtSave_ =
+      false;  // the connection was refused as read-only  // the file opened, to notice another in its place
 };
 
 }  // namespace Lumora

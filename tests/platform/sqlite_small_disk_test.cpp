@@ -35,6 +35,8 @@ void SaveLevel(SqlitePrefsStore& store, int n) {
   store.DeleteKey("level_progress");
   store.EndBatch();
   store.SaveInBackground();
+  // A level takes a while to play: the journal's worker has its turn before the next one.
+  if (SqliteJournalWorker* worker = store.journalWorker()) worker->WaitUntilIdle();
 }
 
 using SqliteSmallDiskTest = PrefsDirFixture;

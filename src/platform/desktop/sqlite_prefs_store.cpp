@@ -319,7 +319,8 @@ SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scra
 }
 
 // A write refused for want of room (the disk, a quota, a file size limit): a shorter journal
-// may be all it takes.
+// may be all it takes. (The system's reason is errno: SQLite's own record of it is reset by
+// the rollback.)
 bool OutOfRoom(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_FULL || (primary == SQLITE_IOERR && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG));

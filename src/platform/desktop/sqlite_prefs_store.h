@@ -38,10 +38,11 @@ class SqlitePrefsStore : public PrefsStore {
   // take the last commits back), Full syncs every commit.
   enum class Sync { Normal, Full };
   static constexpr Sync kGameSync = Sync::Normal;
-  // Journal pages that start a checkpoint on the worker (SQLite's own default), and the
-  // bound past which this connection checkpoints itself (a worker that cannot keep up or
-  // cannot open the file).
-  static constexpr int kCheckpointPages = 1000;
+  // Journal pages that start a checkpoint on the worker, and the bound past which this
+  // connection checkpoints itself (a worker that cannot keep up or cannot open the file).
+  // Far below SQLite's own 1000: a journal of 4 MB fills a small disk before it is ever
+  // copied back, and then the copy itself has no room.
+  static constexpr int kCheckpointPages = 32;
   static constexpr int kInlineCheckpointPages = 8 * kCheckpointPages;
 
   explicit SqlitePrefsStore(const std::filesystem::path& dataDir, Sync sync = kGameSync);

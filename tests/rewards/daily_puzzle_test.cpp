@@ -34,6 +34,7 @@ class InstantClock final : public WallClock {
     localtime_r(&utc_, &local);
     return static_cast<double>(utc_ + local.tm_gmtoff);
   }
+  double UnixSeconds() const override { return static_cast<double>(utc_); }
 
  private:
   std::time_t utc_;

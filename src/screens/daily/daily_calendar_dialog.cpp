@@ -73,8 +73,11 @@ DailyCalendarDialog* DailyCalendarDialog::Open(DialogController& dialogs) {
 }
 
 Dialog* DailyCalendarDialog::Make(GameObject* parent) {
-  const auto [self, card, close] = StackedDialog::Make<DailyCalendarDialog>(parent, "DailyCalendarDialog", kCard,
-                                                                            "Daily puzzle");
+  // Named, not bound: the lambdas below capture them (the browser build's compiler cannot
+  // capture structured bindings).
+  const auto parts = StackedDialog::Make<DailyCalendarDialog>(parent, "DailyCalendarDialog", kCard, "Daily puzzle");
+  DailyCalendarDialog* self = parts.dialog;
+  GameObject* card = parts.card;
   self->streak = MakeLabel(card, "Streak", "", {0, 232}, {380, 28}, 19, Palette::kOrangeDeep);
   self->monthTitle = MakeLabel(card, "Month", "", {0, 190}, {260, 34}, 24, Palette::kInk);
   DialogLook::MakeButton(card, "PreviousMonth", "<", {-170, 190}, Palette::kGlow, [self] { self->TurnMonth(-1); },

@@ -217,6 +217,59 @@
     window.addEventListener(gesture, () => notices.askIfWanted(), { capture: true, passive: true });
   }
 
+  // What the game says about itself, for screen readers: judgements and descriptions are added
+  // to a log read in turn; a letter taken or dropped replaces the last one at once (the
+  // player is typing on). The mirror holds a real button for each control on the game's
+  // screen, kept in step with it; pressing one presses that control in the game.
+  const KEPT_LINES = 30;
+  const saidLog = document.getElementById("said");
+  const saidNow = document.getElementById("said-now");
+  const controls = document.getElementById("controls");
+  const access = {
+    said: [],
+    mirrored: "",
+    say(text, interrupt) {
+      access.said.push(text);
+      if (access.said.length > KEPT_LINES) access.said.shift();
+      if (interrupt) {
+        saidNow.textContent = text;
+        return;
+      }
+      const line = document.createElement("p");
+      line.textContent = text;
+      saidLog.appendChild(line);
+      while (saidLog.childNodes.length > KEPT_LINES) saidLog.removeChild(saidLog.firstChild);
+    },
+    // [{id, label}] as JSON; the buttons are rebuilt only when the list changed, so the one
+    // a screen reader stands on stays while the screen does.
+    mirror(json) {
+      if (json === access.mirrored) return;
+      access.mirrored = json;
+      const focusedId = document.activeElement && document.activeElement.dataset ? document.activeElement.dataset.control : null;
+      controls.replaceChildren();
+      for (const control of JSON.parse(json || "[]")) {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.className = "unseen";
+        button.textContent = control.label;
+        button.dataset.control = control.id;
+        button.addEventListener("click", () => access.press(control.id));
+        // Enter and Space belong to the button here, not to the game behind it.
+        button.addEventListener("keydown", (event) => {
+          if (event.key === "Enter" || event.key === " ") event.stopPropagation();
+        });
+        controls.appendChild(button);
+        if (control.id === focusedId) button.focus();
+      }
+    },
+    press(id) {
+      return Module.ccall("lumora_hook", "string", ["string", "string"], ["press", String(id)]);
+    },
+    reducedMotion() {
+      return !!(window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches);
+    },
+  };
+
   window.lumora = {
     ready: false,
     // What `lumora prefs get KEY` would print.
@@ -239,6 +292,10 @@
     frameStats() {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["frameStats", ""]) || "null");
     },
+    // The accessibility choices the game plays with: {reducedMotion, highContrast, textSize}.
+    accessChoices() {
+      return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["access", ""]) || "null");
+    },
     // What is scheduled: [{id, title, text, due (Unix seconds), unit}], as the desktop keeps it.
     notices() {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["notices", ""]) || "[]");
@@ -250,6 +307,7 @@
     page,
     audio,
     noticePage: notices,
+    access,
   };
 
   // The site's settings file, as the desktop has its settings file (which services to use and
@@ -269,6 +327,7 @@
       lumoraPage: page,
       lumoraAudio: audio,
       lumoraNotices: notices,
+      lumoraAccess: access,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       setStatus(text) {

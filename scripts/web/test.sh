@@ -21,6 +21,8 @@ echo "== the daily puzzle in headless chromium"
 timeout 240 node "$root/tests/web/daily_browser_test.mjs" "$site" "$root/content" || status=1
 echo "== the game's notices in headless chromium"
 timeout 200 node "$root/tests/web/notices_browser_test.mjs" "$site" || status=1
+echo "== a screen reader's play: the live regions, the controls' mirror, less motion"
+timeout 200 node "$root/tests/web/access_browser_test.mjs" "$site" "$root/content" || status=1
 echo "== download sizes"
 for f in lumora.wasm lumora.js lumora.data; do
   printf '%-12s %8d bytes raw, %8d gzipped\n' "$f" "$(stat -c %s "$site/$f")" "$(gzip -9 -c "$site/$f" | wc -c)"

@@ -11,6 +11,33 @@
 namespace Lumora {
 namespace {
 
+bool highContrastText = false;
+
+// The plate under a high-contrast text, a little larger than the text's box.
+constexpr float kPlatePadding = 4;  // pixels
+constexpr float kPlateCorner = 6;
+constexpr float kLightText = 0.5f;  // luminance from which a text counts as light
+
+float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// Draws a text; with high contrast, black on a white plate or white on a black one, as the
+// text is dark or light, at the opacity of the groups it is in (a text's own translucency, a
+// softer shade of its colour, goes).
+void DrawReadableText(Renderer& renderer, std::string_view text, Vec2 anchor, TextStyle style, float groupAlpha) {
+  if (highContrastText) {
+    style.color.a = groupAlpha;
+    const bool light = Luminance(style.color) >= kLightText;
+    const Vec2 box = renderer.MeasureText(text, style.fontSize, style.bold);
+    const RectF plate{anchor.x - box.x * style.align.x - kPlatePadding,
+                      anchor.y - box.y * style.align.y - kPlatePadding, box.x + 2 * kPlatePadding,
+                      box.y + 2 * kPlatePadding};
+    const Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
+    renderer.FillRect(plate, (light ? black : white).WithAlpha(style.color.a), kPlateCorner, style.rotationDeg);
+    style.color = (light ? white : black).WithAlpha(style.color.a);
+  }
+  renderer.DrawText(text, anchor, style);
+}
+
 float ScreenScale(const GameObject& object) {
   return std::abs(object.WorldScale().y) * object.engine().camera().PixelsPerUnit();
 }
@@ -57,7 +84,8 @@ void DrawLabel(Renderer& renderer, const GameObject& object, const TextLabel& la
   style.color = label.color.WithAlpha(label.color.a * alpha);
   style.align = {label.alignment.x, 1 - label.alignment.y};
   style.rotationDeg = -object.WorldRotation();
-  renderer.DrawText(label.text, object.engine().camera().WorldToScreen(object.TransformPoint(anchorLocal)), style);
+  DrawReadableText(renderer, label.text, object.engine().camera().WorldToScreen(object.TransformPoint(anchorLocal)),
+                   style, alpha);
 }
 
 void DrawLine(Renderer& renderer, const Engine& engine, const LineRenderer& line, float alpha) {
@@ -120,6 +148,9 @@ void DrawItemNow(Renderer& renderer, const DrawItem& item) {
 
 }  // namespace
 
+void SceneDrawer::SetHighContrastText(bool on) { highContrastText = on; }
+bool SceneDrawer::HighContrastText() { return highContrastText; }
+
 ShapePainter::ShapePainter(Renderer& renderer, const GameObject& object, float alpha)
     : renderer_(renderer), object_(object), alpha_(alpha) {}
 
@@ -156,7 +187,7 @@ void ShapePainter::Text(std::string_view text, Vec2 anchor, float fontSize, Colo
   style.bold = bold;
   style.color = Faded(color);
   style.rotationDeg = -object_.WorldRotation();
-  renderer_.DrawText(text, ToScreen(anchor), style);
+  DrawReadableText(renderer_, text, ToScreen(anchor), style, alpha_);
 }
 
 void SceneDrawer::Draw(Engine& engine, Renderer& renderer, Color background) {

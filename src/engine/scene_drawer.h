@@ -36,6 +36,10 @@ class ShapePainter {
 class SceneDrawer {
  public:
   static void Draw(Engine& engine, Renderer& renderer, Color background);
+  // High contrast: every text is drawn black on a white plate, or white on a black one (as it
+  // is dark or light), whatever lies behind it.
+  static void SetHighContrastText(bool on);
+  static bool HighContrastText();
 };
 
 }  // namespace Lumora

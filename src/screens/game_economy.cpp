@@ -17,6 +17,7 @@
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
 #include "screens/game_screen_layout.h"
+#include "ui/access/spoken_name.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
@@ -42,7 +43,8 @@ void AddFreeBadge(GameObject* button) {
   GameObject* price = MakePanel(button, "PriceTag", {0, -kBadgeDrop}, kBadgeSize, Palette::kInkVeil, kBadgeSize.y / 2);
   RubyTemplates::MakeRuby(price, kBadgeSize.y - 4);
   MakePanel(button, "FreeBadge", {0, -kBadgeDrop}, kBadgeSize, Palette::kPreviewAnswer, kBadgeSize.y / 2);
-  TextLabel* info = MakeLabel(button, "FreeText", "", {0, -kBadgeDrop + 1}, kBadgeSize, 14, Palette::kWhite);
+  TextLabel* info = MakeLabel(button, "FreeText", "", {0, -kBadgeDrop + 1}, kBadgeSize, 14,
+                              UiBuilder::CaptionOn(Palette::kPreviewAnswer));
   auto* ui = button->AddComponent<HintButtonUI>();
   // Added to a live button it was enabled before it knew its parts: enabled again with them.
   ui->SetEnabled(false);
@@ -134,10 +136,12 @@ void MakeHintButtons(GameObject* canvas, WordRegion* board) {
       ClickSound::LeftToAction);  // the hint plays the button sound itself
   AddFreeBadge(hint);
   AddBlink(hint);
+  SpokenName::Set(*hint, "Hint");
   GameObject* second =
       MakeIconButton(canvas, kSecondHintButtonName, Layout::kSecondHintButton, kButtonSize, Icons::BulbVideo, [] {
         if (GamePlayWatchAdForHint* button = GamePlayWatchAdForHint::GetInstace()) button->AskForAd();
       });
+  SpokenName::Set(*second, "Hint for a video");
   second->AddComponent<GamePlayWatchAdForHint>();
   AddFreeBadge(second);
 }

@@ -40,7 +40,7 @@ void WheelIcon(ShapePainter& painter, float size) {
   painter.FillPolygon({{-r * 0.3f, r * 1.25f}, {r * 0.3f, r * 1.25f}, {0, r * 0.75f}}, Palette::kCream);
 }
 
-void QuizIcon(ShapePainter& painter, float size) { painter.Text("?", {0, 1}, size * 0.6f, Palette::kWhite); }
+void QuizIcon(ShapePainter& painter, float size) { painter.Text("?", {0, 1}, size * 0.6f, Palette::kInk); }
 
 void RefreshBadge(GameObject* badge) {
   if (badge) badge->SetActive(LuckyWheel::FreeSpinAvailable());
@@ -52,7 +52,7 @@ void HomeGifts::Add(GameObject* canvas, DialogController& dialogs) {
   GameObject* wheel =
       UiBuilder::MakeIconButton(canvas, kWheelButton, {kSideX, kButtonsY}, UiBuilder::kRoundButtonSize, WheelIcon, {});
   GameObject* badge = UiBuilder::MakePanel(wheel, kFreeBadge, {0, -34}, {50, 20}, Palette::kPreviewAnswer, 10);
-  UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {50, 20}, 13, Palette::kWhite);
+  UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {50, 20}, 13, Palette::kInk);
   RefreshBadge(badge);
   wheel->GetComponent<Button>()->onClick = [&dialogs, badge] {
     LuckyWheel* opened = LuckyWheel::Open(dialogs);

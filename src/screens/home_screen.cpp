@@ -62,7 +62,7 @@ void MakeJourneyCard(GameObject* canvas, Engine& engine) {
   MakePanel(card, "CardShadow", {0, -6}, kCardSize, Palette::kShadow, 26);
   MakePanel(card, "CardFace", {0, 0}, kCardSize, Palette::kCream, 26);
   if (Journey::IsOver()) {
-    MakeLabel(card, "World", "JOURNEY COMPLETE", {0, 44}, {340, 24}, 16, Palette::kOrangeDeep);
+    MakeLabel(card, "World", "JOURNEY COMPLETE", {0, 44}, {340, 24}, 16, Palette::kOrangeText);
     MakeLabel(card, "City", "Every city done!", {0, 6}, {340, 44}, 32, Palette::kInk);
     MakeLabel(card, "Level", "Replay any level from the map", {0, -40}, {340, 26}, 18, Palette::kInk.WithAlpha(0.7f),
               false);
@@ -73,7 +73,7 @@ void MakeJourneyCard(GameObject* canvas, Engine& engine) {
   MakeLabel(
       card, "World",
       BoardLayoutMath::ToUpperAnswer(WorldName(world)) + "  \xC2\xB7  CITY " + std::to_string(subWorld + 1) + " OF 5",
-      {0, 48}, {340, 24}, 15, Palette::kOrangeDeep);
+      {0, 48}, {340, 24}, 15, Palette::kOrangeText);
   MakeLabel(card, "City", CityName(world, subWorld), {0, 12}, {340, 44}, 34, Palette::kInk);
   MakeLabel(card, "Level", "Level " + std::to_string(done + 1) + " of " + std::to_string(total), {0, -26}, {340, 26},
             18, Palette::kInk.WithAlpha(0.7f), false);

@@ -27,7 +27,7 @@ GameObject* Make(GameObject* canvas, float y, float scale) {
     MakePanel(tile, "LogoShadow", {0, -5}, {kTile, kTile}, Palette::kShadow, 12);
     MakePanel(tile, "LogoFace", {0, 0}, {kTile, kTile}, i == 0 ? Palette::kOrange : Palette::kCream, 12);
     MakeLabel(tile, "LogoLetter", std::string(1, name[i]), {0, 0}, {kTile, kTile}, 40,
-              i == 0 ? Palette::kWhite : Palette::kInk);
+              UiBuilder::CaptionOn(i == 0 ? Palette::kOrange : Palette::kCream));
   }
   MakeLabel(logo, "Tagline", "a word journey around the world", {0, -75}, {440, 30}, 19, Palette::kSoftWhite, false);
   return logo;

@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/reduced_motion.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 
@@ -43,12 +44,14 @@ class ShakeRest : public Component {
 }  // namespace
 
 void Breathe(GameObject& object, float amount, float period) {
+  if (ReducedMotion::IsOn()) return;  // the invitation is the button itself, standing still
   auto* breathing = object.AddComponent<Breathing>();
   breathing->amount = amount;
   breathing->period = period;
 }
 
 void Shake(GameObject& object) {
+  if (ReducedMotion::IsOn()) return;  // the refusal is said and sounded; nothing moves
   ShakeRest* rest = object.GetComponent<ShakeRest>();
   if (!rest) {
     rest = object.AddComponent<ShakeRest>();
@@ -63,6 +66,7 @@ void Shake(GameObject& object) {
 }
 
 void PopIn(GameObject& object, float delay, float fromScale) {
+  if (ReducedMotion::IsOn()) fromScale = 1;  // it simply appears
   object.localScale = {fromScale, fromScale, 1};
   auto start = [&object] { Tweens::Scale(object, {1, 1, 1}, kPopSeconds).SetEase(Ease::OutBack); };
   if (delay <= 0) return start();

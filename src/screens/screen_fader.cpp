@@ -1,6 +1,7 @@
 #include "screens/screen_fader.h"
 
 #include "engine/engine.h"
+#include "engine/reduced_motion.h"
 #include "engine/sorting_layer.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
@@ -41,7 +42,8 @@ Veil* FindVeil(const Engine& engine) {
 }
 
 void FadeIn(Engine& engine) {
-  GameObject* veil = MakeVeil(engine, 1, false);
+  // With less motion the veil is never seen: the new screen is simply there, on time.
+  GameObject* veil = MakeVeil(engine, ReducedMotion::IsOn() ? 0.f : 1.f, false);
   Tweens::Fade(*veil, 0, kInSeconds).SetEase(Ease::OutQuad).OnComplete([veil] { veil->engine().Destroy(veil); });
 }
 
@@ -56,7 +58,7 @@ void Change(Engine& engine, std::string sceneName, std::function<void(Engine&)> 
     engine.Destroy(&veil->gameObject());
   }
   GameObject* veil = MakeVeil(engine, alpha, true);
-  Tweens::Fade(*veil, 1, kOutSeconds * (1 - alpha))
+  Tweens::Fade(*veil, ReducedMotion::IsOn() ? 0.f : 1.f, kOutSeconds * (1 - alpha))
       .SetEase(Ease::InOutQuad)
       .OnComplete([&engine, name = std::move(sceneName), build = std::move(build)] {
         engine.LoadScene(name, [build](Engine& e) {

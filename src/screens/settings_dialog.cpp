@@ -1,8 +1,13 @@
 #include "screens/settings_dialog.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "screens/sound_setting.h"
+#include "ui/access/access_settings.h"
 #include "ui/dialog.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
@@ -12,14 +17,35 @@
 namespace Lumora::SettingsDialog {
 namespace {
 using namespace UiBuilder;
-constexpr Vec2 kCard{380, 260};
+constexpr Vec2 kCard{380, 520};
 constexpr float kRowX = -kCard.x / 2 + 40;
+constexpr float kFirstRowY = kCard.y / 2 - 120;
+constexpr float kRowStep = 64;
+constexpr float kToggleX = kCard.x / 2 - 40 - Toggle::kSize.x / 2;
+constexpr Vec2 kSizeButton{110, 44};
 
 TextLabel* MakeRowLabel(GameObject* card, const char* name, const char* text, float y) {
   constexpr float kWidth = 200;
   TextLabel* label = MakeLabel(card, name, text, {kRowX + kWidth / 2, y}, {kWidth, 34}, 22, Palette::kInk);
   label->alignment = {0, 0.5f};
   return label;
+}
+
+std::string SizeText(int percent) { return std::to_string(percent) + " %"; }
+
+// The text size steps through its sizes, each press the next.
+void MakeTextSizeRow(GameObject* card, float y) {
+  MakeRowLabel(card, "TextSizeLabel", "Text size", y);
+  const float x = kCard.x / 2 - 40 - kSizeButton.x / 2;
+  // The caption is known once the button is built; the button's click reaches it through this.
+  auto caption = std::make_shared<TextLabel*>(nullptr);
+  GameObject* button = MakeButton(card, kTextSizeButton, SizeText(AccessSettings::TextSizePercent()), {x, y},
+                                  kSizeButton, Palette::kGlow, [caption] {
+                                    const int next = AccessSettings::NextTextSize(AccessSettings::TextSizePercent());
+                                    AccessSettings::SetTextSizePercent(next);
+                                    if (*caption) (*caption)->text = SizeText(next);
+                                  });
+  *caption = button->GetComponentInChildren<TextLabel>();
 }
 }  // namespace
 
@@ -30,12 +56,21 @@ Dialog* Make(GameObject* parent) {
   GameObject* card = DialogLook::MakeWindow(root, *dialog, kCard, "Settings");
   DialogLook::MakeCloseButton(card, *dialog, kCard);
 
-  constexpr float kToggleX = kCard.x / 2 - 40 - Toggle::kSize.x / 2;
-  MakeRowLabel(card, "SoundLabel", "Sound", 10);
-  Toggle::Create(card, kSoundToggle, {kToggleX, 10}, SoundSetting::IsOn(), [](bool on) { SoundSetting::Set(on); });
-  MakeRowLabel(card, "MusicLabel", "Music", -56);
-  Toggle::Create(card, kMusicToggle, {kToggleX, -56}, SoundSetting::IsMusicOn(),
-                 [](bool on) { SoundSetting::SetMusic(on); });
+  float y = kFirstRowY;
+  auto row = [&](const char* labelName, const char* text, const char* toggleName, bool on,
+                 std::function<void(bool)> set) {
+    MakeRowLabel(card, labelName, text, y);
+    Toggle::Create(card, toggleName, {kToggleX, y}, on, std::move(set));
+    y -= kRowStep;
+  };
+  row("SoundLabel", "Sound", kSoundToggle, SoundSetting::IsOn(), [](bool on) { SoundSetting::Set(on); });
+  row("MusicLabel", "Music", kMusicToggle, SoundSetting::IsMusicOn(), [](bool on) { SoundSetting::SetMusic(on); });
+  row("SpeechLabel", "Speech", kSpeechToggle, AccessSettings::SpeechOn(), AccessSettings::SetSpeech);
+  row("MotionLabel", "Less motion", kReduceMotionToggle, AccessSettings::ReduceMotion(),
+      AccessSettings::SetReduceMotion);
+  row("ContrastLabel", "High contrast", kHighContrastToggle, AccessSettings::HighContrast(),
+      AccessSettings::SetHighContrast);
+  MakeTextSizeRow(card, y);
   return dialog;
 }
 

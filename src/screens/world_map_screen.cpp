@@ -184,18 +184,20 @@ class WorldMap {
       badge->GetComponent<Image>()->paint = [](ShapePainter& p) {
         Icons::Lock(p, 44, Palette::kCream.WithAlpha(0.7f));
       };
-    else MakeLabel(row, "Number", std::to_string(subWorld + 1), badgeAt, {44, 44}, 20, Palette::kWhite);
+    else
+      MakeLabel(row, "Number", std::to_string(subWorld + 1), badgeAt, {44, 44}, 20,
+                UiBuilder::CaptionOn(current ? Palette::kOrangeDeep : Palette::kInk.WithAlpha(0.3f)));
 
     TextLabel* name =
         MakeLabel(row, "Name", CityName(world, subWorld), {-kRowSize.x / 2 + 76 + 120, current ? 9.f : 0.f}, {240, 34},
-                  23, open ? Palette::kInk : Palette::kCream.WithAlpha(0.55f));
+                  23, open ? Palette::kInk : Palette::kCream.WithAlpha(Palette::kDimmedTextAlpha));
     name->alignment = {0, 0.5f};
     const int total = Utils::GetNumLevels(world, subWorld), done = Journey::LevelsDone(world, subWorld);
     const std::string status = open ? std::to_string(done) + " / " + std::to_string(total) : "locked";
     TextLabel* progress = MakeLabel(row, "Progress", status, {kRowSize.x / 2 - 20 - 55, 0}, {110, 30}, 18,
-                                    state == LevelState::Done ? Palette::kOrangeDeep
+                                    state == LevelState::Done ? Palette::kOrangeText
                                     : open                    ? Palette::kInk.WithAlpha(0.75f)
-                                                              : Palette::kCream.WithAlpha(0.45f),
+                                                              : Palette::kCream.WithAlpha(Palette::kDimmedTextAlpha),
                                     state != LevelState::Locked);
     progress->alignment = {1, 0.5f};
     if (current) {

@@ -19,7 +19,7 @@ using namespace UiBuilder;
 void StarIcon(ShapePainter& painter, float size) { Icons::Star(painter, 0, 0, size * 0.34f); }
 
 // The header sits on the lightest part of the background, where its own blue would vanish.
-constexpr Color kHeaderButton = Palette::kPreviewDefault;
+constexpr Color kHeaderButton = Palette::kGlow;  // white reads on it (5.8:1)
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/scene_drawer.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "ui/access/colour_vision.h"
 #include "ui/button_feel.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
@@ -51,6 +52,14 @@ TextLabel* MakeLabel(GameObject* parent, const std::string& name, const std::str
   return label;
 }
 
+Color CaptionOn(Color face) {
+  // White where it reads at least as well as the ink: a pale or bright face takes dark letters.
+  const Color seen = ColourVision::Over(face, Palette::kBackground);
+  return ColourVision::ContrastRatio(Palette::kWhite, seen) >= ColourVision::ContrastRatio(Palette::kInk, seen)
+             ? Palette::kWhite
+             : Palette::kInk;
+}
+
 GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
                        Color color, std::function<void()> onClick, ClickSound sound) {
   constexpr float kShadowDrop = 5;
@@ -60,7 +69,7 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const std::s
   MakePanel(root, name + "Shadow", {0, -kShadowDrop}, size, Palette::kShadow, size.y / 2);
   GameObject* face = MakePanel(root, name + "Face", {0, 0}, size, color, size.y / 2);
   TextLabel* label =
-      text.empty() ? nullptr : MakeLabel(root, name + "Label", text, {0, 2}, size, size.y * 0.45f, Palette::kWhite);
+      text.empty() ? nullptr : MakeLabel(root, name + "Label", text, {0, 2}, size, size.y * 0.45f, CaptionOn(color));
   auto* button = root->AddComponent<Button>();
   auto* feel = root->AddComponent<ButtonFeel>();
   feel->face = face;
@@ -87,7 +96,7 @@ void SetIcon(GameObject* button, float size, void (*icon)(ShapePainter&, float))
 void MakeHeader(GameObject* canvas, const std::string& title, const std::string& subtitle,
                 std::function<void()> onBack) {
   MakeLabel(canvas, "Title", title, kHeaderTitleCentre, {300, 36}, 28, Palette::kCream);
-  MakeLabel(canvas, "Subtitle", subtitle, kHeaderSubtitleCentre, {300, 22}, 16, Palette::kOrange);
+  MakeLabel(canvas, "Subtitle", subtitle, kHeaderSubtitleCentre, {300, 22}, 16, Palette::kGoldText);
   MakeIconButton(canvas, "BackButton", kHeaderBackButton, kRoundButtonSize, Icons::Back, std::move(onBack));
 }
 

@@ -34,7 +34,9 @@ TextLabel* MakeLabel(GameObject* parent, const std::string& name, const std::str
 // shuffle plays it, and the sound switch must play it after switching).
 enum class ClickSound { Play, LeftToAction };
 
-// A pill button with a soft shadow.
+// The colour of a caption on a face of this colour: white, or the ink where white would not read.
+Color CaptionOn(Color face);
+// A pill button with a soft shadow; its caption takes CaptionOn(color).
 GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
                        Color color, std::function<void()> onClick, ClickSound sound = ClickSound::Play);
 // A round orange button with a code-drawn icon (Icons::Back, Icons::Shuffle).

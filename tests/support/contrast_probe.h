@@ -5,6 +5,7 @@
 // it is judged where it reads worst.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ class ContrastProbe final : public Renderer {
     float fontSize;  // pixels
     float ratio;     // the worst contrast against what lies behind it
     Color colour, behind;
+    size_t drawnAfterFills;  // how many fills were drawn before it
   };
 
   int Width() const override { return LogicalScreen::kWidth; }
@@ -46,7 +48,7 @@ class ContrastProbe final : public Renderer {
   void DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) override {
     const Vec2 size = MeasureText(utf8, style.fontSize, style.bold);
     const RectF box{anchor.x - size.x * style.align.x, anchor.y - size.y * style.align.y, size.x, size.y};
-    DrawnText drawn{std::string(utf8), box, style.fontSize, 21, style.color, clear_};
+    DrawnText drawn{std::string(utf8), box, style.fontSize, 21, style.color, clear_, fills_.size()};
     for (float fx : {0.5f, 0.15f, 0.85f})
       for (float fy : {0.5f, 0.3f, 0.7f}) {
         const Vec2 p{box.x + box.w * fx, box.y + box.h * fy};
@@ -65,6 +67,27 @@ class ContrastProbe final : public Renderer {
 
   std::vector<DrawnText> texts;  // since the last Clear
 
+  // Covered by something drawn over it (a dialog's dimming, a card): not there to be read.
+  bool Hidden(const DrawnText& text) const {
+    constexpr float kCovering = 0.5f;
+    const Vec2 centre{text.box.x + text.box.w / 2, text.box.y + text.box.h / 2};
+    for (size_t i = text.drawnAfterFills; i < fills_.size(); ++i)
+      if (fills_[i].colour.a >= kCovering && fills_[i].Covers(centre)) return true;
+    return false;
+  }
+
+  // The smallest of the first `fillCount` fills whose box holds `box` whole (a button's face, a
+  // card, a cell), or none.
+  std::optional<RectF> SmallestFillHolding(const RectF& box, size_t fillCount) const {
+    std::optional<RectF> best;
+    for (size_t i = 0; i < fillCount && i < fills_.size(); ++i) {
+      const RectF r = fills_[i].Bounds();
+      const bool holds = box.x >= r.x && box.y >= r.y && box.x + box.w <= r.x + r.w && box.y + box.h <= r.y + r.h;
+      if (holds && (!best || r.w * r.h < best->w * best->h)) best = r;
+    }
+    return best;
+  }
+
  private:
   struct Fill {
     enum Kind { Rect, Circle, Polygon } kind;
@@ -73,6 +96,21 @@ class ContrastProbe final : public Renderer {
     float radius;
     std::vector<Vec2> points;
     Color colour;
+    RectF Bounds() const {
+      switch (kind) {
+        case Rect:
+          return rect;
+        case Circle:
+          return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+        case Polygon:
+          break;
+      }
+      if (points.empty()) return {};
+      float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+      for (const Vec2 p : points)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      return {x0, y0, x1 - x0, y1 - y0};
+    }
     bool Covers(Vec2 p) const {
       switch (kind) {
         case Rect:

@@ -6,6 +6,9 @@
 // set up and when they tear down. The layers above keep their own statics, reset by their
 // fixtures (the hooks they install).
 #include "config/ad_settings.h"
+#include "engine/reduced_motion.h"
+#include "engine/scene_drawer.h"
+#include "engine/widgets.h"
 #include "storage/csecure_prefs.h"
 #include "storage/game_state.h"
 #include "storage/remote_config_values.h"
@@ -17,6 +20,10 @@ inline void ResetProcessState() {
   CSecurePrefs::ResetForTest();
   RemoteConfigValues::ResetForTest();
   AdSettings::Current() = AdSettings{};
+  // The player's accessibility choices as the engine holds them.
+  ReducedMotion::Set(false);
+  TextLabel::SetTextScale(1);
+  SceneDrawer::SetHighContrastText(false);
 }
 
 }  // namespace Lumora::Testing

@@ -31,6 +31,7 @@
 #include "platform/web/browser_url_opener.h"
 #include "platform/web/data_file_mirror.h"
 #include "platform/web/fetch_web_client.h"
+#include "platform/web/page_access.h"
 #include "platform/web/page_notices.h"
 #include "platform/web/string_storage.h"
 #include "platform/web/test_hook.h"
@@ -46,6 +47,9 @@
 #include "storage/key_prederivation.h"
 #include "storage/salt_check.h"
 #include "tools/prefs_tool.h"
+#include "ui/access/access_settings.h"
+#include "ui/access/narrator.h"
+#include "ui/access/screen_controls.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/palette.h"
@@ -73,6 +77,7 @@ struct WebGame {
   std::unique_ptr<WallClock> clock;  // ?now= starts it at a given local time; else the machine's
   LocalStorage siteStorage;  // the site's storage, for what is kept beside the preferences
   PageNotices noticePage;
+  PageSpeech speech;  // the page's live regions, read by a screen reader
   std::unique_ptr<WebNotifications> notices;
   ServiceContext services;
   std::unique_ptr<Engine> engine;
@@ -125,6 +130,9 @@ void WebGame::Frame() {
     renderer->Present();
     const double presentEnd = WebPage::NowMs();
     ++drawnFrames;
+    // What is drawn changed: the mirror of the controls follows (the page rebuilds it only when
+    // the list differs).
+    PageAccess::Mirror(ScreenControls::ToJson(ScreenControls::Current(*engine)));
     drawMs += drawEnd - drawStart;
     presentMs += presentEnd - drawEnd;
     worstMs = std::max(worstMs, presentEnd - drawStart);
@@ -186,6 +194,10 @@ int RunWebGame() {
   game.services.audio = game.audio.get();
   game.services.clock = game.clock.get();
   game.services.canQuit = false;  // a page cannot close its own tab
+  game.services.speech = &game.speech;
+  game.services.systemAsksLessMotion = PageAccess::ReducedMotionAsked();
+  // The live regions are silent unless a screen reader reads them: they always hear the game.
+  Narrator::SetForcedOn(true);
   game.notices = std::make_unique<WebNotifications>(game.siteStorage, game.noticePage);
   game.services.notifications = game.notices.get();
   PageNotices::OnWake([] { game.notices->DeliverDue(); });
@@ -215,6 +227,17 @@ int RunWebGame() {
     return std::string("ok");
   });
   WebPage::SetHook("wheel", [](const std::string&) { return WheelJson(); });
+  // The accessibility choices the game plays with now.
+  WebPage::SetHook("access", [](const std::string&) {
+    return nlohmann::json{{"reducedMotion", AccessSettings::ReduceMotion()},
+                          {"highContrast", AccessSettings::HighContrast()},
+                          {"textSize", AccessSettings::TextSizePercent()}}
+        .dump();
+  });
+  // A button of the page's mirror pressed: the same control tapped in the game.
+  WebPage::SetHook("press", [](const std::string& id) -> std::string {
+    return game.engine && ScreenControls::Press(*game.engine, id) ? "pressed" : "";
+  });
   // Where an object of the screen (by name, "PolicyLink") is, in the canvas's pixels; empty
   // when there is none: a test taps what a player would.
   WebPage::SetHook("place", [](const std::string& name) -> std::string {

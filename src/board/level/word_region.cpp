@@ -28,6 +28,7 @@
 #include "storage/prefs.h"
 #include "storage/puzzle_slot.h"
 #include "ui/access/narrator.h"
+#include "ui/access/spoken_name.h"
 #include "ui/access/spoken_text.h"
 
 namespace Lumora {
@@ -112,6 +113,13 @@ void WordRegion::Load(const GameLevel& level) {
     // A found row tells what its word means when tapped.
     object.AddComponent<Button>()->onClick = [line] {
       if (line->isShown && DefinitionBanner::instance) DefinitionBanner::instance->Show(line->answer);
+    };
+    // A screen reader names the row as the board reading does.
+    object.AddComponent<SpokenName>()->name = [this, line] {
+      const auto at = std::find(lines.begin(), lines.end(), line);
+      const std::vector<SpokenText::RowReading> rows = SpokenBoard::Rows(*this);
+      const size_t row = static_cast<size_t>(at - lines.begin());
+      return row < rows.size() ? SpokenText::Row(static_cast<int>(row) + 1, rows[row]) : std::string();
     };
     lines.push_back(line);
   }

@@ -45,7 +45,7 @@ void SayHint(const LineWord& row, const std::string& progressBefore) {
   }
 }
 
-void Read(const WordRegion& board) { Narrator::Say(SpokenText::Board(Rows(board)), Narrator::Urgency::Interrupt); }
+void Read(const WordRegion& board) { Narrator::Say(SpokenText::Board(Rows(board))); }
 
 void SayLevelStart(const WordRegion& board, const std::string& city, int levelNumber, const std::string& wheelLetters) {
   Narrator::Say(SpokenText::LevelStart(city, levelNumber, wheelLetters, HiddenLengths(board)));

@@ -100,9 +100,10 @@ std::optional<KeyDown> WebInput::KeyFromDom(const std::string& key) {
     return KeyDown{Key::Other, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])))};
   }
   static const std::pair<const char*, Key> kNamed[] = {
-      {"Escape", Key::Escape},  {"GoBack", Key::Escape},  {"Backspace", Key::Backspace}, {"Enter", Key::Enter},
-      {" ", Key::Space},        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},    {"ArrowUp", Key::Up},
-      {"ArrowDown", Key::Down}, {"Tab", Key::Tab}};
+      {"Escape", Key::Escape},    {"GoBack", Key::Escape}, {"Backspace", Key::Backspace},
+      {"Enter", Key::Enter},      {" ", Key::Space},       {"ArrowLeft", Key::Left},
+      {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down},
+      {"Tab", Key::Tab},          {"F2", Key::F2}};
   for (const auto& [name, value] : kNamed) {
     if (key == name) return KeyDown{value, 0};
   }

@@ -42,7 +42,7 @@ RewardedButton* RewardedButton::Make(GameObject* parent, Vec2 centre, Toast* toa
   offer->toast = toast;
   offer->rewardedVideoAmount = amount;
 
-  GameObject* available = MakeFace(root, "AdButton", Palette::kRuby);
+  GameObject* available = MakeFace(root, "AdButton", Palette::kRubyFace);
   RubyTemplates::MakeRuby(available, 26)->localPosition = {-60, 0, 0};
   UiBuilder::MakeLabel(available, "Offer", "+" + std::to_string(amount) + " FREE", {14, 1}, {120, 30}, 19,
                        Palette::kWhite);

@@ -61,14 +61,15 @@ void HomeDailyPuzzle::Add(GameObject* canvas, DialogController& dialogs) {
   title->gameObject().localPosition.x = -kSize.x / 2 + 62 + 85;
   const int best = DailyPuzzle::BestStreak();
   const std::string bestText = best > 0 ? "  \xC2\xB7  best " + std::to_string(best) : "";
-  TextLabel* line = MakeLabel(entry, "State", StateText(state) + bestText, {-kSize.x / 2 + 62 + 85, -12}, {170, 20}, 14,
-                              state == DailyPuzzle::TodayState::New ? Palette::kOrangeDeep : Palette::kInk.WithAlpha(0.7f),
-                              false);
+  TextLabel* line =
+      MakeLabel(entry, "State", StateText(state) + bestText, {-kSize.x / 2 + 62 + 85, -12}, {170, 20}, 14,
+                state == DailyPuzzle::TodayState::New ? Palette::kOrangeText : Palette::kInk.WithAlpha(0.7f), false);
   line->alignment = {0, 0.5f};
   const int streak = DailyPuzzle::Streak(today);
-  MakeCircle(entry, "StreakBadge", {kSize.x / 2 - 34, 0}, 21, streak > 0 ? Palette::kOrange : Palette::kInk.WithAlpha(0.15f));
+  MakeCircle(entry, "StreakBadge", {kSize.x / 2 - 34, 0}, 21,
+             streak > 0 ? Palette::kOrange : Palette::kInk.WithAlpha(0.15f));
   MakeLabel(entry, "Streak", std::to_string(streak), {kSize.x / 2 - 34, 1}, {40, 30}, 18,
-            streak > 0 ? Palette::kWhite : Palette::kInk.WithAlpha(0.6f));
+            streak > 0 ? UiBuilder::CaptionOn(Palette::kOrange) : Palette::kInk.WithAlpha(0.85f));
   entry->AddComponent<Button>()->onClick = [&dialogs] {
     Sound::PlayButton();
     DailyCalendarDialog::Open(dialogs);

@@ -54,7 +54,7 @@ void BuildConsent(GameObject* canvas, PrivacyPolicyManager* manager) {
   GameObject* panel = MakeCard(canvas, kConsentPanelName, kCardSize.y);
   MakeLabel(panel, "Title", "Before you play", {0, kCardTop - 56}, {kCardSize.x - 40, 44}, 32, Palette::kInk);
   MakeLabel(panel, "Subtitle", "What the game keeps, and where", {0, kCardTop - 94}, {kCardSize.x - 40, 26}, 18,
-            Palette::kOrangeDeep);
+            Palette::kOrangeText);
   // Each paragraph sits under the one before, however many lines it wrapped to.
   float top = kCardTop - 124;
   int index = 0;

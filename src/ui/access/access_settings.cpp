@@ -6,6 +6,7 @@
 
 #include "engine/prefs_store.h"
 #include "engine/reduced_motion.h"
+#include "engine/scene_drawer.h"
 #include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "storage/pref_access.h"
@@ -43,6 +44,7 @@ Choices& Current() {
 void ApplyToEngine() {
   ReducedMotion::Set(ReduceMotion());
   TextLabel::SetTextScale(static_cast<float>(TextSizePercent()) / 100.f);
+  SceneDrawer::SetHighContrastText(HighContrast());
 }
 
 }  // namespace
@@ -56,6 +58,7 @@ void Reset() {
   read.reset();
   ReducedMotion::Set(false);
   TextLabel::SetTextScale(1);
+  SceneDrawer::SetHighContrastText(false);
 }
 
 bool SpeechOn() { return Current().speech; }
@@ -78,6 +81,7 @@ bool HighContrast() { return Current().highContrast; }
 void SetHighContrast(bool on) {
   Current().highContrast = on;
   WritePref(PrefCatalog::HighContrast, on);
+  ApplyToEngine();
 }
 
 int TextSizePercent() { return Current().textSize; }

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/input_event.h"
 #include "engine/widgets.h"
+#include "ui/access/spoken_name.h"
 #include "ui/toggle.h"
 
 namespace Lumora::ScreenControls {
@@ -76,7 +77,8 @@ std::vector<ScreenControl> Current(const Engine& engine) {
     const Vec2 centre = ScreenCentre(*object);
     if (!OnScreen(engine, centre)) continue;
     const TextLabel* caption = Caption(*object);
-    std::string label = caption ? caption->text : LabelFromName(object->name);
+    const SpokenName* spoken = object->GetComponent<SpokenName>();
+    std::string label = spoken && spoken->name ? spoken->name() : caption ? caption->text : LabelFromName(object->name);
     if (const auto* toggle = object->GetComponent<Toggle>()) label += toggle->isOn() ? ", on" : ", off";
     const int n = ++seen[object->name];
     controls.push_back({n == 1 ? object->name : object->name + "#" + std::to_string(n), label, centre});

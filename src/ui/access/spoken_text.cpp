@@ -92,21 +92,21 @@ std::string Hint(int letterNumber, int wordLength, char letter, std::string_view
          std::string(1, letter) + ". " + RowCells(rowAfter);
 }
 
+std::string Row(int number, const RowReading& row) {
+  std::string out = "Row " + std::to_string(number) + ": ";
+  if (row.found) return out + row.shown;
+  out += Plural(static_cast<int>(row.shown.size()), "letter", "letters");
+  if (std::any_of(row.shown.begin(), row.shown.end(), [](char c) { return c != ' '; }))
+    out += ", " + RowCells(row.shown);
+  return out;
+}
+
 std::string Board(const std::vector<RowReading>& rows) {
   std::string out;
   int left = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const RowReading& row = rows[i];
-    out += "Row " + std::to_string(i + 1) + ": ";
-    if (row.found) {
-      out += row.shown + ". ";
-      continue;
-    }
-    ++left;
-    out += Plural(static_cast<int>(row.shown.size()), "letter", "letters");
-    if (std::any_of(row.shown.begin(), row.shown.end(), [](char c) { return c != ' '; }))
-      out += ", " + RowCells(row.shown);
-    out += ". ";
+    out += Row(static_cast<int>(i) + 1, rows[i]) + ". ";
+    if (!rows[i].found) ++left;
   }
   return out + WordsLeft(left);
 }

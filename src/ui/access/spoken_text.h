@@ -42,6 +42,8 @@ struct RowReading {
   std::string shown;  // one character per cell, ' ' for a hidden one
   bool found = false;
 };
+// "Row 2: 4 letters, A blank blank blank" — one row, as the board reading says it.
+std::string Row(int number, const RowReading& row);
 // "Row 1: TAR. Row 2: 4 letters, A blank blank blank. 1 word left."
 std::string Board(const std::vector<RowReading>& rows);
 

@@ -1,0 +1,63 @@
+// Every text the screens draw stands out from what is drawn behind it: at least 4.5:1 in the
+// normal look, at least 7:1 with high contrast. The colours are those the drawer hands the
+// renderer, so a change of palette, layout or opacity is judged as the player would see it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "../game_screen_fixture.h"
+#include "engine/scene_drawer.h"
+#include "screens/scene_flow.h"
+#include "support/contrast_probe.h"
+#include "ui/dialog_controller.h"
+#include "ui/palette.h"
+
+namespace Lumora {
+namespace {
+
+std::string Rgb(Color c) {
+  char text[40];
+  std::snprintf(text, sizeof text, " #%02X%02X%02X/%.2f", static_cast<int>(c.r * 255 + 0.5f),
+                static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f), c.a);
+  return text;
+}
+
+struct TextContrastTest : GameScreenFixture, ::testing::WithParamInterface<bool> {
+  ContrastProbe probe;
+  std::vector<std::string> failures;
+  TextContrastTest() { SceneDrawer::SetHighContrastText(GetParam()); }
+  ~TextContrastTest() override { SceneDrawer::SetHighContrastText(false); }
+
+  void Judge(const char* screen) {
+    const float least = GetParam() ? 7.f : 4.5f;
+    SceneDrawer::Draw(engine, probe, Palette::kBackground);
+    for (const ContrastProbe::DrawnText& t : probe.texts)
+      if (t.ratio < least && !probe.Hidden(t))
+        failures.push_back(std::string(screen) + ": \"" + t.text + "\" " + std::to_string(t.ratio) + Rgb(t.colour) +
+                           " on" + Rgb(t.behind));
+  }
+  void Screen(const char* name, const std::function<void()>& open) {
+    open();
+    Settle();
+    Judge(name);
+  }
+};
+
+TEST_P(TextContrastTest, EveryTextOnEveryScreen) {
+  Screen("first", [&] { SceneFlow::ShowFirst(engine); });
+  Screen("home", [&] { SceneFlow::ShowHome(engine); });
+  Screen("settings", [&] { DialogController::instance->ShowDialog(DialogType::Settings, DialogShow::STACK); });
+  Screen("map", [&] { SceneFlow::ShowWorlds(engine); });
+  Screen("levels", [&] { SceneFlow::ShowLevels(engine); });
+  Screen("game", [&] { OpenLevel(0, 0, 0); });
+  Screen("pause", [&] { DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::STACK); });
+  for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, TextContrastTest, ::testing::Values(false, true),
+                         [](const auto& look) { return look.param ? "HighContrast" : "Normal"; });
+
+}  // namespace
+}  // namespace Lumora

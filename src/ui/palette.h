@@ -26,9 +26,9 @@ inline constexpr Color kRim = Color::Rgb(0xFF, 0xFF, 0xFF, 0.8f);
 inline constexpr Color kDisc = kCream.WithAlpha(0.92f);
 
 // Word preview states.
-inline constexpr Color kPreviewDefault = Color::Rgb(0x3B, 0x7E, 0xA1);
+inline constexpr Color kPreviewDefault = Color::Rgb(0x37, 0x78, 0x9B);
 inline constexpr Color kPreviewAnswer = Color::Rgb(0x4C, 0xB0, 0x5C);
-inline constexpr Color kPreviewWrong = Color::Rgb(0xE0, 0x5A, 0x5A);
+inline constexpr Color kPreviewWrong = Color::Rgb(0xC2, 0x3B, 0x3B);
 inline constexpr Color kPreviewExisting = Color::Rgb(0xF2, 0xB3, 0x3D);
 
 // The praise ribbon.

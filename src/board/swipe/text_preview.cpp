@@ -6,9 +6,11 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/instance_slot.h"
+#include "engine/scene_drawer.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "ui/palette.h"
+#include "ui/ui_builder.h"
 
 namespace Lumora {
 
@@ -20,6 +22,8 @@ struct PreviewLook {
   static constexpr Color ANSWER_COLOR = Palette::kPreviewAnswer;
   static constexpr Color WRONG_COLOR = Palette::kPreviewWrong;
   static constexpr Color EXIST_COLOR = Palette::kPreviewExisting;
+  static constexpr float MARK_TO_HEIGHT = 0.7f;  // the mark's disc, as a share of the pill's height
+  static constexpr float MARK_GAP = 0.7f;        // its centre beyond the pill's end, in disc sizes
 };
 }  // namespace
 
@@ -52,6 +56,11 @@ TextPreview* TextPreview::Create(GameObject* parent, Vec3 centre, float height) 
   preview->wrongColor = PreviewLook::WRONG_COLOR;
   preview->existColor = PreviewLook::EXIST_COLOR;
   preview->defaultColor = PreviewLook::DEFAULT_COLOR;
+  preview->mark = engine.CreateObject("Mark", preview->content);
+  preview->mark->size = {height * PreviewLook::MARK_TO_HEIGHT, height * PreviewLook::MARK_TO_HEIGHT};
+  auto* disc = preview->mark->AddComponent<Image>();
+  disc->shape = Shape::Circle;
+  disc->color = Palette::kWhite;
   preview->SetDefaultColor();
   preview->content->SetActive(false);
   return preview;
@@ -79,14 +88,55 @@ void TextPreview::SetText(const std::string& textStr) {
 
 std::string TextPreview::GetText() const { return text ? text->text : std::string(); }
 
-void TextPreview::SetAnswerColor() { SetBackgroundColor(answerColor); }
-void TextPreview::SetWrongColor() { SetBackgroundColor(wrongColor); }
-void TextPreview::SetExistColor() { SetBackgroundColor(existColor); }
-void TextPreview::SetDefaultColor() { SetBackgroundColor(defaultColor); }
+void TextPreview::SetAnswerColor() {
+  SetBackgroundColor(answerColor);
+  ShowMark(Mark::Found);
+}
+void TextPreview::SetWrongColor() {
+  SetBackgroundColor(wrongColor);
+  ShowMark(Mark::Wrong);
+}
+void TextPreview::SetExistColor() {
+  SetBackgroundColor(existColor);
+  ShowMark(Mark::FoundBefore);
+}
+void TextPreview::SetDefaultColor() {
+  SetBackgroundColor(defaultColor);
+  ShowMark(Mark::None);
+}
+
+void TextPreview::ShowMark(Mark shown) {
+  mark_ = shown;
+  if (!mark) return;
+  mark->SetActive(shown != Mark::None);
+  if (backgroundRT) mark->localPosition.x = backgroundRT->size.x / 2 + mark->size.x * PreviewLook::MARK_GAP;
+  auto* image = mark->GetComponent<Image>();
+  if (!image) return;
+  // Ink on a white disc: the same to every eye, on any pill.
+  image->paint = [shown, size = mark->size.x](ShapePainter& p) {
+    const float s = size * 0.22f, w = size * 0.12f;
+    switch (shown) {
+      case Mark::Found:
+        p.Polyline({{-s, 0}, {-s / 3, -s}, {s, s}}, w, Palette::kInk);
+        break;
+      case Mark::Wrong:
+        p.Polyline({{-s, -s}, {s, s}}, w, Palette::kInk);
+        p.Polyline({{-s, s}, {s, -s}}, w, Palette::kInk);
+        break;
+      case Mark::FoundBefore:
+        p.StrokeCircle({0, 0}, s, w, Palette::kInk);
+        break;
+      case Mark::None:
+        break;
+    }
+  };
+}
 
 void TextPreview::SetBackgroundColor(Color color) {
   if (!backgroundRT) return;
   if (auto* image = backgroundRT->GetComponent<Image>()) image->color = color;
+  // The letters take white or the ink, whichever reads on the pill's colour.
+  if (text) text->color = UiBuilder::CaptionOn(color);
 }
 
 CanvasGroup* TextPreview::Group() const { return content ? content->GetComponent<CanvasGroup>() : nullptr; }

@@ -20,6 +20,9 @@ class TextPreview : public Component {
   GameObject* textRT = nullptr;        // the text's rectangle
   std::string word;                    // wheel letters in slot order, upper case
   TextLabel* text = nullptr;
+  // Beside the pill: a tick, a cross or a ring for a word found, wrong or found before, so the
+  // judgement shows without its colour.
+  GameObject* mark = nullptr;
   Color answerColor;
   Color wrongColor;
   Color existColor;
@@ -29,6 +32,8 @@ class TextPreview : public Component {
 
   static constexpr float BACKGROUND_PADDING = 50.f;  // pill width beyond the text
   static constexpr float FADE_OUT_SECONDS = 0.4f;
+  enum class Mark { None, Found, Wrong, FoundBefore };
+  Mark shownMark() const { return mark_; }
 
   // Builds the preview's look (pill, white bold letters) under `parent`, centred at
   // `centre` with the given height. Returns the component.
@@ -53,6 +58,8 @@ class TextPreview : public Component {
   void OnDestroy() override;
 
  private:
+  void ShowMark(Mark mark);
+  Mark mark_ = Mark::None;
   void SetBackgroundColor(Color color);
   CanvasGroup* Group() const;
 };

@@ -21,6 +21,11 @@ GameObject* WheelTemplates::NewLetter(GameObject* parent) {
   auto* highlight = letter->AddComponent<Image>();
   highlight->shape = Shape::Circle;
   highlight->color = WheelLook::HIGHLIGHT_COLOR;
+  // An ink ring round the disc: a selected letter stands out by its outline, not by its colour alone.
+  highlight->paint = [](ShapePainter& painter) {
+    constexpr float kRing = WheelLook::LETTER_BOX * 0.06f;
+    painter.StrokeCircle({0, 0}, WheelLook::LETTER_BOX / 2 - kRing / 2, kRing, Palette::kInk);
+  };
   highlight->SetEnabled(false);
   auto* plain = letter->AddComponent<TextLabel>();
   plain->color = WheelLook::LETTER_COLOR;

@@ -14,7 +14,7 @@ struct WheelLook {
   static constexpr float DISC_DIAMETER = 270.f;
   static constexpr float RICH_FONT_SIZE = 48.f;
   static constexpr Color LETTER_COLOR = Palette::kInk;
-  static constexpr Color SELECTED_LETTER_COLOR = Palette::kWhite;
+  static constexpr Color SELECTED_LETTER_COLOR = Palette::kInk;  // on the orange disc, 6.9:1
   static constexpr Color HIGHLIGHT_COLOR = Palette::kOrange;
   static constexpr Color DISC_COLOR = Palette::kDisc;
   static constexpr Color DISC_RIM_COLOR = Palette::kRim;

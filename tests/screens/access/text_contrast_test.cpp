@@ -52,6 +52,17 @@ TEST_P(TextContrastTest, EveryTextOnEveryScreen) {
   Screen("map", [&] { SceneFlow::ShowWorlds(engine); });
   Screen("levels", [&] { SceneFlow::ShowLevels(engine); });
   Screen("game", [&] { OpenLevel(0, 0, 0); });
+  // A word being spelled (its preview and the selected letters), then judged wrong, then found.
+  for (const char* typed : {"ta", "e"}) {
+    for (const char* c = typed; *c; ++c) engine.input().Push(KeyDown{Key::Other, *c});
+    Frames(1);
+    Judge(*typed == 't' ? "spelling" : "spelled");
+  }
+  engine.input().Push(KeyDown{Key::Enter, 0});
+  Frames(1);
+  Judge("a judged word");
+  Frames(120);
+  Judge("a found row");
   Screen("pause", [&] { DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::STACK); });
   for (const std::string& f : failures) ADD_FAILURE() << f;
 }

@@ -6,6 +6,7 @@
 #include "engine/service_context.h"
 #include "engine/sorting_layer.h"
 #include "engine/widgets.h"
+#include "storage/damaged_records.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -31,8 +32,12 @@ SaveNotice* SaveNotice::Attach(Engine& engine) {
   notice->panel_->SetActive(false);
   notice->problemToken_ =
       PrefsStore::WriteProblemChanged().Subscribe([notice](const std::string& problem) { notice->Show(problem); });
+  // A record found damaged is said as it is found (the first screen's reads find them).
+  notice->damageToken_ =
+      DamagedRecords::Found().Subscribe([notice](const std::string& report) { notice->Show(report); });
   const std::string problem = ServiceContext::Current().Prefs().WriteProblem();
-  notice->Show(problem.empty() ? ServiceContext::Current().Prefs().OpenReport() : problem);
+  const std::string opened = ServiceContext::Current().Prefs().OpenReport();
+  notice->Show(!problem.empty() ? problem : !opened.empty() ? opened : DamagedRecords::Report());
   return notice;
 }
 
@@ -52,6 +57,9 @@ void SaveNotice::Update() {
   }
 }
 
-void SaveNotice::OnDestroy() { PrefsStore::WriteProblemChanged().Unsubscribe(problemToken_); }
+void SaveNotice::OnDestroy() {
+  PrefsStore::WriteProblemChanged().Unsubscribe(problemToken_);
+  DamagedRecords::Found().Unsubscribe(damageToken_);
+}
 
 }  // namespace Lumora

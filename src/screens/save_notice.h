@@ -29,6 +29,7 @@ class SaveNotice : public Component {
 
  private:
   Action<const std::string&>::Token problemToken_ = 0;
+  Action<const std::string&>::Token damageToken_ = 0;
   TextLabel* label_ = nullptr;
   GameObject* panel_ = nullptr;
   std::string shown_;

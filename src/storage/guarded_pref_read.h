@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/debugger.h"
+#include "storage/damaged_records.h"
 #include "storage/secure_prefs_error.h"
 
 namespace Lumora {
@@ -17,6 +18,7 @@ T ReadPrefOrDefault(std::string_view key, T defaultValue, Read&& read) {
     return read();
   } catch (const SecurePrefsError& error) {
     Debugger::Log("Unreadable preference " + std::string(key) + " (" + error.what() + "); using the default");
+    DamagedRecords::Note(key);
     return defaultValue;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 #include "storage/csecure_prefs.h"
+#include "storage/damaged_records.h"
 #include "storage/game_state.h"
 #include "storage/remote_config_values.h"
 
@@ -18,6 +19,7 @@ namespace Lumora::Testing {
 inline void ResetProcessState() {
   GameState::Reset();
   CSecurePrefs::ResetForTest();
+  DamagedRecords::Reset();
   RemoteConfigValues::ResetForTest();
   AdSettings::Current() = AdSettings{};
   // The player's accessibility choices as the engine holds them.

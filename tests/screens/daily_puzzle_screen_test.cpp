@@ -147,9 +147,9 @@ TEST_F(DailyPuzzleScreenTest, PastTheLastShippedDayTheGameSaysSoPlainly) {
   ASSERT_NE(calendar, nullptr);
   EXPECT_EQ(calendar->monthTitle->text, "December 2028");
   EXPECT_EQ(calendar->status->text, "No more daily puzzles: the last was 31 December 2028.");
-  Click(*calendar->playButton);  // it only closes
+  Click(*calendar->playButton);  // it only closes, and goes with its hide clip
   Frames(30);
-  EXPECT_FALSE(calendar->IsShowing());
+  EXPECT_EQ(engine.FindFirst<DailyCalendarDialog>(), nullptr);
   EXPECT_EQ(engine.FindFirst<GameScreenController>(), nullptr);
 }
 

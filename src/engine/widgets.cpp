@@ -42,7 +42,18 @@ float TextLabel::DrawnFontSize() const {
   float size = fontSize * textScale;
   // Text grows in proportion to its size, so the room left says how far it may grow.
   const Vec2 base = engine().MeasureText(text, fontSize, bold);
-  const Vec2 room = gameObject().size;
+  Vec2 room = gameObject().size;
+  // Nor beyond the shape it sits in (a button, a card, a tile): the parent's rectangle, seen
+  // from where the label stands in it.
+  if (const GameObject* holder = gameObject().parent(); holder && holder->size.x > 0 && holder->size.y > 0) {
+    const Vec2 min = holder->RectMin();
+    const Vec3 at = gameObject().localPosition;
+    const float halfX = std::min(at.x - min.x, min.x + holder->size.x - at.x);
+    const float halfY = std::min(at.y - min.y, min.y + holder->size.y - at.y);
+    const float widthAt = alignment.x <= 0.f || alignment.x >= 1.f ? room.x : 2 * halfX;
+    if (halfX > 0 && (room.x <= 0 || widthAt < room.x)) room.x = widthAt;
+    if (halfY > 0 && (room.y <= 0 || 2 * halfY < room.y)) room.y = 2 * halfY;
+  }
   if (room.x > 0 && base.x > 0) size = std::min(size, std::max(fontSize, fontSize * room.x / base.x));
   if (room.y > 0 && base.y > 0) size = std::min(size, std::max(fontSize, fontSize * room.y / base.y));
   return size;

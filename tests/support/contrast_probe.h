@@ -77,11 +77,13 @@ class ContrastProbe final : public Renderer {
   }
 
   // The smallest of the first `fillCount` fills whose box holds `box` whole (a button's face, a
-  // card, a cell), or none.
+  // card, a cell), or none. Bands as wide as the screen (a background's gradient) are no shape
+  // a text sits in.
   std::optional<RectF> SmallestFillHolding(const RectF& box, size_t fillCount) const {
     std::optional<RectF> best;
     for (size_t i = 0; i < fillCount && i < fills_.size(); ++i) {
       const RectF r = fills_[i].Bounds();
+      if (r.w >= static_cast<float>(Width())) continue;
       const bool holds = box.x >= r.x && box.y >= r.y && box.x + box.w <= r.x + r.w && box.y + box.h <= r.y + r.h;
       if (holds && (!best || r.w * r.h < best->w * best->h)) best = r;
     }

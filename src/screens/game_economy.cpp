@@ -162,6 +162,8 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
       MakePanel(holder, "BonusBar", {-barSize.x / 2, -kButtonSize / 2 - 10}, barSize, Palette::kStar, barSize.y / 2);
   bar->pivot = {0, 0.5f};
   auto* barProgress = bar->AddComponent<ExtraProgress>();
+  // The count sits on a chip of its own: the city behind it may be bright.
+  MakePanel(holder, "BonusCountChip", {0, -kButtonSize / 2 - 26}, {44, 18}, Palette::kInkVeil, 9);
   TextLabel* count = MakeLabel(holder, "BonusCount", "", {0, -kButtonSize / 2 - 26}, {80, 18}, 14, Palette::kCream);
 
   GameObject* begin = engine.CreateObject("BonusWordStart", canvas);

@@ -1,4 +1,5 @@
 #include "screens/game_screen.h"
+#include "screens/journey_backdrop.h"
 
 #include "board/definitions/definition_banner.h"
 #include "board/hints/flying_gift_manager.h"
@@ -96,7 +97,7 @@ GameObject* MakeMissingLevelNotice(GameObject* canvas) {
 
 void BuildGameScreen(Engine& engine) {
   GameObject* canvas = MakeCanvas(engine);
-  MakeBackground(canvas);
+  JourneyBackdrop::MakeForLevel(canvas, GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
   auto* templates = canvas->AddComponent<MonoUtils>();
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;

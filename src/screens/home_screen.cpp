@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 #include "screens/home_daily_rewards.h"
+#include "screens/journey_backdrop.h"
 
 #include <string>
 
@@ -112,7 +113,7 @@ void HomeScreen::SetPlayLoading(Engine& engine, bool loading) {
 
 void BuildHomeScreen(Engine& engine) {
   GameObject* canvas = MakeCanvas(engine);
-  MakeBackground(canvas);
+  JourneyBackdrop::MakeForFrontier(canvas);
   MakePlaces(canvas);
   Logo::Make(canvas, 626, 0.92f);
   MakeJourneyCard(canvas, engine);

@@ -1,4 +1,5 @@
 #include "screens/levels_screen.h"
+#include "screens/journey_backdrop.h"
 
 #include <string>
 
@@ -73,8 +74,8 @@ void MakeLevelButton(GameObject* canvas, Toast* toast, Engine& engine, int level
 
 void BuildLevelsScreen(Engine& engine) {
   GameObject* canvas = MakeCanvas(engine);
-  MakeBackground(canvas);
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld;
+  JourneyBackdrop::MakeForCity(canvas, world, subWorld);
   const int count = Utils::GetNumLevels(world, subWorld), done = Journey::LevelsDone(world, subWorld);
   MakeHeader(canvas, CityName(world, subWorld),
              WorldName(world) + "  \xC2\xB7  " + std::to_string(done) + " of " + std::to_string(count) + " levels done",

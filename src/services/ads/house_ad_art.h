@@ -1,11 +1,7 @@
 #pragma once
-// The house ad's picture, drawn by code: a dusk sky over a city skyline that rises out of the
-// water, lights coming on in its windows, a sun coming up behind it and a little plane
-// crossing towards it. Every value follows from the spot's time, so a frame is the same for
-// the same moment.
-#include <cstdint>
-#include <string_view>
-
+// The house ad's picture: the city the spot previews, drawn as the game draws it, rising out
+// of the water at dusk as a sun comes up behind it and a little plane crosses towards it.
+// Every value follows from the spot's time, so a frame is the same for the same moment.
 #include "engine/math_types.h"
 
 namespace Lumora {
@@ -13,10 +9,8 @@ namespace Lumora {
 class ShapePainter;
 
 namespace HouseAdArt {
-// The city's own skyline: the same name always raises the same buildings.
-std::uint32_t SkylineSeed(std::string_view city);
 // Paints the spot into a rectangle of `size` centred on the local origin, `t` seconds in.
-void Paint(ShapePainter& painter, Vec2 size, float t, std::uint32_t skyline);
+void Paint(ShapePainter& painter, Vec2 size, float t, int world, int subWorld);
 }  // namespace HouseAdArt
 
 }  // namespace Lumora

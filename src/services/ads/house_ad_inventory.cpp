@@ -26,7 +26,7 @@ float HouseAdInventory::DrawSpotSeconds() {
   return HouseAdPlayer::kMinSeconds + std::floor(Uniform() * (span + 1));
 }
 
-std::string HouseAdInventory::FarCity() {
+HouseAdInventory::City HouseAdInventory::FarCity() {
   int world = std::max(0, Prefs::UnlockedWorld());
   int subWorld = std::max(0, Prefs::UnlockedSubWorld()) + kCitiesAhead;
   world += subWorld / Const::NUM_SUBWORLD;
@@ -35,7 +35,7 @@ std::string HouseAdInventory::FarCity() {
     world = Const::NUM_NAMED_WORLD - 1;
     subWorld = Const::NUM_SUBWORLD - 1;
   }
-  return std::string(Const::SubworldName(world, subWorld));
+  return {std::string(Const::SubworldName(world, subWorld)), world, subWorld};
 }
 
 }  // namespace Lumora

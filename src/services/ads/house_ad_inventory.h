@@ -21,8 +21,12 @@ class HouseAdInventory {
   LoadOutcome DrawLoad();
   // A spot's length: whole seconds from the player's shortest to its longest.
   float DrawSpotSeconds();
+  struct City {
+    std::string name;
+    int world = 0, subWorld = 0;
+  };
   // The city a spot previews: a few cities beyond the player's frontier.
-  static std::string FarCity();
+  static City FarCity();
 
  private:
   float Uniform();

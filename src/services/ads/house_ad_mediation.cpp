@@ -41,7 +41,8 @@ void HouseAdMediation::ShowRewardedVideo() {
     Debugger::Log("ad mediation: asked to show a rewarded video while none is available");
     return;
   }
-  HouseAdPlayer::Spot spot{inventory_.DrawSpotSeconds(), HouseAdInventory::FarCity(), false};
+  const HouseAdInventory::City city = HouseAdInventory::FarCity();
+  HouseAdPlayer::Spot spot{inventory_.DrawSpotSeconds(), city.name, false, city.world, city.subWorld};
   loaded_ = false;  // this video is used up
   player_.Play(spot, [this](SpotEnd end) {
     if (end == SpotEnd::Watched) onRewardedVideoAdRewarded.Raise();

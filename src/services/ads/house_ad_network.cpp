@@ -64,7 +64,8 @@ void HouseAdNetwork::Show(const std::string& placementId, VideoAdShowListener* l
     return;
   }
   loaded_.erase(placementId);  // the video is used up; the next show needs a new load
-  HouseAdPlayer::Spot spot{inventory_.DrawSpotSeconds(), HouseAdInventory::FarCity(), testMode_};
+  const HouseAdInventory::City city = HouseAdInventory::FarCity();
+  HouseAdPlayer::Spot spot{inventory_.DrawSpotSeconds(), city.name, testMode_, city.world, city.subWorld};
   const unsigned generation = generations_[listener];
   player_.Play(spot, [this, listener, generation, placementId](SpotEnd end) {
     if (!listener || generations_[listener] != generation) return;

@@ -44,8 +44,8 @@ HouseAdPlayer* HouseAdPlayer::Create(Engine& engine) {
   auto* picture = spot->AddComponent<Image>();
   picture->color = Palette::kInk;
   picture->paint = [player](ShapePainter& painter) {
-    HouseAdArt::Paint(painter, {kScreenWidth, kScreenHeight}, player->elapsed_,
-                      HouseAdArt::SkylineSeed(player->spot_.city));
+    HouseAdArt::Paint(painter, {kScreenWidth, kScreenHeight}, player->elapsed_, player->spot_.world,
+                      player->spot_.subWorld);
   };
   player->spotRoot = spot;
   // The spot's words and buttons are placed in screen pixels, from its lower-left corner.

@@ -25,6 +25,7 @@ class HouseAdPlayer : public Component {
     float seconds = 10;  // held to kMinSeconds..kMaxSeconds
     std::string city;    // the city the spot previews
     bool testMode = false;
+    int world = 0, subWorld = 0;  // where the city is on the journey, for its picture
   };
   using Finished = std::function<void(SpotEnd)>;
 

@@ -13,6 +13,7 @@
 #include "screens/home_screen.h"
 #include "screens/screen_fader.h"
 #include "screens/win_dialog.h"
+#include "screens/world_map_screen.h"
 #include "services/review/in_app_review_manager.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
@@ -261,9 +262,11 @@ TEST_F(JourneyTest, TheWorldMapNeverOpensALockedCity) {
   }
 }
 
-TEST_F(JourneyTest, TheMapScrollsByWheelAndKeysAndTheFocusFollows) {
+TEST_F(JourneyTest, TheListScrollsByWheelAndKeysAndTheFocusFollows) {
   SceneFlow::ShowWorlds(engine);
   Settle();
+  ClickNamed(WorldMapScreen::kViewButton);  // the map's cities as a list
+  ASSERT_NE(engine.Find("CityList"), nullptr);
   auto* list = engine.Find("CityList")->GetComponent<ScrollList>();
   EXPECT_EQ(list->scroll, 0);
   const Vec2 middle = engine.camera().WorldToScreen(engine.Find("CityList")->TransformPoint({240, 300, 0}));

@@ -27,6 +27,9 @@ TEST_F(GameScreenFixture, TheMapAndACitysLevelsOpenOnlyWhatTheFrontierHasReached
   Prefs::SetUnlockedLevel(3);
   SceneFlow::ShowWorlds(engine);
   Settle();
+  // The map opens on Manila; a step back along the route brings Mumbai into view too.
+  engine.input().Push(KeyDown{Key::Left, 0});
+  Settle();
   // A locked city answers a tap with why, and stays shut.
   Click(*engine.Find("City2"));
   Settle();

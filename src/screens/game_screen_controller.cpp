@@ -32,6 +32,7 @@
 #include "storage/game_state.h"
 #include "storage/key_prederivation.h"
 #include "storage/level_position.h"
+#include "storage/level_stars.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
 #include "ui/dialog.h"
@@ -97,6 +98,7 @@ void GameScreenController::LoadLevel() {
                              GameState::currentLevel + 1, letters);
   loaded_ = true;
   loadedAt_ = GameState::CurrentPosition();
+  hintsAtLoad_ = Prefs::GetNumHint(loadedAt_.world, loadedAt_.subWorld, loadedAt_.level);
   PlaceBoardNotices();
   ShowHowtoPlayOnce();
   // The first time the how-to-play dialog closes, the wheel shows its tutorial hand.
@@ -194,10 +196,24 @@ void GameScreenController::OnComplete() {
   const CompletedLevel completed{world, subWorld, level, GameState::currentSubWorldName, firstTime};
   GameState::NewGameFinished();
   if (firstTime) GameState::NewLevelCompleted();
+  const LevelPlay play = PlayOfThisLevel(firstTime);
+  LevelStars::Record(world, subWorld, level, LevelStars::ForHints(play.hintsUsed));
   GameState::AdvanceAfterWin();
-  const WinSummary summary = SummariseWin(world, subWorld, level);
+  const WinSummary summary = SummariseWin(world, subWorld, level, play);
   Timer::Schedule(this, kPanelDelay, [this, summary, completed] { ShowWin(summary, completed); });
   Timer::Schedule(this, kWinSoundDelay, [] { Sound::Play("win"); });
+}
+
+LevelPlay GameScreenController::PlayOfThisLevel(bool frontier) const {
+  const LevelPosition& at = loadedAt_;
+  LevelPlay play;
+  // On the frontier every hint the level has had belongs to this first win, across visits;
+  // a replay counts those of this visit.
+  const int hints = Prefs::GetNumHint(at.world, at.subWorld, at.level);
+  play.hintsUsed = frontier ? hints : hints - hintsAtLoad_;
+  play.bonusWords = static_cast<int>(Prefs::GetExtraWords(at.world, at.subWorld, at.level).size());
+  if (TimerManager* timer = TimerManager::GetInstance()) play.seconds = timer->GetMinute() * 60 + timer->GetSecond();
+  return play;
 }
 
 void GameScreenController::OnDestroy() {

@@ -20,6 +20,7 @@ class LineDrawer;
 class Pan;
 class WordRegion;
 struct WinSummary;
+struct LevelPlay;
 
 class GameScreenController : public MainController {
  public:
@@ -59,9 +60,12 @@ class GameScreenController : public MainController {
   void PlaceBoardNotices();
   void ShowWin(const WinSummary& summary, const CompletedLevel& completed);
   void ShowDailyWin(std::int64_t day, const DailyPuzzle::Win& win);
+  // The time, hints and bonus words of the level just won.
+  LevelPlay PlayOfThisLevel(bool frontier) const;
   void ShowHowtoPlayOnce();
   bool completed_ = false;
   bool loaded_ = false;
+  int hintsAtLoad_ = 0;
   LevelPosition loadedAt_{-1, -1, -1};  // the level on the board (the current position moves on a win)
   Action<>::Token tutorialHook_ = 0;    // our subscription to the first how-to-play close
 };

@@ -13,6 +13,7 @@
 #include "screens/screen_controller.h"
 #include "storage/game_state.h"
 #include "storage/level_counts.h"
+#include "storage/level_stars.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/toast.h"
@@ -26,6 +27,25 @@ using Journey::LevelState;
 constexpr int kColumns = 4;
 constexpr float kPitch = 104, kRadius = 38;
 constexpr float kTopRowY = 630;
+constexpr float kStarRadius = 7.5f, kStarPitch = 16;
+
+// Under a finished level's number: the stars it has earned, or a tick for a level won before
+// stars were kept.
+void MakeDoneMark(GameObject* button, int stars) {
+  if (stars <= 0) {
+    GameObject* tick = MakePanel(button, "Replay", {0, -20}, {30, 18}, Palette::kWhite.WithAlpha(0), 0);
+    tick->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Check(p, 30, Palette::kWhite.WithAlpha(0.85f)); };
+    return;
+  }
+  for (int i = 0; i < LevelStars::kMost; ++i) {
+    const bool earned = i < stars;
+    GameObject* star = MakePanel(button, earned ? LevelsScreen::kEarnedStarName : LevelsScreen::kUnearnedStarName,
+                                 {(static_cast<float>(i) - 1) * kStarPitch, -19}, {kStarRadius * 2, kStarRadius * 2},
+                                 Palette::kWhite.WithAlpha(0), 0);
+    const Color color = earned ? Palette::kStar : Palette::kWhite.WithAlpha(0.35f);
+    star->GetComponent<Image>()->paint = [color](ShapePainter& p) { Icons::Star(p, 0, 0, kStarRadius, color); };
+  }
+}
 
 void MakeLevelButton(GameObject* canvas, Toast* toast, Engine& engine, int level, Vec2 centre) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld;
@@ -51,12 +71,7 @@ void MakeLevelButton(GameObject* canvas, Toast* toast, Engine& engine, int level
   } else {
     MakeLabel(button, "Number", std::to_string(level + 1), {0, state == LevelState::Done ? 5.f : 1.f},
               {kRadius * 2, kRadius * 2}, 28, state == LevelState::Done ? Palette::kWhite : Palette::kInk);
-    if (state == LevelState::Done) {
-      GameObject* tick = MakePanel(button, "Replay", {0, -20}, {30, 18}, Palette::kWhite.WithAlpha(0), 0);
-      tick->GetComponent<Image>()->paint = [](ShapePainter& p) {
-        Icons::Check(p, 30, Palette::kWhite.WithAlpha(0.85f));
-      };
-    }
+    if (state == LevelState::Done) MakeDoneMark(button, LevelStars::Of(world, subWorld, level));
   }
   button->AddComponent<Button>()->onClick = [&engine, toast, button, level, state] {
     if (state != LevelState::Locked) {

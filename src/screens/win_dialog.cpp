@@ -9,15 +9,37 @@
 #include "engine/widgets.h"
 #include "screens/motion.h"
 #include "screens/win_summary.h"
+#include "storage/level_stars.h"
 #include "ui/dialog_look.h"
+#include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
 namespace {
 using namespace UiBuilder;
-constexpr Vec2 kCard{380, 360};
-constexpr float kBannerMargin = 56, kBarY = 70;
+constexpr Vec2 kCard{380, 444};
+constexpr float kBannerMargin = 56, kStarsY = 160, kDetailY = 114, kFiguresY = 84, kBarY = 38, kNextY = -32;
+constexpr float kStarRadius = 22, kMiddleStarRadius = 28, kStarPitch = 66;
+constexpr float kStarPopDelay = 0.18f;  // between one star's arrival and the next
+constexpr Color kUnearnedStar = Palette::kInk.WithAlpha(0.14f);
+
+// A star of the row; earned ones are painted gold, the others faint.
+GameObject* MakeStar(GameObject* card, int index) {
+  const float radius = index == 1 ? kMiddleStarRadius : kStarRadius;
+  GameObject* star = MakePanel(card, "Star" + std::to_string(index),
+                               {(static_cast<float>(index) - 1) * kStarPitch, kStarsY + (index == 1 ? 6.f : 0.f)},
+                               {radius * 2, radius * 2}, Palette::kWhite.WithAlpha(0), 0);
+  return star;
+}
+
+// One figure of the level: its value over its caption.
+void MakeFigure(GameObject* card, const char* name, const char* caption, float x) {
+  GameObject* figure = card->engine().CreateObject(name, card);
+  figure->localPosition = {x, kFiguresY, 0};
+  MakeLabel(figure, "Value", "", {0, 8}, {110, 26}, 21, Palette::kInk);
+  MakeLabel(figure, "Caption", caption, {0, -14}, {120, 16}, 12, Palette::kOrangeDeep);
+}
 
 void SetText(GameObject* parent, const char* name, const std::string& text) {
   if (GameObject* label = parent ? parent->FindChild(name) : nullptr) label->GetComponent<TextLabel>()->text = text;
@@ -36,16 +58,20 @@ Dialog* WinDialog::Make(GameObject* parent) {
   dialog->title->gameObject().localPosition = {0, 2, 0};
   dialog->title->fontSize = 28;
   dialog->title->color = Palette::kWhite;
-  dialog->detail = DialogLook::MakeMessage(card, "Detail", "", {0, 104}, 19);
+  for (int i = 0; i < LevelStars::kMost; ++i) MakeStar(card, i);
+  dialog->detail = DialogLook::MakeMessage(card, "Detail", "", {0, kDetailY}, 19);
+  MakeFigure(card, kTimeFigure, "TIME", -120);
+  MakeFigure(card, kHintsFigure, "HINTS", 0);
+  MakeFigure(card, kBonusFigure, "BONUS WORDS", 120);
   MakePanel(card, "BarBack", {0, kBarY}, {kBarWidth, 14}, Palette::kInk.WithAlpha(0.12f), 7);
   GameObject* fill = MakePanel(card, "BarFill", {-kBarWidth / 2, kBarY}, {0, 14}, Palette::kOrange, 7);
   fill->pivot = {0, 0.5f};
   GameObject* next = parent->engine().CreateObject("Next", card);
-  next->localPosition = {0, -6, 0};
+  next->localPosition = {0, kNextY, 0};
   MakeLabel(next, "NextHeading", "", {0, 22}, {340, 22}, 14, Palette::kOrangeDeep);
   MakeLabel(next, "NextPlace", "", {0, -6}, {340, 40}, 30, Palette::kInk);
   MakeLabel(next, "NextLine", "", {0, -36}, {340, 22}, 16, Palette::kInk.WithAlpha(0.65f), false);
-  DialogLook::MakeButton(card, kNextButtonName, "NEXT", {0, -114}, Palette::kOrange,
+  DialogLook::MakeButton(card, kNextButtonName, "NEXT", {0, -158}, Palette::kOrange,
                          [dialog] { dialog->OnNextClick(); }, {220, 66});
   return dialog;
 }
@@ -62,6 +88,17 @@ void WinDialog::Fill(const WinSummary& summary) {
   if (GameObject* button = card_->FindChild(kNextButtonName))
     SetText(button, (std::string(kNextButtonName) + "Label").c_str(), summary.button);
   progress_ = summary.cityProgress;
+  stars_ = summary.stars;
+  SetText(card_->FindChild(kTimeFigure), "Value", summary.time);
+  SetText(card_->FindChild(kHintsFigure), "Value", std::to_string(summary.hintsUsed));
+  SetText(card_->FindChild(kBonusFigure), "Value", std::to_string(summary.bonusWords));
+  for (int i = 0; i < LevelStars::kMost; ++i) {
+    GameObject* star = card_->FindChild("Star" + std::to_string(i));
+    if (!star) continue;
+    const float radius = star->size.x / 2;
+    const Color color = i < summary.stars ? Palette::kOrange : kUnearnedStar;
+    star->GetComponent<Image>()->paint = [radius, color](ShapePainter& p) { Icons::Star(p, 0, 0, radius, color); };
+  }
   announces_ = summary.kind != WinSummary::Kind::Level;
 }
 
@@ -75,6 +112,10 @@ void WinDialog::Show() {
       fill->size.x = w;
     }).SetEase(Ease::OutCubic);
   }
+  // The earned stars arrive one after another.
+  for (int i = 0; i < std::min(stars_, LevelStars::kMost); ++i)
+    if (GameObject* star = card_->FindChild("Star" + std::to_string(i)))
+      Motion::PopIn(*star, DialogLook::kShowSeconds + kStarPopDelay * static_cast<float>(i), 0.2f);
   if (!announces_) return;
   // A city (or the whole journey) is done: the news arrives on its own, with a fanfare.
   if (GameObject* next = card_->FindChild("Next")) Motion::PopIn(*next, DialogLook::kShowSeconds, 0.2f);

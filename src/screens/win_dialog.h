@@ -1,5 +1,6 @@
 #pragma once
-// The win card: what was won, how far through the city it brought the player, where the
+// The win card: the stars the level earned, how long it took with its hints and bonus
+// words, what was won, how far through the city it brought the player, where the
 // journey goes next, and Next. The end of a city (and of the journey) is announced with its
 // own news line and a fanfare. Closing it, by Next, Enter, Space or the back key, travels on
 // once its hide clip has played.
@@ -14,6 +15,9 @@ class WinDialog : public Dialog {
  public:
   static constexpr const char* kNextButtonName = "NextButton";
   static constexpr const char* kTitleText = "Level complete!";
+  static constexpr const char* kTimeFigure = "TimeFigure";
+  static constexpr const char* kHintsFigure = "HintsFigure";
+  static constexpr const char* kBonusFigure = "BonusFigure";
   static constexpr float kBarWidth = 280;
   static constexpr float kBarSeconds = 0.6f;
   TextLabel* detail = nullptr;
@@ -31,6 +35,7 @@ class WinDialog : public Dialog {
  private:
   GameObject* card_ = nullptr;
   float progress_ = 0;
+  int stars_ = 0;
   bool announces_ = false;  // a city or the journey is done
 };
 

@@ -1,14 +1,27 @@
 #include "screens/win_summary.h"
 
+#include <algorithm>
+
 #include "screens/journey.h"
 #include "screens/progress_text.h"
 #include "storage/const.h"
 #include "storage/level_counts.h"
+#include "storage/level_stars.h"
 
 namespace Lumora {
 
-WinSummary SummariseWin(int world, int subWorld, int level) {
+std::string PlayTimeText(int seconds) {
+  seconds = std::max(0, seconds);
+  const int s = seconds % 60;
+  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+WinSummary SummariseWin(int world, int subWorld, int level, const LevelPlay& play) {
   WinSummary s;
+  s.time = PlayTimeText(play.seconds);
+  s.hintsUsed = play.hintsUsed;
+  s.bonusWords = play.bonusWords;
+  s.stars = LevelStars::ForHints(play.hintsUsed);
   const int count = Utils::GetNumLevels(world, subWorld);
   s.cityProgress = static_cast<float>(level + 1) / static_cast<float>(count);
   const std::string city = CityName(world, subWorld);

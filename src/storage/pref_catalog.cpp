@@ -113,6 +113,7 @@ std::vector<PrefKeyInfo> BuildCatalog() {
       Row(DailyBestStreak),
       Row(DailyStreakDay),
       Row(DailyRubiesOwed),
+      Row(JournalStarted),
       // Composed keys: indexed ones, then names by prefix; the bare "_time" suffix last.
       Row(PanWordIndexes),
       Row(ExtraWords),
@@ -121,7 +122,10 @@ std::vector<PrefKeyInfo> BuildCatalog() {
       Row(DailyPanWordIndexes),
       Row(DailyExtraWords),
       Row(DailyNumHintUsed),
+      Row(LevelStars),
       Row(GuideDone),
+      Row(CityArrivalShown),
+      Row(CityStamped),
       Row(NumofEnterScene),
       Row(LikePage),
       Row(Achievement),

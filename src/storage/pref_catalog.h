@@ -62,6 +62,14 @@ inline constexpr PrefKey<int> CurrentLevel{"current_level", Encrypted, 1};
 inline constexpr PrefKey<int> TotalGamesPlayed{"TotalGamesPlayedTillNow", Plain, 0};
 inline constexpr PrefKey<int> TotalLevelsCrossed{"TotalLevelsCrossedTillNow", Plain, 0};
 
+// The journey's milestones: the best stars of each level; each city's arrival card shown and
+// its stamp (with its prize, and its world's at a world's last city) paid, by "W_S".
+inline constexpr PrefKey<int> LevelStars{"level_stars_", Plain, 0, Indexed};
+inline constexpr PrefKey<int> CityArrivalShown{"city_arrival_", Plain, 0, Named};
+inline constexpr PrefKey<int> CityStamped{"city_stamp_", Encrypted, 0, Named};
+// 1 once the cities finished before the travel journal existed have been stamped (without prizes).
+inline constexpr PrefKey<int> JournalStarted{"journal_started", Encrypted, 0};
+
 // Economy and settings
 inline constexpr PrefKey<int> Coins{"coins", Encrypted, 50};
 // Rubies shown as earned and not yet landed, with the balance they go onto: "owed balance".

@@ -90,7 +90,9 @@ void Pause(ShapePainter& painter, float size) {
   painter.FillRect({gap, -h / 2}, {w, h}, Palette::kWhite, w / 3);
 }
 
-void Star(ShapePainter& painter, float x, float y, float radius) {
+void Star(ShapePainter& painter, float x, float y, float radius) { Star(painter, x, y, radius, Palette::kOrange); }
+
+void Star(ShapePainter& painter, float x, float y, float radius, Color color) {
   std::vector<Vec2> points;
   for (int i = 0; i < 10; ++i) {
     const float r = i % 2 == 0 ? radius : radius * 0.45f;
@@ -98,7 +100,7 @@ void Star(ShapePainter& painter, float x, float y, float radius) {
     points.push_back({x + std::cos(a) * r, y + std::sin(a) * r});
   }
   // A star is not convex: draw it as triangles from its centre.
-  for (int i = 0; i < 10; ++i) painter.FillPolygon({{x, y}, points[i], points[(i + 1) % 10]}, Palette::kOrange);
+  for (int i = 0; i < 10; ++i) painter.FillPolygon({{x, y}, points[i], points[(i + 1) % 10]}, color);
 }
 
 void Lock(ShapePainter& painter, float size, Color color) {

@@ -8,6 +8,7 @@ namespace Icons {
 void Back(ShapePainter& painter, float size);
 void Shuffle(ShapePainter& painter, float size);
 void Star(ShapePainter& painter, float x, float y, float radius);
+void Star(ShapePainter& painter, float x, float y, float radius, Color color);
 void SoundOn(ShapePainter& painter, float size);
 void SoundOff(ShapePainter& painter, float size);
 void Bulb(ShapePainter& painter, float size);        // a hint

@@ -15,6 +15,7 @@
 #include "screens/game_screen_fixture.h"
 #include "storage/const.h"
 #include "storage/level_counts.h"
+#include "ui/access/colour_vision.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -35,13 +36,6 @@ struct Pixels {
   std::vector<std::uint8_t> rgba;
   const std::uint8_t* At(int x, int y) const { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
 };
-
-// The WCAG relative luminance of an sRGB colour with channels 0..1.
-double Luminance(double r, double g, double b) {
-  const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 struct CityBackdropPixels : GameScreenFixture {
   std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateOffscreen(LogicalScreen::kWidth, LogicalScreen::kHeight,
@@ -123,13 +117,8 @@ struct CityBackdropPixels : GameScreenFixture {
         for (int x = r.x; x < r.x + r.w; ++x) {
           const std::uint8_t* p = withCity.At(x, y);
           if (std::equal(p, p + 3, withoutCity.At(x, y))) continue;  // the city does not show here
-          // The text's colour as drawn over this pixel.
-          const auto over = [&](float channel, std::uint8_t under) {
-            return channel * c.a + under / 255.0 * (1 - c.a);
-          };
-          const double text = Luminance(over(c.r, p[0]), over(c.g, p[1]), over(c.b, p[2]));
-          const double back = Luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0);
-          const double ratio = Contrast(text, back);
+          const Color back = Color::Rgb(p[0], p[1], p[2]);
+          const double ratio = ColourVision::ContrastRatio(ColourVision::Over(c, back), back);
           if (ratio < least) {
             least = ratio;
             where = labels[i]->gameObject().name + " \"" + texts[i] + "\" at " + std::to_string(x) + "," +

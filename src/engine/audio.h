@@ -21,14 +21,15 @@ struct AudioClip {
   static constexpr std::string_view kAdJingle = "adJingle";
   static constexpr std::string_view kRuby = "ruby";      // a flying ruby lands in the balance
   static constexpr std::string_view kWobble = "wobble";  // a reward panel appears
+  static constexpr std::string_view kSting = "sting";    // a world of the journey is done
   // The background music, a loop played by the backend while music is switched on.
   static constexpr std::string_view kMusic = "music";
   // Buttons name their sound "Default"; it is the click.
   static constexpr std::string_view kButtonDefault = "Default";
   // A hint's reveal is the cell's pop.
   static constexpr std::string_view kLetterRevealed = "LetterRevealed";
-  static constexpr std::array<std::string_view, 10> kAll = {kClick, kLetter, kMatch, kPop,    kWin,
-                                                            kWrong, kBonus,  kRuby,  kWobble, kAdJingle};
+  static constexpr std::array<std::string_view, 11> kAll = {kClick, kLetter, kMatch,  kPop,      kWin,  kWrong,
+                                                            kBonus, kRuby,   kWobble, kAdJingle, kSting};
 
   // The clip a name stands for: aliases resolved, otherwise the name itself.
   static std::string_view Resolve(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "screens/game_screen.h"
 #include "screens/journey_backdrop.h"
+#include "screens/milestones/journey_milestones.h"
 
 #include "board/definitions/definition_banner.h"
 #include "board/hints/flying_gift_manager.h"
@@ -169,6 +170,7 @@ void BuildGameScreen(Engine& engine) {
   controller->lineDrawer = lineDrawer;
   controller->dialogs = dialogs;
   controller->missingLevelNotice = missing;
+  JourneyMilestones::Add(canvas, true);  // a finished city's stamp, a new city's welcome
 }
 
 }  // namespace Lumora

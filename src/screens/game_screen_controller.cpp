@@ -198,6 +198,8 @@ void GameScreenController::OnComplete() {
   if (firstTime) GameState::NewLevelCompleted();
   const LevelPlay play = PlayOfThisLevel(firstTime);
   LevelStars::Record(world, subWorld, level, LevelStars::ForHints(play.hintsUsed));
+  WritePref(PrefCatalog::JourneySeconds,
+            ReadPref(PrefCatalog::JourneySeconds, PrefCatalog::JourneySeconds.Key()) + play.seconds);
   GameState::AdvanceAfterWin();
   const WinSummary summary = SummariseWin(world, subWorld, level, play);
   Timer::Schedule(this, kPanelDelay, [this, summary, completed] { ShowWin(summary, completed); });

@@ -1,6 +1,7 @@
 #include "screens/home_screen.h"
 #include "screens/home_daily_rewards.h"
 #include "screens/journey_backdrop.h"
+#include "screens/milestones/journey_milestones.h"
 
 #include <string>
 
@@ -150,6 +151,7 @@ void BuildHomeScreen(Engine& engine) {
   HomeDailyRewards::Add(canvas, play);
   HomeGifts::Add(canvas, *dialogs);
   HomeDailyPuzzle::Add(canvas, *dialogs);
+  JourneyMilestones::Add(canvas, false);  // a stamp a closed game left waiting
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);

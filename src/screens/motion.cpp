@@ -15,6 +15,7 @@ namespace Lumora::Motion {
 namespace {
 constexpr float kShakeSeconds = 0.36f, kShakeAmplitude = 9, kShakeWaves = 3;
 constexpr float kPopSeconds = 0.32f;
+constexpr float kFallSeconds = 1.8f, kFallSways = 2, kFallSway = 0.6f, kFallTurn = 240;
 constexpr float kBreaths = 4;  // then it rests at full size
 
 class Breathing : public Component {
@@ -69,6 +70,21 @@ void PopIn(GameObject& object, float delay, float fromScale) {
   if (ReducedMotion::IsOn()) fromScale = 1;  // it simply appears
   object.localScale = {fromScale, fromScale, 1};
   auto start = [&object] { Tweens::Scale(object, {1, 1, 1}, kPopSeconds).SetEase(Ease::OutBack); };
+  if (delay <= 0) return start();
+  PopHost* host = object.GetComponent<PopHost>();
+  if (!host) host = object.AddComponent<PopHost>();
+  Timer::Schedule(host, delay, start);
+}
+
+void Fall(GameObject& object, float delay, float distance) {
+  const float y = object.localPosition.y, turn = object.localRotation;
+  auto start = [&object, y, turn, distance] {
+    Tweens::Value(object, 0, 1, kFallSeconds, [&object, y, turn, distance](float t) {
+      object.localPosition.y = y - distance * t;
+      object.localPosition.x += std::sin(t * kFallSways * 2 * std::numbers::pi_v<float>) * kFallSway;
+      object.localRotation = turn + t * kFallTurn;
+    });
+  };
   if (delay <= 0) return start();
   PopHost* host = object.GetComponent<PopHost>();
   if (!host) host = object.AddComponent<PopHost>();

@@ -12,6 +12,8 @@ void Breathe(GameObject& object, float amount = 0.04f, float period = 1.6f);
 void Shake(GameObject& object);
 // Grows from `fromScale` to full size with a slight overshoot, after `delay` seconds.
 void PopIn(GameObject& object, float delay = 0, float fromScale = 0.6f);
+// Drifts down `distance` units, turning as it goes, after `delay` seconds (confetti), then rests.
+void Fall(GameObject& object, float delay, float distance);
 }  // namespace Motion
 
 }  // namespace Lumora

@@ -114,6 +114,7 @@ std::vector<PrefKeyInfo> BuildCatalog() {
       Row(DailyStreakDay),
       Row(DailyRubiesOwed),
       Row(JournalStarted),
+      Row(JourneySeconds),
       // Composed keys: indexed ones, then names by prefix; the bare "_time" suffix last.
       Row(PanWordIndexes),
       Row(ExtraWords),

@@ -69,6 +69,8 @@ inline constexpr PrefKey<int> CityArrivalShown{"city_arrival_", Plain, 0, Named}
 inline constexpr PrefKey<int> CityStamped{"city_stamp_", Encrypted, 0, Named};
 // 1 once the cities finished before the travel journal existed have been stamped (without prizes).
 inline constexpr PrefKey<int> JournalStarted{"journal_started", Encrypted, 0};
+// Seconds on the levels' clocks, summed over every level won.
+inline constexpr PrefKey<int> JourneySeconds{"journey_seconds", Plain, 0};
 
 // Economy and settings
 inline constexpr PrefKey<int> Coins{"coins", Encrypted, 50};

@@ -85,10 +85,15 @@ struct JourneyTest : GameScreenFixture {
     Frames(15);  // the card closes
     Settle();
   }
+  // A player who has come this far: the cities behind are stamped, the city in play greeted.
   void SetFrontier(int w, int s, int l) {
     Prefs::SetUnlockedWorld(w);
     Prefs::SetUnlockedSubWorld(s);
     Prefs::SetUnlockedLevel(l);
+    for (int city = 0; city < w * 5 + s; ++city)
+      WritePref(PrefCatalog::CityStamped, PrefCatalog::CityStamped.Key(std::to_string(city / 5) + "_" + std::to_string(city % 5)), 1);
+    WritePref(PrefCatalog::JournalStarted, 1);
+    WritePref(PrefCatalog::CityArrivalShown, PrefCatalog::CityArrivalShown.Key(std::to_string(w) + "_" + std::to_string(s)), 1);
   }
 };
 
@@ -296,6 +301,12 @@ TEST_F(JourneyTest, TheEndOfTheJourneyIsShownAndNothingLeadsPastIt) {
   GoOnFromWin();
   EXPECT_EQ(engine.sceneName(), SceneFlow::kEndScene);
   EXPECT_EQ(Prefs::UnlockedWorld(), 6);
+  // The last city's stamp, and Oceania's prize, come on the finale.
+  Frames(60);
+  ASSERT_TRUE(Dialogs() && Dialogs()->IsDialogShowing());
+  Press(Key::Enter);
+  Frames(240);
+  ASSERT_FALSE(Dialogs()->IsDialogShowing());
 
   Press(Key::Escape);
   Settle();

@@ -99,6 +99,16 @@ std::vector<Tone> Recipe(std::string_view clip, int semitones) {
     tones.push_back({0, 1.3f, Pitch::kG5 / 2, Pitch::kG5 / 2, 0.04f, 0.2f, 0.5f, 0.2f});
     return tones;
   }
+  if (clip == AudioClip::kSting) {
+    // Three quick rising notes and a held major chord: a short fanfare, about a second.
+    const float run[] = {Pitch::kG5, Pitch::kC6, Pitch::kE6};
+    std::vector<Tone> tones;
+    for (int k = 0; k < 3; ++k)
+      tones.push_back({0.09f * static_cast<float>(k), 0.12f, run[k], run[k], 0.14f, 0.004f, 0.05f, 0.3f});
+    for (const float hz : {Pitch::kC6, Pitch::kE6, Pitch::kG6})
+      tones.push_back({0.27f, 0.8f, hz, hz, 0.1f, 0.01f, 0.45f, 0.3f});
+    return tones;
+  }
   if (clip == AudioClip::kWobble) return {{0, 0.3f, Pitch::kC5, Pitch::kG5, 0.15f, 0.01f, 0.12f, 0.2f, 0.1f}};
   if (clip == AudioClip::kMusic) return MusicLoop();
   return {};

@@ -10,6 +10,7 @@
 #include "ui/city_art/city_look.h"
 #include "ui/city_art/city_mood.h"
 #include "ui/city_art/landmarks.h"
+#include "ui/palette.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::CityArt {
@@ -21,6 +22,8 @@ constexpr float kStarlessTop = 100;
 constexpr float kReferenceWidth = 480;
 // The sky keeps its top colour longer than a straight blend would: the titles stay on deep sky.
 constexpr float kSkyCurve = 1.7f;
+// A picture's horizon sits higher than a screen's: there is no wheel in front of it.
+constexpr float kPictureHorizon = 0.16f;
 
 // A fixed sequence of draws from a city's number: the same buildings every time.
 struct Draws {
@@ -88,7 +91,9 @@ void PaintWater(ShapePainter& p, Vec2 size, const Ground& g, const Mood& m, bool
 void Paint(ShapePainter& painter, Vec2 size, const CityScene& scene, float horizonShare) {
   const CityLook& look = LookOf(scene.world, scene.subWorld);
   const Mood mood = MoodOf(scene.world, scene.subWorld, scene.dayTime);
-  const Ground ground{-size.y / 2 + size.y * horizonShare, -size.x / 2, size.x / 2, size.x / kReferenceWidth};
+  // Landmarks keep their proportions in a small picture of any shape (a postcard, a page).
+  const Ground ground{-size.y / 2 + size.y * horizonShare, -size.x / 2, size.x / 2,
+                      std::min(size.x, size.y) / kReferenceWidth};
   const auto seed = static_cast<std::uint32_t>(scene.world * 5 + scene.subWorld + 1) * 2654435761u;
   PaintSky(painter, size, ground.horizon, mood);
   if (scene.behindSkyline) scene.behindSkyline(painter);
@@ -112,6 +117,16 @@ CityScene SceneAt(int world, int subWorld, float dayTime) {
 
 CityScene SceneOfLevel(int world, int subWorld, int level) {
   return SceneAt(world, subWorld, DayTimeOfLevel(level, Utils::GetNumLevels(world, subWorld)));
+}
+
+GameObject* MakePicture(GameObject* parent, const std::string& name, Vec2 centre, Vec2 size, const CityScene& scene) {
+  using namespace UiBuilder;
+  constexpr float kFrame = 6;
+  GameObject* picture = MakePanel(parent, name, centre, size + Vec2{kFrame * 2, kFrame * 2}, Palette::kWhite, 10);
+  GameObject* art =
+      MakePanel(picture, name + "Art", {0, 0}, size, MoodOf(scene.world, scene.subWorld, scene.dayTime).skyTop, 0);
+  art->GetComponent<Image>()->paint = [scene, size](ShapePainter& p) { Paint(p, size, scene, kPictureHorizon); };
+  return picture;
 }
 
 GameObject* MakeBackdrop(GameObject* canvas, const CityScene& scene) {

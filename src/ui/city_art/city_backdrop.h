@@ -5,6 +5,7 @@
 // draws nothing while the player does nothing. Home, a city's levels, the game screen, the
 // journal and the house ads all paint their city this way.
 #include <functional>
+#include <string>
 
 #include "engine/math_types.h"
 
@@ -33,6 +34,9 @@ CityScene SceneOfLevel(int world, int subWorld, int level);
 // Paints the city into a rectangle of `size` centred on the local origin (y up); the horizon
 // lies `horizonShare` of the height above the bottom edge.
 void Paint(ShapePainter& painter, Vec2 size, const CityScene& scene, float horizonShare = kHorizonShare);
+
+// The city as a framed picture of `size` centred at `centre` (a card's postcard, a journal's page).
+GameObject* MakePicture(GameObject* parent, const std::string& name, Vec2 centre, Vec2 size, const CityScene& scene);
 
 // The full-screen backdrop of a 480×800 canvas, first among its children so it draws under
 // everything.

@@ -38,7 +38,7 @@ void MakeFigure(GameObject* card, const char* name, const char* caption, float x
   GameObject* figure = card->engine().CreateObject(name, card);
   figure->localPosition = {x, kFiguresY, 0};
   MakeLabel(figure, "Value", "", {0, 8}, {110, 26}, 21, Palette::kInk);
-  MakeLabel(figure, "Caption", caption, {0, -14}, {120, 16}, 12, Palette::kOrangeDeep);
+  MakeLabel(figure, "Caption", caption, {0, -14}, {120, 16}, 12, Palette::kOrangeText);
 }
 
 void SetText(GameObject* parent, const char* name, const std::string& text) {

@@ -26,7 +26,7 @@ ArrivalCard* ArrivalCard::Make(GameObject* parent, int world, int subWorld) {
   auto* card = root->AddComponent<ArrivalCard>();
   GameObject* face = DialogLook::MakeWindow(root, *card, kCard, "Welcome to");
   card->title->fontSize = 20;
-  card->title->color = Palette::kOrangeDeep;
+  card->title->color = Palette::kOrangeText;
   card->title->gameObject().localPosition.y = kCard.y / 2 - 36;
   MakeLabel(face, "City", CityName(world, subWorld), {0, kCard.y / 2 - 76}, {350, 44}, 36, Palette::kInk);
   const Cities::CityFacts& facts = Cities::FactsOf(world, subWorld);

@@ -153,7 +153,7 @@ class RouteMapView {
     MakePanel(card_, "CardFace", {0, 0}, kCardSize, Palette::kCream, 22);
     name_ = MakeLabel(card_, "CardCity", "", {0, 24}, {400, 34}, 26, Palette::kInk);
     place_ = MakeLabel(card_, "CardPlace", "", {0, -4}, {400, 22}, 16, Palette::kInk.WithAlpha(0.7f), false);
-    status_ = MakeLabel(card_, "CardStatus", "", {0, -30}, {400, 22}, 16, Palette::kOrangeDeep);
+    status_ = MakeLabel(card_, "CardStatus", "", {0, -30}, {400, 22}, 16, Palette::kOrangeText);
     card_->AddComponent<Button>()->onClick = [this] { Choose(focused_); };
   }
 

@@ -61,7 +61,7 @@ void BuildWorldMapScreen(Engine& engine) {
             {kScreenWidth, kScreenHeight - kHeaderBottom}, Palette::kGlow, 0);
   MakePanel(canvas, "HeaderEdge", {kScreenWidth / 2, kHeaderBottom - 2}, {kScreenWidth, 4}, Palette::kShadow, 0);
   MakeHeader(canvas, "World map",
-             std::to_string(Journey::CitiesDone()) + " of " + std::to_string(Journey::CityCount()) + " cities done",
+             std::to_string(Journey::CitiesDone()) + " / " + std::to_string(Journey::CityCount()) + " cities",
              [&engine] { SceneFlow::ShowHome(engine); });
   views.button = MakeButton(canvas, WorldMapScreen::kViewButton, "LIST", kViewButtonCentre, kViewButtonSize,
                             Palette::kOrange, [&views] { views.Show(!views.listShown); });

@@ -133,6 +133,9 @@ void BuildHomeScreen(Engine& engine) {
   GameObject* icon = MakePanel(map, "MapIcon", {-74, 1}, {44, 44}, Palette::kWhite.WithAlpha(0), 0);
   icon->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Map(p, 44); };
   MakeSettingsButton(canvas);
+  // The travel journal, beside the map.
+  MakeButton(canvas, "JournalButton", "JOURNAL", {kScreenWidth - 66, 124}, {112, 48}, Palette::kGlow,
+             [&engine] { SceneFlow::ShowJournal(engine); });
   auto* controller = canvas->AddComponent<ScreenController>();
   // The back key asks whether to leave the game, where the game can leave.
   DialogController* dialogs = MakeScreenDialogs(canvas, [] {

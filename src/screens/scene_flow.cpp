@@ -6,6 +6,7 @@
 #include "screens/first_screen.h"
 #include "screens/game_screen.h"
 #include "screens/home_screen.h"
+#include "screens/journal_screen.h"
 #include "screens/journey.h"
 #include "screens/journey_end_screen.h"
 #include "screens/levels_screen.h"
@@ -27,6 +28,8 @@ bool CurrentCityExists() { return Journey::CityExists(GameState::currentWorld, G
 void ShowFirst(Engine& engine) { ScreenFader::Change(engine, kFirstScene, BuildFirstScreen); }
 void ShowHome(Engine& engine) { ScreenFader::Change(engine, kHomeScene, BuildHomeScreen); }
 void ShowWorlds(Engine& engine) { ScreenFader::Change(engine, kWorldsScene, BuildWorldMapScreen); }
+void ShowJournal(Engine& engine) { ScreenFader::Change(engine, kJournalScene, BuildJournalScreen); }
+
 void ShowJourneyEnd(Engine& engine) { ScreenFader::Change(engine, kEndScene, BuildJourneyEndScreen); }
 
 void ShowLevels(Engine& engine) {

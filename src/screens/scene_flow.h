@@ -14,6 +14,7 @@ inline constexpr const char* kWorldsScene = "Worlds";
 inline constexpr const char* kLevelsScene = "Levels";
 inline constexpr const char* kGameScene = "Game";
 inline constexpr const char* kEndScene = "End";
+inline constexpr const char* kJournalScene = "Journal";
 
 void ShowFirst(Engine& engine);
 void ShowHome(Engine& engine);
@@ -23,6 +24,8 @@ void ShowLevels(Engine& engine);
 // Plays the current position; past the last city, the journey's end instead.
 void ShowGame(Engine& engine);
 void ShowJourneyEnd(Engine& engine);
+// The travel journal, from home.
+void ShowJournal(Engine& engine);
 
 // Home's play button: the frontier becomes the current position.
 void PlayFrontier(Engine& engine);

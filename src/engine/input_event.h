@@ -5,7 +5,34 @@
 
 namespace Lumora {
 
-enum class Key { Other, Escape, Backspace, Enter, Space, Left, Right, Up, Down, Tab, PageUp, PageDown, Home, End, F2 };
+// BackTab is Tab pressed with Shift; Digit1..Digit9 are the number keys (row or keypad).
+enum class Key {
+  Other,
+  Escape,
+  Backspace,
+  Enter,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  Tab,
+  BackTab,
+  PageUp,
+  PageDown,
+  Home,
+  End,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  F2
+};
 
 struct PointerDown {
   float x, y;

@@ -12,7 +12,7 @@ struct KeyName {
   Key key;
 };
 // The first name of a key is the one written; the others are read as the same key.
-constexpr std::array<KeyName, 16> kKeyNames = {{
+constexpr std::array<KeyName, 26> kKeyNames = {{
     {"Escape", Key::Escape},
     {"AC Back", Key::Escape},
     {"Backspace", Key::Backspace},
@@ -24,11 +24,21 @@ constexpr std::array<KeyName, 16> kKeyNames = {{
     {"Up", Key::Up},
     {"Down", Key::Down},
     {"Tab", Key::Tab},
+    {"Shift+Tab", Key::BackTab},
     {"PageUp", Key::PageUp},
     {"PageDown", Key::PageDown},
     {"Home", Key::Home},
     {"End", Key::End},
     {"F2", Key::F2},
+    {"1", Key::Digit1},
+    {"2", Key::Digit2},
+    {"3", Key::Digit3},
+    {"4", Key::Digit4},
+    {"5", Key::Digit5},
+    {"6", Key::Digit6},
+    {"7", Key::Digit7},
+    {"8", Key::Digit8},
+    {"9", Key::Digit9},
 }};
 }  // namespace
 

@@ -77,17 +77,20 @@ void Button::Update() {
   }
 }
 
+void Slider::SetValue(float to) {
+  const float v = std::clamp(to, 0.f, 1.f);
+  if (v == value) return;
+  value = v;
+  if (onValueChanged) onValueChanged(value);
+}
+
 void Slider::Update() {
   const Input& input = engine().input();
   if (input.PointerPressed())
     dragging_ = PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
   if (dragging_ && input.PointerHeld()) {
     const RectF r = ScreenRect(gameObject());
-    const float v = r.w > 0 ? std::clamp((input.PointerPosition().x - r.x) / r.w, 0.f, 1.f) : 0.f;
-    if (v != value) {
-      value = v;
-      if (onValueChanged) onValueChanged(value);
-    }
+    SetValue(r.w > 0 ? (input.PointerPosition().x - r.x) / r.w : 0.f);
   }
   if (input.PointerReleased()) dragging_ = false;
 }

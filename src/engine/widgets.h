@@ -69,7 +69,10 @@ class Button : public Component {
 class Slider : public Component {
  public:
   float value = 0;
+  float keyStep = 0.05f;  // how far one arrow key moves it
   std::function<void(float)> onValueChanged;
+  // Moves it (held to 0..1), telling onValueChanged when the value changed.
+  void SetValue(float to);
 
  protected:
   void Update() override;

@@ -269,6 +269,13 @@ void Autoplayer::Update() {
   switch (phase_) {
     case Phase::WaitForLevel:
       if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
+      if (engine().sceneName() == SceneFlow::kEndScene) {
+        std::printf("autoplay: the journey is complete: every level of every city is played\n");
+        journeyDone = true;
+        phase_ = Phase::Done;
+        engine().RequestQuit();
+        return;
+      }
       if (!controller && AnswerFirstScreens()) return;
       if (!controller || !WordRegion::instance || !Pan::instance) return;
       if (controller->WaitsForHowtoPlay()) {
@@ -337,7 +344,7 @@ void Autoplayer::Update() {
 }
 
 int Autoplayer::Finish() {
-  if (!failed && levelsPlayed < levelsToPlay) {
+  if (!failed && !journeyDone && levelsPlayed < levelsToPlay) {
     std::printf("autoplay: stopped after %d of %d levels\n", levelsPlayed, levelsToPlay);
     failed = true;
   }

@@ -32,6 +32,7 @@ class Autoplayer : public Component {
   int levelsToPlay = 0;
   int levelsPlayed = 0;
   bool failed = false;
+  bool journeyDone = false;  // it reached the journey's end: nothing was left to play
 
  protected:
   void Start() override;

@@ -23,6 +23,18 @@ using namespace UiBuilder;
 // that outlives every screen of this engine.
 constexpr const char* kRunMark = "RunCounted";
 
+std::function<void(Engine&)>& AfterAnswers() {
+  static std::function<void(Engine&)> next;
+  return next;
+}
+
+void LeadOn(Engine& engine) {
+  std::function<void(Engine&)> next = std::move(AfterAnswers());
+  AfterAnswers() = nullptr;
+  if (next) next(engine);
+  else SceneFlow::ShowHome(engine);
+}
+
 void CountRun(Engine& engine) {
   if (engine.Find(kRunMark)) return;
   engine.DontDestroyOnLoad(engine.CreateObject(kRunMark));
@@ -46,6 +58,8 @@ class FirstController : public ScreenController {
 
 }  // namespace
 
+void FirstScreen::LeadOnTo(std::function<void(Engine&)> next) { AfterAnswers() = std::move(next); }
+
 void BuildFirstScreen(Engine& engine) {
   GameObject* canvas = MakeCanvas(engine);
   MakeBackground(canvas);
@@ -54,7 +68,7 @@ void BuildFirstScreen(Engine& engine) {
   if (!PrivacyPolicyManager::Answered()) {
     // The consent (or the age) is asked first; its answer leads home, nothing else does.
     controller->asking = true;
-    PrivacyPanels::Build(canvas)->loadMain = [&engine] { SceneFlow::ShowHome(engine); };
+    PrivacyPanels::Build(canvas)->loadMain = [&engine] { LeadOn(engine); };
     MakeScreenDialogs(canvas, [&engine] { engine.RequestQuit(); });
     return;
   }
@@ -63,7 +77,8 @@ void BuildFirstScreen(Engine& engine) {
   tapArea->localPosition = {kScreenWidth / 2, kScreenHeight / 2, 0};
   tapArea->size = {kScreenWidth, kScreenHeight};
   tapArea->AddComponent<Button>()->onClick = [&engine] { SceneFlow::ShowHome(engine); };
-  MakeScreenDialogs(canvas, [&engine] { engine.RequestQuit(); });
+  // The name is on its way home: the back key, like any other, only hurries it there.
+  MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowHome(engine); });
   controller->onKeys = [&engine](const Input& input) {
     if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) SceneFlow::ShowHome(engine);
   };

@@ -9,6 +9,7 @@
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/notifications/reward_entry_points.h"
 #include "screens/autoplayer.h"
+#include "screens/first_screen.h"
 #include "screens/home_gifts.h"
 #include "screens/notification_rewards.h"
 #include "screens/save_notice.h"
@@ -54,10 +55,19 @@ GameStart StartGame(Engine& engine, const GameStartOptions& options) {
       std::fprintf(stderr, "lumora: %s\n", error.c_str());
       return {false, 2};
     }
-    GameState::currentWorld = position->world;
-    GameState::currentSubWorld = position->subWorld;
-    GameState::currentLevel = position->level;
-    SceneFlow::ShowGame(engine);
+    const auto play = [at = *position](Engine& e) {
+      GameState::currentWorld = at.world;
+      GameState::currentSubWorld = at.subWorld;
+      GameState::currentLevel = at.level;
+      SceneFlow::ShowGame(e);
+    };
+    // A new player answers the privacy questions first, whatever the run was asked to open.
+    if (PrivacyPolicyManager::Answered()) {
+      play(engine);
+    } else {
+      FirstScreen::LeadOnTo(play);
+      SceneFlow::ShowFirst(engine);
+    }
   } else if (options.autoplay && PrivacyPolicyManager::Answered()) {
     SceneFlow::PlayFrontier(engine);  // a new player's autoplay answers the first screen first
   } else {

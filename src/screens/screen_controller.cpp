@@ -9,15 +9,15 @@
 namespace Lumora {
 
 void ScreenController::Awake() { ScreenLifecycle::OnControllerCreated(); }
-void ScreenController::Start() { ScreenLifecycle::OnScreenStarted(); }
-void ScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }
-
-void ScreenController::Update() {
-  if (ScreenFader::IsFading(engine())) return;
-  if (DialogController::instance && DialogController::instance->IsDialogShowing()) return;
-  const Input& input = engine().input();
-  if (!input.BackPressed() && onKeys) onKeys(input);
+void ScreenController::Start() {
+  ScreenLifecycle::OnScreenStarted();
+  // The dialogs' controller routes the keys: the back key and the focus ring first, then these.
+  if (DialogController* dialogs = DialogController::instance)
+    dialogs->onScreenKeys = [this](const Input& input) {
+      if (onKeys && !ScreenFader::IsFading(engine())) onKeys(input);
+    };
 }
+void ScreenController::OnApplicationPause(bool paused) { ScreenLifecycle::OnAppPaused(paused); }
 
 DialogController* MakeScreenDialogs(GameObject* canvas, std::function<void()> onBack) {
   Engine& engine = canvas->engine();

@@ -21,7 +21,6 @@ class ScreenController : public Component {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnApplicationPause(bool paused) override;
 };
 

@@ -11,6 +11,7 @@
 #include "screens/win_summary.h"
 #include "storage/level_stars.h"
 #include "ui/dialog_look.h"
+#include "ui/focus_ring.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
@@ -72,7 +73,8 @@ Dialog* WinDialog::Make(GameObject* parent) {
   MakeLabel(next, "NextPlace", "", {0, -6}, {340, 40}, 30, Palette::kInk);
   MakeLabel(next, "NextLine", "", {0, -36}, {340, 22}, 16, Palette::kInk.WithAlpha(0.65f), false);
   DialogLook::MakeButton(card, kNextButtonName, "NEXT", {0, -158}, Palette::kOrange,
-                         [dialog] { dialog->OnNextClick(); }, {220, 66});
+                         [dialog] { dialog->OnNextClick(); }, {220, 66})
+      ->AddComponent<FocusFirst>();  // Enter or Space goes on
   return dialog;
 }
 
@@ -125,13 +127,6 @@ void WinDialog::Show() {
 void WinDialog::OnNextClick() {
   PlayButton();
   Close();
-}
-
-void WinDialog::Update() {
-  // Keyboard players go on with Enter or Space, while this card is the one on top.
-  const Input& input = engine().input();
-  if (!isShowing || !PointerAllowed(gameObject())) return;
-  if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) OnNextClick();
 }
 
 }  // namespace Lumora

@@ -29,9 +29,6 @@ class WinDialog : public Dialog {
   void Show() override;
   void OnNextClick();
 
- protected:
-  void Update() override;
-
  private:
   GameObject* card_ = nullptr;
   float progress_ = 0;

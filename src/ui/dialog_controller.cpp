@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/instance_slot.h"
 #include "engine/widgets.h"
 #include "ui/dialog.h"
 #include "ui/dialog_look.h"
+#include "ui/focus_ring.h"
 #include "ui/input_cover.h"
 #include "ui/ok_dialog.h"
 #include "ui/text_block.h"
@@ -21,9 +23,10 @@ void DialogController::Awake() {
   // The engine's widgets ask this one question before taking the pointer.
   // A cover over everything (a video ad) answers first: only its own widgets take the pointer.
   SetPointerGate([](const GameObject& object) {
-    if (InputCover::IsUp()) return InputCover::Allows(object);
+    if (InputCover::HoldsInput(object.engine().clock().frameCount())) return InputCover::Allows(object);
     return !instance || instance->AcceptsPointer(object);
   });
+  focus = gameObject().AddComponent<FocusRing>();
 }
 
 void DialogController::OnDestroy() {
@@ -86,6 +89,7 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
 void DialogController::OnOneDialogClosed(Dialog* dialog) {
   if (dialog != current) return;
   current = nullptr;
+  closedFrame_ = engine().clock().frameCount();
   if (!dialogs.empty()) dialogs.pop_back();
   if (dialogs.empty()) onDialogsClosed.Raise();
   else ShowDialog(dialogs.back(), DialogShow::SHOW_PREVIOUS);
@@ -136,6 +140,8 @@ void DialogController::CloseDialog(DialogType type) {
 bool DialogController::IsDialogShowing(DialogType type) const { return current && current->dialogType == type; }
 
 bool DialogController::AcceptsPointer(const GameObject& object) const {
+  // A press and release in one frame that closed a dialog is spent: nothing under it clicks too.
+  if (closedFrame_ == engine().clock().frameCount()) return false;
   for (const GameObject* o = &object; o; o = o->parent())
     if (const Dialog* dialog = o->GetComponent<Dialog>())
       return dialog == current && dialog->isShowing;  // a dialog on its way out takes no second click
@@ -154,8 +160,27 @@ bool DialogController::HandleBackKey() {
   return true;
 }
 
+GameObject* DialogController::KeyScope() const {
+  if (GameObject* cover = InputCover::Current()) return cover;
+  if (current) return current->isShowing ? &current->gameObject() : nullptr;
+  return focus->screenScope;
+}
+
 void DialogController::Update() {
-  if (engine().input().BackPressed() && !InputCover::HoldsBackKey(engine().clock().frameCount())) HandleBackKey();
+  const Input& input = engine().input();
+  // A cover answers its own back key; in the frame it went, the keys went with it.
+  if (InputCover::HoldsInput(engine().clock().frameCount())) {
+    focus->HandleKeys(InputCover::Current(), input);
+    return;
+  }
+  if (input.BackPressed()) {
+    HandleBackKey();
+    return;
+  }
+  // What a key pressed may close or open a dialog: the screen hears none of this frame's keys.
+  const bool hadDialog = current != nullptr;
+  if (focus->HandleKeys(KeyScope(), input) || hadDialog || current) return;
+  if (onScreenKeys) onScreenKeys(input);
 }
 
 namespace {

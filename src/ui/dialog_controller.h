@@ -3,7 +3,8 @@
 // show request whether the new dialog replaces, hides, covers or yields to the one on
 // screen, shows the previous one again when the top one closes, and says when the first
 // dialog opens and the last one closes. It also routes the back key (the top dialog first,
-// then the screen) and is the input gate (with a dialog up, only that dialog takes the
+// then the screen), the keys (through its FocusRing: a cover over everything, else the top
+// dialog, else the screen) and is the input gate (with a dialog up, only that dialog takes the
 // pointer).
 #include <functional>
 #include <stdexcept>
@@ -17,7 +18,9 @@
 namespace Lumora {
 
 class Dialog;
+class FocusRing;
 class GameObject;
+class Input;
 
 // A template slot that is empty, a type outside the templates, or a template of the wrong
 // class for a typed show call.
@@ -41,6 +44,10 @@ class DialogController : public Component {
   std::vector<Dialog*> dialogs;  // the stack; the top is the last
   // What the back key does on this screen when no dialog is up (may be empty).
   std::function<void()> onBackKey;
+  // The screen's own keys, heard when no dialog is up and the focus ring took none (may be empty).
+  std::function<void(const Input&)> onScreenKeys;
+  // The keyboard's ring through the top dialog's widgets; made with the controller.
+  FocusRing* focus = nullptr;
 
   // A new, not yet shown copy of the template of `type`, at the controller's place.
   Dialog* GetDialog(DialogType type);
@@ -64,11 +71,17 @@ class DialogController : public Component {
   // Answers the back key once: closes the top dialog (when it lets the key close it), or,
   // with no dialog up, runs the screen's action. True when someone took it.
   bool HandleBackKey();
+  // What has the keys now: a cover over everything, else the top dialog while it shows, else
+  // what the screen gave the focus ring (null: the screen's own keys).
+  GameObject* KeyScope() const;
 
  protected:
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  long closedFrame_ = -1;  // the frame the last dialog closed in: it took that frame's pointer
 };
 
 }  // namespace Lumora

@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "ui/dialog.h"
+#include "ui/focus_ring.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/text_block.h"
@@ -105,6 +106,7 @@ GameObject* MakeCloseButton(GameObject* card, Dialog& dialog, Vec2 cardSize) {
       [&dialog] { dialog.CloseButtonClicked(); }, UiBuilder::ClickSound::LeftToAction);
   if (GameObject* face = button->FindChild("CloseButtonFace"))
     face->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::Cross(p, kSize); };
+  button->AddComponent<FocusLast>();  // the card's own choices come first; Escape closes too
   return button;
 }
 

@@ -5,7 +5,7 @@
 
 namespace Lumora {
 
-void InputCover::Raise(const GameObject* cover) { cover_ = cover; }
+void InputCover::Raise(GameObject* cover) { cover_ = cover; }
 
 void InputCover::Lower(const GameObject* cover) {
   if (!cover || cover_ != cover) return;
@@ -14,7 +14,7 @@ void InputCover::Lower(const GameObject* cover) {
 }
 
 bool InputCover::Allows(const GameObject& object) {
-  if (!cover_) return true;
+  if (!cover_) return false;
   for (const GameObject* o = &object; o; o = o->parent())
     if (o == cover_) return true;
   return false;

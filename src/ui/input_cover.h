@@ -9,18 +9,20 @@ class GameObject;
 class InputCover {
  public:
   // `cover` takes the input; a second cover replaces the first.
-  static void Raise(const GameObject* cover);
+  static void Raise(GameObject* cover);
   // Gives the input back, when `cover` is the one up (a stale lower does nothing).
   static void Lower(const GameObject* cover);
   static bool IsUp() { return cover_ != nullptr; }
-  // Whether the back key of frame `frame` belongs to a cover: one is up, or one was lowered
-  // during that frame (by that very key, say), so nothing beneath hears it too.
-  static bool HoldsBackKey(long frame) { return IsUp() || loweredFrame_ == frame; }
-  // With a cover up: whether `object` is the cover or lies under it. Without one: true.
+  static GameObject* Current() { return cover_; }
+  // Whether the input of frame `frame` belongs to a cover: one is up, or one was lowered
+  // during that frame (by that very key or click, say), so nothing beneath hears it too.
+  static bool HoldsInput(long frame) { return IsUp() || loweredFrame_ == frame; }
+  // Whether `object` may take the pointer of a frame a cover holds: it is the cover or lies
+  // under it. In the frame a cover went, nothing may.
   static bool Allows(const GameObject& object);
 
  private:
-  static inline const GameObject* cover_ = nullptr;
+  static inline GameObject* cover_ = nullptr;
   static inline long loweredFrame_ = -1;
 };
 

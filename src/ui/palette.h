@@ -25,6 +25,10 @@ inline constexpr Color kSoftWhite = Color::Rgb(0xFF, 0xFF, 0xFF, 0.9f);
 inline constexpr Color kRim = Color::Rgb(0xFF, 0xFF, 0xFF, 0.8f);
 inline constexpr Color kDisc = kCream.WithAlpha(0.92f);
 
+// The keyboard's focus ring: a bright line with a dark edge, seen on cream and on blue.
+inline constexpr Color kFocus = Color::Rgb(0xFF, 0xD4, 0x4D);
+inline constexpr Color kFocusEdge = Color::Rgb(0x12, 0x2A, 0x3C, 0.9f);
+
 // Word preview states.
 inline constexpr Color kPreviewDefault = Color::Rgb(0x37, 0x78, 0x9B);
 inline constexpr Color kPreviewAnswer = Color::Rgb(0x4C, 0xB0, 0x5C);

@@ -53,8 +53,11 @@ TEST(RecordedInput, KeyNamesAreSdlsAndLettersAreTyped) {
                {"Backspace", Key::Backspace, 0},
                {"Space", Key::Space, 0},
                {"Tab", Key::Tab, 0},
+               {"Shift+Tab", Key::BackTab, 0},
                {"Left", Key::Left, 0},
-               {"Q", Key::Other, 'q'}};
+               {"Q", Key::Other, 'q'},
+               {"1", Key::Digit1, 0},
+               {"9", Key::Digit9, 0}};
   for (const auto& c : cases) {
     const auto press = KeyNames::Named(c.name);
     ASSERT_TRUE(press.has_value()) << c.name;
@@ -66,6 +69,7 @@ TEST(RecordedInput, KeyNamesAreSdlsAndLettersAreTyped) {
   EXPECT_FALSE(KeyNames::Named("escape").has_value());
   EXPECT_FALSE(KeyNames::Named("Enter").has_value());
   EXPECT_FALSE(KeyNames::Named("q").has_value());
+  EXPECT_FALSE(KeyNames::Named("0").has_value());
 }
 
 }  // namespace

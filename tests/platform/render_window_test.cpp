@@ -261,14 +261,21 @@ TEST_F(WindowEvents, KeysTranslateAndRepeatsAreDropped) {
                         {SDLK_SPACE, Key::Space, 0},   {SDLK_LEFT, Key::Left, 0},
                         {SDLK_RIGHT, Key::Right, 0},   {SDLK_UP, Key::Up, 0},
                         {SDLK_DOWN, Key::Down, 0},     {SDLK_TAB, Key::Tab, 0},
-                        {SDLK_a, Key::Other, 'a'},     {SDLK_z, Key::Other, 'z'}};
+                        {SDLK_a, Key::Other, 'a'},     {SDLK_z, Key::Other, 'z'},
+                        {SDLK_1, Key::Digit1, 0},      {SDLK_9, Key::Digit9, 0},
+                        {SDLK_KP_4, Key::Digit4, 0}};
   for (const Case& c : cases) {
     const auto out = Feed({KeyPress(c.code), KeyPress(c.code, 1)});
     ASSERT_EQ(out.size(), 1u) << SDL_GetKeyName(c.code);
     EXPECT_EQ(As<KeyDown>(out[0]).key, c.key) << SDL_GetKeyName(c.code);
     EXPECT_EQ(As<KeyDown>(out[0]).letter, c.letter) << SDL_GetKeyName(c.code);
   }
-  EXPECT_TRUE(Feed({KeyPress(SDLK_F5), KeyPress(SDLK_1)}).empty());
+  SDL_Event shiftTab = KeyPress(SDLK_TAB);
+  shiftTab.key.keysym.mod = KMOD_LSHIFT;
+  const auto back = Feed({shiftTab});
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(As<KeyDown>(back[0]).key, Key::BackTab);
+  EXPECT_TRUE(Feed({KeyPress(SDLK_F5), KeyPress(SDLK_0)}).empty());
 }
 
 // SDL's dummy display is 1024x768: shorter than the game, as a laptop's screen is.

@@ -15,7 +15,7 @@
 
 namespace Lumora {
 namespace {
-std::optional<Key> KeyFor(SDL_Keycode code) {
+std::optional<Key> KeyFor(SDL_Keycode code, bool shift) {
   switch (code) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
@@ -36,7 +36,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     case SDLK_DOWN:
       return Key::Down;
     case SDLK_TAB:
-      return Key::Tab;
+      return shift ? Key::BackTab : Key::Tab;
     case SDLK_PAGEUP:
       return Key::PageUp;
     case SDLK_PAGEDOWN:
@@ -51,6 +51,9 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
       break;
   }
   if (code >= SDLK_a && code <= SDLK_z) return Key::Other;
+  if (code >= SDLK_1 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_1));
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
   return std::nullopt;
 }
 
@@ -319,7 +322,7 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
         ToggleFullscreen();  // the window's own business: the game does not hear it
         break;
       }
-      const std::optional<Key> key = KeyFor(code);
+      const std::optional<Key> key = KeyFor(code, (event.key.keysym.mod & KMOD_SHIFT) != 0);
       if (!key) break;
       const char letter = (code >= SDLK_a && code <= SDLK_z) ? static_cast<char>('a' + (code - SDLK_a)) : 0;
       out.emplace_back(KeyDown{*key, letter});

@@ -11,6 +11,8 @@
 #include "services/privacy/privacy_panels.h"
 #include "services/privacy/privacy_policy_manager.h"
 #include "storage/pref_access.h"
+#include "ui/dialog_controller.h"
+#include "ui/focus_ring.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -69,7 +71,8 @@ void BuildFirstScreen(Engine& engine) {
     // The consent (or the age) is asked first; its answer leads home, nothing else does.
     controller->asking = true;
     PrivacyPanels::Build(canvas)->loadMain = [&engine] { LeadOn(engine); };
-    MakeScreenDialogs(canvas, [&engine] { engine.RequestQuit(); });
+    // The keyboard answers the questions too: the ring walks the panel that is up.
+    MakeScreenDialogs(canvas, [&engine] { engine.RequestQuit(); })->focus->screenScope = canvas;
     return;
   }
   // The whole screen is the way on: a tap or a key skips the wait.

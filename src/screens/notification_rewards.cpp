@@ -6,6 +6,8 @@
 #include "rewards/notifications/notification_controller.h"
 #include "rewards/notifications/push_notification_drevak.h"
 #include "rewards/notifications/push_notification_rewards_claim_panel.h"
+#include "screens/scene_flow.h"
+#include "screens/screen_fader.h"
 #include "ui/palette.h"
 #include "ui/toast.h"
 #include "ui/ui_builder.h"
@@ -34,8 +36,11 @@ void NotificationRewards::Attach(Engine& engine) {
   canvas->name = "NotificationRewards";
   canvas->sortingLayer = SortingLayer::Toast;
   engine.DontDestroyOnLoad(canvas);
-  auto* panel = PushNotificationRewardsClaimPanel::Create(canvas);
-  panel->gameObject().sortingLayer = SortingLayer::Toast;
+  PushNotificationRewardsClaimPanel::Create(canvas);
+  // The offer is a dialog of home's stack: it never covers a level, and waits there for home.
+  PushNotificationRewardsClaimPanel::showsHere = [](const Engine& e) {
+    return e.sceneName() == SceneFlow::kHomeScene && !ScreenFader::IsFading(e);
+  };
   auto* drevak = canvas->AddComponent<PushNotificationDrevak>();
   auto* controller = canvas->AddComponent<NotificationController>();
   controller->toast = Toast::Create(canvas);

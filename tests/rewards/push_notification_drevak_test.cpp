@@ -44,15 +44,13 @@ TEST_F(PushNotificationDrevakTest, AReturnAfterTheWaitOffersTheSpinnerAndSpinOpe
   PushNotificationRewardsClaimPanel::openLuckyWheel = [&opened] { ++opened; };
   StartRun();
   EXPECT_TRUE(PushNotificationRewardsClaimPanel::PushNotificationRewardReady);
-  EXPECT_FALSE(panel->InformationPanel->activeSelf());
-  StepSeconds(2.1f);
-  ASSERT_TRUE(panel->InformationPanel->activeSelf());
-  EXPECT_EQ(panel->InformationText->text(), "Spinner is ready. Spin and get rewards.");
-  EXPECT_EQ(panel->ButtonText->text, "Spin");
+  EXPECT_TRUE(panel->Offering());
+  EXPECT_EQ(panel->OfferText(), "Spinner is ready. Spin and get rewards.");
+  EXPECT_EQ(panel->OfferButton(), "Spin");
   EXPECT_TRUE(notifier.sent.empty());
   panel->ClaimButtonPressed();
   EXPECT_EQ(opened, 1);
-  EXPECT_FALSE(panel->InformationPanel->activeSelf());
+  EXPECT_FALSE(panel->Offering());
 }
 
 TEST_F(PushNotificationDrevakTest, QuizAndBalloonOffersAndNoOfferBeforeTheWait) {
@@ -62,7 +60,7 @@ TEST_F(PushNotificationDrevakTest, QuizAndBalloonOffersAndNoOfferBeforeTheWait) 
     bool offered;
     const char* text;
   };
-  for (const Case c : {Case{0, 30, true, "Quiz is ready. Get more rewards by giving correct answer."},
+  for (const Case c : {Case{0, 30, true, "Quiz is ready. Get more rewards by giving the correct answer."},
                        Case{0, 23, false, ""}, Case{1, 30, false, ""}}) {
     store->DeleteAll();
     PushNotificationRewardsClaimPanel::PushNotificationRewardReady = false;
@@ -76,8 +74,8 @@ TEST_F(PushNotificationDrevakTest, QuizAndBalloonOffersAndNoOfferBeforeTheWait) 
     StartRun();
     EXPECT_EQ(PushNotificationRewardsClaimPanel::PushNotificationRewardReady, c.offered) << c.storedItem;
     if (c.offered) {
-      EXPECT_EQ(panel->InformationText->text(), c.text);
-      EXPECT_EQ(panel->ButtonText->text, "Start");
+      EXPECT_EQ(panel->OfferText(), c.text);
+      EXPECT_EQ(panel->OfferButton(), "Start");
     }
     // Item 2 is the balloon: no panel, the board's balloon is told.
     EXPECT_EQ(PushNotificationDrevak::ShowBaloon, c.storedItem == 1);
@@ -89,7 +87,9 @@ TEST_F(PushNotificationDrevakTest, WithoutTheWheelTheClaimSaysItIsComing) {
   StartRun();
   panel->ShowSpinnerReady();
   panel->ClaimButtonPressed();
-  EXPECT_FALSE(PushNotificationRewardsClaimPanel::PushNotificationRewardReady);
+  EXPECT_FALSE(panel->Offering());
+  // Claimed or not, the offer of this run keeps the daily table for the next start.
+  EXPECT_TRUE(PushNotificationRewardsClaimPanel::PushNotificationRewardReady);
   // With no dialog stack on this screen the placeholder has nowhere to go and nothing breaks.
   engine.Step(FRAME);
 }

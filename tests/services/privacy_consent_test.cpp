@@ -13,7 +13,9 @@
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
+#include "ui/dialog_controller.h"
 #include "ui/dialog_layer.h"
+#include "ui/focus_ring.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -44,7 +46,11 @@ struct PrivacyConsent : ::testing::Test, FakeServices {
     GameObject* canvas = UiBuilder::MakeCanvas(*engine);
     manager = PrivacyPanels::Build(canvas);
     manager->loadMain = [this] { ++mainLoads; };
-    DialogLayer::Create(canvas, {});
+    DialogLayer::Create(canvas, {})->focus->screenScope = canvas;  // as the first screen gives it
+    Frames(1);
+  }
+  void Key(Lumora::Key key) {
+    engine->input().Push(KeyDown{key, 0});
     Frames(1);
   }
   void Frames(int n) {
@@ -178,6 +184,34 @@ TEST_F(PrivacyConsent, TheSliderAtItsMaximumReadsPlus) {
   EXPECT_EQ(manager->SliderAge(), manager->ageMax);
   EXPECT_EQ(manager->AgeText->text, std::to_string(manager->ageMax) + "+");
   EXPECT_EQ(manager->AgeCategorieType->text, "Adult");
+}
+
+TEST_F(PrivacyConsent, EnterAcceptsThePolicyWithoutAMouse) {
+  BuildFirstScreen();
+  Key(Key::Enter);
+  EXPECT_EQ(mainLoads, 1);
+  EXPECT_EQ(ReadPref(PrefCatalog::PrivacyPolicyAccepted), 1);
+  EXPECT_EQ(opener.opened.size(), 0u);  // not the policy link above it
+}
+
+TEST_F(PrivacyConsent, TheArrowsMoveTheAgeAYearAtATimeAndTheAnswerIsGivenOnce) {
+  WritePref(PrefCatalog::PrivacyPolicyAccepted, 1);
+  BuildFirstScreen();
+  Key(Key::Tab);  // the slider, the only thing on offer before it moves
+  ASSERT_EQ(DialogController::instance->focus->Focused(), &manager->AgeSlider->gameObject());
+  for (int year = manager->ageMin; year < 12; ++year) Key(Key::Right);
+  Key(Key::Right);
+  Key(Key::Left);
+  EXPECT_EQ(manager->SliderAge(), 12);
+  EXPECT_EQ(manager->AgeCategorieType->text, "Child");
+  ASSERT_TRUE(manager->AgeOkayButton->activeSelf());
+  Key(Key::Down);
+  ASSERT_EQ(DialogController::instance->focus->Focused(), manager->AgeOkayButton);
+  Key(Key::Enter);
+  Click(*manager->AgeOkayButton);  // a quick second tap while the screen goes
+  EXPECT_EQ(mainLoads, 1);
+  EXPECT_EQ(ReadPref(PrefCatalog::IsUserThirteenBelow), 1);
+  EXPECT_EQ(Events("Below_13_user"), 1);
 }
 
 }  // namespace

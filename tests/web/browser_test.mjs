@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { startServer } from "../../web/serve.mjs";
-import { STEP_MS, answers as levelAnswers, closeHowToPlay, launch, openGame as openTab, prefsBecomes, stopAfter, waitForGame,
+import { STEP_MS, answers as levelAnswers, closeHowToPlay, launch, openGame as openTab, prefsBecomes, stopAfter, tapNamed, waitForGame,
          waitForWheel } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -143,15 +143,16 @@ test("offline, the game reloads from the service worker", async () => {
   assert.ok(wheel.word.length > 0, "the level is on screen");
 });
 
-test("offline too, the consent's privacy link opens the site's own policy", async () => {
-  // Without a level on the command line a player not yet asked sees the consent first.
+test("offline too, home's privacy link opens the site's own policy", async () => {
   await page.goto(url, { timeout: STEP_MS });
   await waitForGame(page);
-  await page.waitForFunction(() => window.lumora.place("PolicyLink") !== null, { timeout: STEP_MS, polling: 100 });
-  const [x, y] = await page.evaluate(() => window.lumora.place("PolicyLink"));
-  const rect = await page.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+  await page.waitForFunction(() => window.lumora.place("InfoButton") !== null, { timeout: STEP_MS, polling: 100 });
+  await page.waitForFunction(() => window.lumora.dialog() === "", { timeout: STEP_MS, polling: 100 });
+  await tapNamed(page, "InfoButton");
+  await page.waitForFunction(() => window.lumora.place("PrivacyPolicyButton") !== null, { timeout: STEP_MS, polling: 100 });
+  await new Promise((r) => setTimeout(r, 500));  // the card pops in
   const opened = browser.waitForTarget((t) => t.type() === "page" && /privacy/.test(t.url()), { timeout: STEP_MS });
-  await page.mouse.click(rect.x + (x * rect.w) / 480, rect.y + (y * rect.h) / 800);
+  await tapNamed(page, "PrivacyPolicyButton");
   const tab = await (await opened).page();
   await tab.waitForFunction(() => document.readyState === "complete" && document.title.length > 0, { timeout: STEP_MS });
   assert.match(tab.url(), /\/privacy\.html$/);

@@ -47,9 +47,19 @@ export async function waitForGame(tab) {
   await tab.waitForFunction(() => window.lumora && window.lumora.page.firstFrameMs !== null, { timeout: STEP_MS });
 }
 
+// Taps the object of that name (window.lumora.place) where a player's finger would land.
+export async function tapNamed(tab, name) {
+  const [x, y] = await tab.evaluate((n) => window.lumora.place(n), name);
+  const rect = await tab.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+  await tab.mouse.click(rect.x + (x * rect.w) / 480, rect.y + (y * rect.h) / 800);
+}
+
+// A new player is asked for consent before any level: accepted here as a player would.
 export async function waitForWheel(tab) {
-  await tab.waitForFunction(() => { const w = window.lumora.wheel(); return w && w.word.length > 0 && w.slots.length === w.word.length; },
-                            { timeout: STEP_MS });
+  const ready = "(() => { const w = window.lumora.wheel(); return w && w.word.length > 0 && w.slots.length === w.word.length; })()";
+  await tab.waitForFunction(`window.lumora.place("Accept") !== null || ${ready}`, { timeout: STEP_MS, polling: 100 });
+  if (await tab.evaluate(() => window.lumora.place("Accept") !== null)) await tapNamed(tab, "Accept");
+  await tab.waitForFunction(ready, { timeout: STEP_MS, polling: 100 });
   return tab.evaluate(() => window.lumora.wheel());
 }
 

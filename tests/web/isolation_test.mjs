@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { startServer } from "../../web/serve.mjs";
-import { STEP_MS, launch, stopAfter, waitForGame } from "./chromium.mjs";
+import { STEP_MS, launch, stopAfter, waitForGame, waitForWheel } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, "../../build-web");
@@ -59,7 +59,7 @@ test("the first visit reloads once through the service worker and the game runs 
                                             controlled: navigator.serviceWorker.controller !== null }));
   assert.deepEqual(state, { isolated: true, how: "reload", controlled: true });
   assert.equal(tab.loads, 2, "one load, then one reload");
-  assert.ok(await tab.evaluate(() => window.lumora.wheel().word.length > 0), "the level is on screen");
+  assert.ok((await waitForWheel(tab)).word.length > 0, "the level is on screen");
   await tab.close();
 
   const again = await countingTab(browser);

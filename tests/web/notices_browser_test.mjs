@@ -11,7 +11,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
-import { STEP_MS, launch, stopAfter, waitForGame } from "./chromium.mjs";
+import { STEP_MS, launch, stopAfter, waitForGame, waitForWheel } from "./chromium.mjs";
 import { startServer } from "../../web/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -82,6 +82,7 @@ async function openGame(context, skewMs = 0) {
   await tab.evaluateOnNewDocument(watchNotices, skewMs);
   await tab.goto(url + "?level=0/0/0", { timeout: STEP_MS });
   await waitForGame(tab);
+  await waitForWheel(tab);
   await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: STEP_MS });
   return tab;
 }

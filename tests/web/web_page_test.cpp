@@ -39,7 +39,8 @@ TEST(WebInputKeys, DomKeyNamesMapToTheGamesKeys) {
       {"Enter", true, Key::Enter, 0},    {"Backspace", true, Key::Backspace, 0},
       {"Escape", true, Key::Escape, 0},  {" ", true, Key::Space, 0},
       {"ArrowLeft", true, Key::Left, 0}, {"Tab", true, Key::Tab, 0},
-      {"Shift", false, Key::Other, 0},   {"1", false, Key::Other, 0},
+      {"Shift", false, Key::Other, 0},   {"1", true, Key::Digit1, 0},
+      {"9", true, Key::Digit9, 0},       {"0", false, Key::Other, 0},
       {"é", false, Key::Other, 0},       {"", false, Key::Other, 0},
   };
   for (const Case& c : cases) {
@@ -49,6 +50,7 @@ TEST(WebInputKeys, DomKeyNamesMapToTheGamesKeys) {
     EXPECT_EQ(key->key, c.key) << c.dom;
     EXPECT_EQ(key->letter, c.letter) << c.dom;
   }
+  EXPECT_EQ(WebInput::KeyFromDom("Tab", true)->key, Key::BackTab);
 }
 
 TEST(WebInputMapping, CssPixelsScaleToTheLogicalScreen) {

@@ -32,9 +32,9 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
   if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;  // the browser's own shortcuts
-  const std::optional<KeyDown> key = WebInput::KeyFromDom(e->key);
+  const std::optional<KeyDown> key = WebInput::KeyFromDom(e->key, e->shiftKey);
   if (!key) return EM_FALSE;
-  Self(user)->KeyPressed(e->key, e->repeat);
+  Self(user)->KeyPressed(e->key, e->shiftKey, e->repeat);
   return EM_TRUE;
 }
 
@@ -95,10 +95,13 @@ Vec2 WebInput::ToLogical(Vec2 css, Vec2 cssSize, int logicalWidth, int logicalHe
   return {css.x * static_cast<float>(logicalWidth) / cssSize.x, css.y * static_cast<float>(logicalHeight) / cssSize.y};
 }
 
-std::optional<KeyDown> WebInput::KeyFromDom(const std::string& key) {
+std::optional<KeyDown> WebInput::KeyFromDom(const std::string& key, bool shift) {
   if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
     return KeyDown{Key::Other, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])))};
   }
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9')
+    return KeyDown{static_cast<Key>(static_cast<int>(Key::Digit1) + (key[0] - '1')), 0};
+  if (key == "Tab" && shift) return KeyDown{Key::BackTab, 0};
   static const std::pair<const char*, Key> kNamed[] = {
       {"Escape", Key::Escape},    {"GoBack", Key::Escape}, {"Backspace", Key::Backspace},
       {"Enter", Key::Enter},      {" ", Key::Space},       {"ArrowLeft", Key::Left},
@@ -136,10 +139,10 @@ void WebInput::Touch(int kind, std::int64_t id, Vec2 css) {
   else pending_.emplace_back(PointerMove{p.x, p.y});
 }
 
-void WebInput::KeyPressed(const std::string& key, bool repeat) {
+void WebInput::KeyPressed(const std::string& key, bool shift, bool repeat) {
   // Held keys repeat; a held Escape must not close one dialog after another.
   if (repeat) return;
-  if (const std::optional<KeyDown> down = KeyFromDom(key)) pending_.emplace_back(*down);
+  if (const std::optional<KeyDown> down = KeyFromDom(key, shift)) pending_.emplace_back(*down);
 }
 
 void WebInput::Visibility(bool hidden) {

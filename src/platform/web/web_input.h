@@ -29,13 +29,14 @@ class WebInput {
 
   // The mapping itself: a point in the canvas's CSS box of `cssSize` to logical pixels.
   static Vec2 ToLogical(Vec2 css, Vec2 cssSize, int logicalWidth, int logicalHeight);
-  // A keyboard event's `key` text as the game's key, or nullopt for keys it does not use.
-  static std::optional<KeyDown> KeyFromDom(const std::string& key);
+  // A keyboard event's `key` text (and whether Shift was held) as the game's key, or nullopt
+  // for keys it does not use.
+  static std::optional<KeyDown> KeyFromDom(const std::string& key, bool shift = false);
 
   // Called from the html5 callbacks.
   void Pointer(int kind, Vec2 client);
   void Touch(int kind, std::int64_t id, Vec2 client);
-  void KeyPressed(const std::string& key, bool repeat);
+  void KeyPressed(const std::string& key, bool shift, bool repeat);
   void Visibility(bool hidden);
   void Resized() { repaint_ = true; }
 

@@ -3,20 +3,19 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/instance_slot.h"
-#include "engine/sorting_layer.h"
 #include "engine/timer.h"
 #include "engine/widgets.h"
+#include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
+#include "ui/focus_ring.h"
 #include "ui/palette.h"
 #include "ui/text_block.h"
-#include "ui/ui_builder.h"
 
 namespace Lumora {
 namespace {
 
-constexpr Vec2 kPanelCentre{240, 420};
-constexpr Vec2 kPanelSize{400, 220};
+constexpr Vec2 kCardSize{400, 240};
 
 // Until the lucky wheel and the riddle quiz are in the game, the offer says so plainly.
 void ShowComingSoon(const std::string& what) {
@@ -27,28 +26,31 @@ void ShowComingSoon(const std::string& what) {
 
 }  // namespace
 
+// Tells the panel its dialog has gone, however it went (closed, or taken down with its screen),
+// while the panel itself lives.
+class OfferDialogWatch : public Component {
+ public:
+  Lifetime::Watch panel;
+  std::function<void()> gone;
+
+ protected:
+  void OnDestroy() override {
+    if (panel.alive() && gone) gone();
+  }
+};
+
 PushNotificationRewardsClaimPanel* PushNotificationRewardsClaimPanel::Create(GameObject* canvas) {
   GameObject* root = canvas->engine().CreateObject("PushNotificationRewards", canvas);
-  root->sortingLayer = SortingLayer::Dialogs;
-  auto* panel = root->AddComponent<PushNotificationRewardsClaimPanel>();
-  GameObject* card = UiBuilder::MakePanel(root, "InformationPanel", kPanelCentre, kPanelSize, Palette::kCream, 28);
-  panel->InformationPanel = card;
-  UiBuilder::MakeLabel(card, "Title", "A reward is waiting", {0, 72}, {kPanelSize.x, 36}, 26, Palette::kInk);
-  panel->InformationText = DialogLook::MakeParagraph(card, "InformationText", "", {0, 18}, 19);
-  GameObject* button = UiBuilder::MakeButton(card, "ClaimButton", "Spin", {0, -55}, {170, 60}, Palette::kOrange,
-                                             [panel] { panel->ClaimButtonPressed(); });
-  panel->ButtonText = button->GetComponentInChildren<TextLabel>();
-  card->SetActive(false);
-  return panel;
+  return root->AddComponent<PushNotificationRewardsClaimPanel>();
 }
 
 void PushNotificationRewardsClaimPanel::Offer(const std::string& text, const std::string& button) {
   PushNotificationRewardReady = true;
-  if (InformationText) InformationText->SetText(text);
-  if (ButtonText) ButtonText->text = button;
-  Timer::Schedule(this, SHOW_DELAY, [this] {
-    if (InformationPanel) InformationPanel->SetActive(true);
-  });
+  text_ = text;
+  button_ = button;
+  due_ = false;
+  putAwayOn_.clear();
+  Timer::Schedule(this, SHOW_DELAY, [this] { due_ = true; });
 }
 
 void PushNotificationRewardsClaimPanel::ShowSpinnerReady() {
@@ -63,17 +65,57 @@ void PushNotificationRewardsClaimPanel::ShowQuizReady() {
   Offer(QUIZ_TEXT, "Start");
 }
 
+void PushNotificationRewardsClaimPanel::Update() {
+  if (!putAwayOn_.empty() && engine().sceneName() != putAwayOn_) putAwayOn_.clear();
+  if (!due_ || InformationPanel || !Offering() || !putAwayOn_.empty()) return;
+  DialogController* dialogs = DialogController::instance;
+  if (!dialogs || dialogs->IsDialogShowing() || (showsHere && !showsHere(engine()))) return;
+  ShowDialog();
+}
+
+void PushNotificationRewardsClaimPanel::ShowDialog() {
+  DialogController& dialogs = *DialogController::instance;
+  GameObject* root = engine().CreateObject(kDialogName, &dialogs.gameObject());
+  root->SetActive(false);
+  auto* dialog = root->AddComponent<Dialog>();
+  GameObject* card = DialogLook::MakeWindow(root, *dialog, kCardSize, "A reward is waiting");
+  InformationText = DialogLook::MakeParagraph(card, "InformationText", text_, {0, 22}, 19);
+  GameObject* claim = DialogLook::MakeButton(card, kClaimButton, button_, {0, -70}, Palette::kOrange, [this, dialog] {
+    dialog->PlayButton();
+    ClaimButtonPressed();
+  });
+  claim->AddComponent<FocusFirst>();
+  ButtonText = claim->GetComponentInChildren<TextLabel>();
+  InformationPanel = dialog;
+  dialog->onDialogClosed.Subscribe([this](Dialog*) {
+    // Put away without a claim: it waits for the next screen that may carry it.
+    if (!claiming_ && Offering()) putAwayOn_ = engine().sceneName();
+  });
+  auto* watch = root->AddComponent<OfferDialogWatch>();
+  watch->panel = lifetime_.watch();
+  watch->gone = [this] {
+    InformationPanel = nullptr;
+    InformationText = nullptr;
+    ButtonText = nullptr;
+  };
+  dialogs.ShowDialog(dialog, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
 void PushNotificationRewardsClaimPanel::ClaimButtonPressed() {
-  if (InformationPanel) InformationPanel->SetActive(false);
-  PushNotificationRewardReady = false;
-  if (_isShowingQuiz) {
+  const bool quiz = _isShowingQuiz, spinner = _isShowingSpinner;
+  _isShowingQuiz = _isShowingSpinner = false;
+  due_ = false;
+  claiming_ = true;
+  if (InformationPanel) InformationPanel->Close();
+  claiming_ = false;
+  // The flag stays set: the daily table waits for the next start, as it does for any offer.
+  if (quiz) {
     if (openRiddleQuiz) openRiddleQuiz();
     else ShowComingSoon("riddle quiz");
-  } else if (_isShowingSpinner) {
+  } else if (spinner) {
     if (openLuckyWheel) openLuckyWheel();
     else ShowComingSoon("lucky wheel");
   }
-  _isShowingQuiz = _isShowingSpinner = false;
 }
 
 void PushNotificationRewardsClaimPanel::Awake() { Instance = this; }

@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "services/privacy/privacy_policy_manager.h"
 #include "ui/dialog_look.h"
+#include "ui/focus_ring.h"
 #include "ui/palette.h"
 #include "ui/text_block.h"
 #include "ui/ui_builder.h"
@@ -66,8 +67,9 @@ void BuildConsent(GameObject* canvas, PrivacyPolicyManager* manager) {
   }
   MakeButton(panel, "PolicyLink", "Read the privacy policy", {0, -kCardTop + 168}, {300, 48}, Palette::kGlow,
              [manager] { manager->PrivacyPolicyClicked(); });
-  MakeButton(panel, "Accept", "Accept and play", {0, -kCardTop + 88}, {300, 64}, Palette::kOrange,
-             [manager] { manager->AcceptPressed(); });
+  MakeButton(panel, "Accept", "Accept and play", {0, -kCardTop + 88}, {300, 64}, Palette::kOrange, [manager] {
+    manager->AcceptPressed();
+  })->AddComponent<FocusFirst>();  // Enter accepts
   manager->PrivacyPolicyPanel = panel;
 }
 
@@ -98,6 +100,8 @@ void BuildAge(GameObject* canvas, PrivacyPolicyManager* manager) {
   };
   manager->AgeSlider = slider;
   manager->SetSliderAge(manager->ageMin);
+  // An arrow key moves it a year.
+  if (manager->ageMax > manager->ageMin) slider->keyStep = 1.f / static_cast<float>(manager->ageMax - manager->ageMin);
   manager->AgeOkayButton = MakeButton(panel, "AgeOkay", "OK", {0, -kTop + 70}, {200, 60}, Palette::kOrange,
                                       [manager] { manager->AgeOkayPressed(); });
   manager->AgeOkayButton->SetActive(false);

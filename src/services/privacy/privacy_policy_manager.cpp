@@ -66,6 +66,9 @@ void PrivacyPolicyManager::SliderValueChanged() {
 }
 
 void PrivacyPolicyManager::AgeOkayPressed() {
+  // A quick second tap lands while the screen fades: the answer is given once.
+  if (confirmed_) return;
+  confirmed_ = true;
   WritePref(PrefCatalog::UsersAgeEntered, 1);
   if (SliderAge() <= kChildAge) {
     AdController::Is13belowUser = true;

@@ -49,6 +49,7 @@ class PrivacyPolicyManager : public Component {
 
  private:
   int age_ = kAcceptedAge;
+  bool confirmed_ = false;  // the age was confirmed: a second tap does nothing
 };
 
 }  // namespace Lumora

@@ -34,6 +34,11 @@ daemon=$!
 for _ in $(seq 100); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
 [ -S "$work/speechd.sock" ] || fail "the private speech-dispatcher started: $(cat "$work/daemon.out" "$work"/log/* 2>/dev/null | tail -5)"
 
+# A player who has answered the privacy questions (a new one would be asked them first).
+mkdir -p "$work/data"
+for key in privacypolicyaccepted usersageentered; do
+  "$lumora" --data-dir "$work/data" prefs set "$key" 1 >/dev/null || fail "prefs set $key"
+done
 # Level 1 (ATE): a wrong word; the how-to-play card a new player gets, closed; the three answers.
 printf '%s\n' '{"frame":30,"text":"tae"}' '{"frame":32,"key":"Return"}' '{"frame":120,"key":"Escape"}' \
   '{"frame":160,"text":"ate"}' '{"frame":162,"key":"Return"}' '{"frame":190,"text":"eat"}' '{"frame":192,"key":"Return"}' \

@@ -11,6 +11,7 @@
 namespace Lumora {
 namespace {
 Engine* current = nullptr;
+long stepsInProcess = 0;
 }  // namespace
 
 namespace CoroutineDetail {
@@ -34,6 +35,7 @@ Engine& Engine::Current() {
   return *current;
 }
 bool Engine::HasCurrent() { return current != nullptr; }
+long Engine::StepsInProcess() { return stepsInProcess; }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -80,6 +82,7 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 }
 
 void Engine::Step(float deltaSeconds) {
+  ++stepsInProcess;
   inputScript_.FeedDue(nextFrame(), input_);  // before the clock moves: this frame's number
   const std::vector<InputEvent> appEvents = input_.BeginFrame();
   // The frame a pause arrives in adds no game time; the frame of the resume does.

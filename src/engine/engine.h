@@ -68,6 +68,9 @@ class Engine {
   // The number of the next frame to be stepped, 0 for the first; input recorded for it is
   // taken in at its start. (During a frame's updates it is already the following one.)
   long nextFrame() const { return clock_.frameCount(); }
+  // Frames stepped by every engine of this process so far: tells this frame from every other
+  // one, also from the frames of an engine that came before (a test's previous game).
+  static long StepsInProcess();
   // Results from other threads; run at the start of each frame, after input.
   MainThreadQueue& mainThread() { return mainThread_; }
   Camera& camera() { return camera_; }

@@ -19,11 +19,14 @@
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
+#include "rewards/shop/shop_dialog.h"
 #include "screens/daily/daily_dates.h"
 #include "screens/daily/daily_win_dialog.h"
 #include "screens/game_economy.h"
+#include "screens/game_powers.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
+#include "screens/play_time_counter.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
@@ -49,8 +52,8 @@ void MakeHeader(GameObject* canvas, Engine& engine) {
   const int world = GameState::currentWorld, subWorld = GameState::currentSubWorld, level = GameState::currentLevel;
   const auto daily = GameState::currentDailyDay;
   const std::string title = daily ? "Daily puzzle" : CityName(world, subWorld);
-  const std::string subtitle = daily ? BoardLayoutMath::ToUpperAnswer(DailyDates::LongDate(*daily))
-                                     : "LEVEL " + std::to_string(level + 1);
+  const std::string subtitle =
+      daily ? BoardLayoutMath::ToUpperAnswer(DailyDates::LongDate(*daily)) : "LEVEL " + std::to_string(level + 1);
   UiBuilder::MakeHeader(canvas, title, subtitle, [&engine] {
     if (auto* controller = engine.FindFirst<GameScreenController>()) controller->OnBackKey();
   });
@@ -127,6 +130,7 @@ void BuildGameScreen(Engine& engine) {
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
   GameEconomy::MakeGameBalance(canvas);
   GameEconomy::MakeHintButtons(canvas, board);
+  GamePowers::Add(canvas, board);
   GameEconomy::MakeBonusWords(canvas);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
   DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
@@ -146,6 +150,7 @@ void BuildGameScreen(Engine& engine) {
 
   // The hint balloon's clock; the balloon itself comes when it is due.
   canvas->AddComponent<FlyingGiftManager>();
+  canvas->AddComponent<PlayTimeCounter>();
 
   auto* controller = canvas->AddComponent<GameScreenController>();
   ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video
@@ -154,6 +159,7 @@ void BuildGameScreen(Engine& engine) {
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] =
       GameState::currentDailyDay ? DailyWinDialog::Make : WinDialog::Make;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Shop)] = ShopDialog::Make;
   // The pause menu's Home goes home, its Menu to this city's levels.
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
       DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowHome(engine); },

@@ -11,6 +11,8 @@ inline constexpr Vec2 kAlreadyFoundCentre{240, 564};
 inline constexpr Vec2 kShuffleButton{48, 48};
 inline constexpr Vec2 kHintButton{432, 48};
 inline constexpr Vec2 kSecondHintButton{432, 136};
+inline constexpr Vec2 kChosenLetterButton{432, 224};  // the paid powers, above the free hints
+inline constexpr Vec2 kWholeWordButton{432, 312};
 inline constexpr Vec2 kBonusButton{48, 150};
 inline constexpr Vec2 kRubyBalance{418, 766};    // the header's right corner, above the board
 inline constexpr Vec2 kLevelTimer{112, 766};     // beside the back button

@@ -15,6 +15,7 @@
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/gifts/rewarded_button.h"
 #include "rewards/gifts/rewarded_video_dialog.h"
+#include "rewards/shop/shop_dialog.h"
 #include "screens/daily/home_daily_puzzle.h"
 #include "screens/home_gifts.h"
 #include "screens/journey.h"
@@ -24,6 +25,7 @@
 #include "screens/scene_flow.h"
 #include "screens/screen_controller.h"
 #include "screens/settings_dialog.h"
+#include "screens/statistics_dialog.h"
 #include "services/ads/screen_ads.h"
 #include "services/home_services.h"
 #include "storage/level_counts.h"
@@ -96,6 +98,32 @@ void MakeSettingsButton(GameObject* canvas) {
                  });
 }
 
+// The shop and the record of play, side by side under the map.
+void MakeShopAndStatistics(GameObject* canvas) {
+  constexpr Vec2 kSize{132, 46};
+  constexpr float kY = 44, kApart = 76;
+  const auto open = [](DialogType type) {
+    return [type] {
+      if (DialogController* dialogs = DialogController::instance)
+        dialogs->ShowDialog(type, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    };
+  };
+  const auto iconFor = [](GameObject* button, void (*icon)(ShapePainter&, float)) {
+    if (GameObject* label = button->FindChild(button->name + "Label")) {
+      label->localPosition.x = 14;
+      label->GetComponent<TextLabel>()->fontSize = 19;
+    }
+    GameObject* picture = MakePanel(button, button->name + "Icon", {-42, 1}, {40, 40}, Palette::kWhite.WithAlpha(0), 0);
+    picture->GetComponent<Image>()->paint = [icon](ShapePainter& p) { icon(p, 40); };
+  };
+  iconFor(MakeButton(canvas, HomeScreen::kShopButton, "SHOP", {kScreenWidth / 2 - kApart, kY}, kSize, Palette::kRuby,
+                     open(DialogType::Shop)),
+          Icons::Shop);
+  iconFor(MakeButton(canvas, HomeScreen::kStatisticsButton, "STATS", {kScreenWidth / 2 + kApart, kY}, kSize,
+                     Palette::kGlow, open(DialogType::Statistics)),
+          Icons::Statistics);
+}
+
 bool PlayIsLoading(const Engine& engine) {
   GameObject* play = engine.Find(kPlayButton);
   const Button* button = play ? play->GetComponent<Button>() : nullptr;
@@ -136,6 +164,7 @@ void BuildHomeScreen(Engine& engine) {
   // The travel journal, beside the map.
   MakeButton(canvas, "JournalButton", "JOURNAL", {kScreenWidth - 66, 124}, {112, 48}, Palette::kGlow,
              [&engine] { SceneFlow::ShowJournal(engine); });
+  MakeShopAndStatistics(canvas);
   auto* controller = canvas->AddComponent<ScreenController>();
   // The back key asks whether to leave the game, where the game can leave.
   DialogController* dialogs = MakeScreenDialogs(canvas, [] {
@@ -144,6 +173,9 @@ void BuildHomeScreen(Engine& engine) {
       shown->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Settings)] = SettingsDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Shop)] = ShopDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Statistics)] = StatisticsDialog::Make;
+  ShopDialog::MakeBalanceOpen(engine);
   // The information panel (version, privacy policy, rate us), the rate button and updates.
   HomeServices::Add(canvas, *dialogs);
   // Free rubies for a rewarded video, where home keeps their place.

@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "engine/widgets.h"
 #include "screens/journey.h"
+#include "screens/level_words_dialog.h"
 #include "screens/motion.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -14,6 +15,7 @@
 #include "storage/game_state.h"
 #include "storage/level_counts.h"
 #include "storage/level_stars.h"
+#include "ui/dialog_controller.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/toast.h"
@@ -73,7 +75,20 @@ void MakeLevelButton(GameObject* canvas, Toast* toast, Engine& engine, int level
               {kRadius * 2, kRadius * 2}, 28, state == LevelState::Done ? Palette::kWhite : Palette::kInk);
     if (state == LevelState::Done) MakeDoneMark(button, LevelStars::Of(world, subWorld, level));
   }
-  button->AddComponent<Button>()->onClick = [&engine, toast, button, level, state] {
+  // A finished level's words open from the badge on its top-right edge; the rest replays it.
+  GameObject* words = nullptr;
+  if (state == LevelState::Done) {
+    constexpr float kBadge = 17;
+    words =
+        MakeCircle(button, "Words" + std::to_string(level), {kRadius * 0.78f, kRadius * 0.78f}, kBadge, Palette::kGlow);
+    words->GetComponent<Image>()->paint = [](ShapePainter& p) { Icons::WholeWord(p, kBadge * 2); };
+    words->AddComponent<Button>()->onClick = [level] {
+      Sound::PlayButton();
+      LevelWordsDialog::Open(level);
+    };
+  }
+  button->AddComponent<Button>()->onClick = [&engine, toast, button, level, state, words] {
+    if (words && ContainsScreenPoint(*words, engine.input().PointerPosition())) return;
     if (state != LevelState::Locked) {
       Sound::PlayButton();
       SceneFlow::PlayLevel(engine, level);
@@ -103,7 +118,8 @@ void BuildLevelsScreen(Engine& engine) {
     MakeLevelButton(grid, toast, engine, level, at);
   }
   auto* controller = canvas->AddComponent<ScreenController>();
-  MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowWorlds(engine); });
+  DialogController* dialogs = MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowWorlds(engine); });
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::LevelWords)] = LevelWordsDialog::Make;
   // Enter plays on from where the city stands: its current level, or its first when done.
   controller->onKeys = [&engine, world, subWorld, done, count](const Input& input) {
     if (!input.KeyPressed(Key::Enter) && !input.KeyPressed(Key::Space)) return;

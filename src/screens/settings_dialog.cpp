@@ -1,23 +1,30 @@
 #include "screens/settings_dialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/sound.h"
 #include "engine/widgets.h"
+#include "rewards/shop/owned_themes.h"
+#include "screens/scene_flow.h"
 #include "screens/sound_setting.h"
 #include "ui/access/access_settings.h"
 #include "ui/dialog.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
+#include "ui/themes.h"
 #include "ui/toggle.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::SettingsDialog {
 namespace {
 using namespace UiBuilder;
-constexpr Vec2 kCard{380, 520};
+constexpr Vec2 kCard{380, 584};
+constexpr Vec2 kLookSize{150, 46};
 constexpr float kRowX = -kCard.x / 2 + 40;
 constexpr float kFirstRowY = kCard.y / 2 - 120;
 constexpr float kRowStep = 64;
@@ -71,7 +78,33 @@ Dialog* Make(GameObject* parent) {
   row("ContrastLabel", "High contrast", kHighContrastToggle, AccessSettings::HighContrast(),
       AccessSettings::SetHighContrast);
   MakeTextSizeRow(card, y);
+  y -= kRowStep;
+
+  // The look: a tap steps to the next one owned; home is built again in it when the card closes.
+  MakeRowLabel(card, "LookLabel", "Look", y);
+  const float lookX = kCard.x / 2 - 40 - kLookSize.x / 2;
+  GameObject* look = MakeButton(card, kLookButton, std::string(Themes::Chosen().name), {lookX, y}, kLookSize,
+                                Palette::kGlow, nullptr);
+  auto* lookLabel = look->FindChild(std::string(kLookButton) + "Label")->GetComponent<TextLabel>();
+  lookLabel->fontSize = 19;
+  look->GetComponent<Button>()->onClick = [lookLabel] {
+    Sound::PlayButton();
+    const std::string next = NextOwnedLook(std::string(Themes::Chosen().id));
+    Themes::Choose(next);
+    lookLabel->text = std::string(Themes::ById(next).name);
+  };
+  const std::string openedWith(Themes::Chosen().id);
+  dialog->onDialogClosed.Subscribe([openedWith, &engine = parent->engine()](Dialog*) {
+    if (Themes::Chosen().id != openedWith) SceneFlow::ShowHome(engine);
+  });
   return dialog;
+}
+
+std::string NextOwnedLook(const std::string& themeId) {
+  const std::vector<std::string> owned = OwnedThemes::All();
+  const auto at = std::find(owned.begin(), owned.end(), themeId);
+  if (at == owned.end() || at + 1 == owned.end()) return owned.front();
+  return *(at + 1);
 }
 
 }  // namespace Lumora::SettingsDialog

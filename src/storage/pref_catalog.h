@@ -165,6 +165,20 @@ inline constexpr PrefKey<StringArrayValue> DailyProgress{"daily_progress_", Encr
 inline constexpr PrefKey<IntListValue> DailyPanWordIndexes{"daily_pan_word_indexes_", Plain, {}, Named};
 inline constexpr PrefKey<StringArrayValue> DailyExtraWords{"daily_extra_words_", Encrypted, {}, Named};
 inline constexpr PrefKey<int> DailyNumHintUsed{"daily_numhint_used_", Plain, 0, Named};
+
+// The shop: the looks bought (ids each followed by ',') and the one in use.
+inline constexpr PrefKey<std::string_view> OwnedThemes{"owned_themes", Encrypted, ""};
+inline constexpr PrefKey<std::string_view> ChosenTheme{"chosen_theme", Encrypted, ""};
+
+// The record of play (the statistics panel).
+inline constexpr PrefKey<int> StatsLevelsFinished{"stats_levels_finished", Encrypted, 0};
+inline constexpr PrefKey<int> StatsWordsFound{"stats_words_found", Encrypted, 0};
+inline constexpr PrefKey<int> StatsBonusWordsFound{"stats_bonus_words_found", Encrypted, 0};
+inline constexpr PrefKey<int> StatsHintsUsed{"stats_hints_used", Encrypted, 0};
+inline constexpr PrefKey<int> StatsChosenLettersBought{"stats_chosen_letters_bought", Encrypted, 0};
+inline constexpr PrefKey<int> StatsWholeWordsBought{"stats_whole_words_bought", Encrypted, 0};
+inline constexpr PrefKey<int> StatsSecondsPlayed{"stats_seconds_played", Encrypted, 0};
+inline constexpr PrefKey<std::string_view> StatsLongestWord{"stats_longest_word", Encrypted, ""};
 }  // namespace PrefCatalog
 
 // One catalogue row in a form tools can walk.

@@ -18,7 +18,10 @@ enum class DialogType : int {
   Win = 11,
   RewardedVideo = 12,
   RateGame = 13,
-  // 14..20 have no dialog in this game; their slots are kept.
+  Shop = 14,
+  Statistics = 15,
+  LevelWords = 16,  // a finished level's answers and bonus words
+  // 17..20 have no dialog in this game; their slots are kept.
 };
 inline constexpr int kDialogTypeSlots = 21;
 

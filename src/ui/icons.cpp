@@ -159,4 +159,43 @@ void Gear(ShapePainter& painter, float size) {
   painter.FillCircle({0, 0}, s * 0.42f, Palette::kOrange);
 }
 
+void ChosenLetter(ShapePainter& painter, float size) {
+  const float side = size * 0.46f;
+  painter.FillRect({-side / 2, -side / 2}, {side, side}, Palette::kWhite, side * 0.2f);
+  // An A in strokes (a text glyph would read as a letter of the level).
+  const float h = side * 0.32f, w = side * 0.24f, stroke = side * 0.11f;
+  painter.Polyline({{-w, -h}, {0, h}, {w, -h}}, stroke, Palette::kOrangeDeep);
+  painter.Polyline({{-w * 0.55f, -h * 0.25f}, {w * 0.55f, -h * 0.25f}}, stroke, Palette::kOrangeDeep);
+  painter.FillCircle({side * 0.42f, -side * 0.42f}, size * 0.09f, Palette::kRuby);
+  painter.StrokeCircle({side * 0.42f, -side * 0.42f}, size * 0.09f, size * 0.03f, Palette::kWhite);
+}
+
+void WholeWord(ShapePainter& painter, float size) {
+  const float side = size * 0.22f, gap = size * 0.04f;
+  const float left = -(3 * side + 2 * gap) / 2;
+  for (int i = 0; i < 3; ++i)
+    painter.FillRect({left + i * (side + gap), -side / 2}, {side, side}, Palette::kWhite, side * 0.2f);
+  painter.Polyline({{left, -side * 0.95f}, {-left, -side * 0.95f}}, size * 0.05f, Palette::kWhite);
+}
+
+void Shop(ShapePainter& painter, float size) {
+  // A trolley: the handle, a basket narrowing to its foot, two wheels.
+  const float s = size * 0.5f, stroke = size * 0.06f;
+  painter.Polyline({{-s * 0.62f, s * 0.42f}, {-s * 0.42f, s * 0.42f}, {-s * 0.22f, -s * 0.2f}, {s * 0.48f, -s * 0.2f}},
+                   stroke, Palette::kWhite);
+  painter.FillPolygon(
+      {{-s * 0.36f, s * 0.24f}, {s * 0.62f, s * 0.24f}, {s * 0.48f, -s * 0.12f}, {-s * 0.24f, -s * 0.12f}},
+      Palette::kWhite);
+  painter.FillCircle({-s * 0.12f, -s * 0.42f}, s * 0.11f, Palette::kWhite);
+  painter.FillCircle({s * 0.38f, -s * 0.42f}, s * 0.11f, Palette::kWhite);
+}
+
+void Statistics(ShapePainter& painter, float size) {
+  const float bar = size * 0.12f, gap = size * 0.06f, base = -size * 0.22f;
+  const float heights[] = {0.22f, 0.40f, 0.30f};
+  for (int i = 0; i < 3; ++i)
+    painter.FillRect({-1.5f * bar - gap + i * (bar + gap), base}, {bar, size * heights[i]}, Palette::kWhite,
+                     bar * 0.25f);
+}
+
 }  // namespace Lumora::Icons

@@ -23,5 +23,10 @@ void Map(ShapePainter& painter, float size);
 void Info(ShapePainter& painter, float size);
 void Home(ShapePainter& painter, float size);
 void Gear(ShapePainter& painter, float size);
+// The paid powers: one letter tile with a finger's dot on it; a row of three revealed tiles.
+void ChosenLetter(ShapePainter& painter, float size);
+void WholeWord(ShapePainter& painter, float size);
+void Shop(ShapePainter& painter, float size);        // a shopping bag
+void Statistics(ShapePainter& painter, float size);  // three bars
 }  // namespace Icons
 }  // namespace Lumora

@@ -8,6 +8,7 @@
 #include "ui/button_feel.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/themes.h"
 
 namespace Lumora::UiBuilder {
 
@@ -104,9 +105,10 @@ void MakeBackground(GameObject* canvas) {
   // A soft vertical gradient, lighter at the top, in horizontal bands.
   constexpr int kBands = 32;
   const float bandHeight = kScreenHeight / kBands;
+  const Theme& look = Themes::Current();
   for (int i = 0; i < kBands; ++i) {
     const float t = static_cast<float>(i) / (kBands - 1);
-    const Color top = Palette::kGlow, bottom = Palette::kBackgroundDeep;
+    const Color top = look.backgroundTop, bottom = look.backgroundBottom;
     const Color c{bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
                   bottom.b + (top.b - bottom.b) * t, 1};
     // Bands overlap by a pixel so no seam shows between them.

@@ -11,6 +11,7 @@
 #include "engine/scene_drawer.h"
 #include "screens/game_screen_fixture.h"
 #include "ui/palette.h"
+#include "ui/themes.h"
 
 namespace Lumora {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(GameScreenFixture, TheSwipeLineRunsUnderTheWheelsLetters) {
   const auto& calls = renderer.calls;
   using Kind = DrawLogRenderer::Kind;
   const auto line = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
-    return c.kind == Kind::Line && c.color == LineDrawer::LINE_COLOR;
+    return c.kind == Kind::Line && c.color == Themes::Current().line;
   });
   ASSERT_NE(line, calls.end()) << "the swipe line is drawn";
   // The wheel's letters are the single-letter texts on screen (the board's cells are still empty).

@@ -15,6 +15,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "storage/game_state.h"
+#include "storage/play_statistics.h"
 #include "storage/prefs.h"
 #include "storage/puzzle_slot.h"
 
@@ -96,6 +97,7 @@ void ExtraWord::AddNewExtraWord(const std::string& word) {
     PuzzleSlot{{world, subWorld, level}, dailyDay}.SetBonusWords(extraWords);
     Prefs::SetExtraProgress(Prefs::ExtraProgress() + 1);
     Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
+    PlayStatistics::CountBonusWord(word);
   }
 }
 

@@ -5,10 +5,12 @@
 #include "board/level/word_region.h"
 #include "board/spoken/spoken_board.h"
 #include "engine/debugger.h"
+#include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "engine/sound.h"
 #include "services/analytics/analytics_events.h"
 #include "storage/game_state.h"
+#include "storage/play_statistics.h"
 #include "storage/prefs.h"
 #include "storage/puzzle_slot.h"
 
@@ -23,11 +25,13 @@ void WordRegion::ShowHintDrevak() {
   // Rows are sorted shortest first, so the first unfound one is the shortest answer left.
   const auto line = std::find_if(lines.begin(), lines.end(), [](const LineWord* l) { return !l->isShown; });
   if (line == lines.end()) return;
+  PrefsBatch batch;  // the letter, the level's hint count and the record of play together
   const std::string before = (*line)->GetProgress();
   (*line)->ShowHint();
   SpokenBoard::SayHint(**line, before);
   CheckGameComplete();
   PuzzleSlot::Current().AddHintUsed();
+  PlayStatistics::CountHint();
   Sound::Play(LETTER_REVEALED_SOUND);
 }
 

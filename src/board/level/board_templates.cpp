@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "ui/themes.h"
 
 namespace Lumora::BoardTemplates {
 namespace {
@@ -35,9 +36,9 @@ Image* AddTile(GameObject* object, Color face, Color shadow) {
   return image;
 }
 
-TextLabel* AddLetterLabel(GameObject* object) {
+TextLabel* AddLetterLabel(GameObject* object, Color color) {
   auto* label = object->AddComponent<TextLabel>();
-  label->color = BoardLook::LETTER;
+  label->color = color;
   label->bold = true;
   return label;
 }
@@ -53,17 +54,18 @@ GameObject* MakeCell(GameObject* parent) {
   auto* cell = root->AddComponent<Cell>();
 
   GameObject* empty = engine.CreateObject("Empty", root);
-  cell->emptySprite = AddTile(empty, BoardLook::CELL_FACE, BoardLook::CELL_SHADOW);
+  const Theme& look = Themes::Current();
+  cell->emptySprite = AddTile(empty, look.cellFace, look.cellShadow);
 
   GameObject* wooden = engine.CreateObject("Wooden", root);
-  cell->WoodenSprite = AddTile(wooden, BoardLook::REVEALED_FACE, BoardLook::REVEALED_SHADOW);
+  cell->WoodenSprite = AddTile(wooden, look.revealedFace, look.revealedShadow);
   wooden->SetActive(false);
 
   GameObject* letter = engine.CreateObject("Letter", root);
-  cell->letterText = AddLetterLabel(letter);
+  cell->letterText = AddLetterLabel(letter, look.letter);
 
   GameObject* rich = engine.CreateObject("LetterRich", root);
-  cell->LetterTMPro = AddLetterLabel(rich);
+  cell->LetterTMPro = AddLetterLabel(rich, look.letter);
   rich->SetActive(false);
   return root;
 }

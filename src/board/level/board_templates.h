@@ -10,13 +10,9 @@ namespace Lumora {
 
 class GameObject;
 
-// Colours and proportions of the board.
+// Proportions of the board and the banner's colours; the tiles' colours are the look's
+// (Themes::Current()).
 struct BoardLook {
-  static constexpr Color CELL_FACE = Palette::kCream;
-  static constexpr Color CELL_SHADOW = Palette::kCreamShadow;
-  static constexpr Color REVEALED_FACE = Palette::kOrange;
-  static constexpr Color REVEALED_SHADOW = Palette::kOrangeShadow;
-  static constexpr Color LETTER = Palette::kInk;  // reads on the revealed orange (6.9:1); white would not
   static constexpr Color BANNER_FACE = Palette::kInkVeil;
   static constexpr Color BANNER_TEXT = Palette::kCream;
 

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
+#include "ui/themes.h"
 
 namespace Lumora {
 namespace {
@@ -57,7 +58,7 @@ GameObject* Cell::MakeChip(GameObject* flyLayer, Vec3 from, float startScale) {
   chip->size = {side * CHIP_COEF, side * CHIP_COEF};
   auto* image = chip->AddComponent<Image>();
   image->shape = Shape::Circle;
-  image->color = BoardLook::REVEALED_FACE;
+  image->color = Themes::Current().revealedFace;
   chip->SetWorldPosition(from);
   chip->localScale = {startScale, startScale, 1};
   return chip;

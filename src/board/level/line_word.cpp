@@ -84,10 +84,40 @@ void LineWord::ShowHint() {
     Cell* cell = cells[RTL ? count - 1 - k : k];
     if (cell->isShown) continue;
     cell->ShowHint();
-    // Judged from every cell, not from the place of this one: a restored row may have
-    // letters revealed out of order, and its last hidden letter must still finish it.
-    isShown = std::all_of(cells.begin(), cells.end(), [](const Cell* c) { return c->isShown; });
+    JudgeFound();
     return;
+  }
+}
+
+void LineWord::JudgeFound() {
+  // Judged from every cell, not from the place of the last one revealed: a restored row may
+  // have letters revealed out of order, and its last hidden letter must still finish it.
+  isShown = std::all_of(cells.begin(), cells.end(), [](const Cell* c) { return c->isShown; });
+}
+
+void LineWord::ShowCell(size_t index) {
+  if (index >= cells.size() || cells[index]->isShown) return;
+  cells[index]->ShowHint();
+  JudgeFound();
+}
+
+void LineWord::ShowRemaining() {
+  std::vector<Cell*> hidden;
+  const size_t count = cells.size();
+  for (size_t k = 0; k < count; ++k) {
+    Cell* cell = cells[RTL ? count - 1 - k : k];
+    if (cell->isShown) continue;
+    cell->isShown = true;  // saved as found from now, whatever the pops still have to show
+    hidden.push_back(cell);
+  }
+  isShown = true;
+  if (!hidden.empty()) StartCoroutine(PopCells(std::move(hidden)));
+}
+
+Coroutine LineWord::PopCells(std::vector<Cell*> hidden) {
+  for (size_t k = 0; k < hidden.size(); ++k) {
+    hidden[k]->ShowHint();
+    if (k + 1 < hidden.size()) co_await WaitSeconds{REVEAL_STEP_SECONDS};
   }
 }
 

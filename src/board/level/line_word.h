@@ -38,6 +38,12 @@ class LineWord : public Component {
   // A hint: reveals the next hidden cell in reading order (from the right end when RTL).
   // The row is found once no cell is hidden. Nothing happens on a row with every cell shown.
   void ShowHint();
+  // A bought letter: reveals the hidden cell `index` with the hint's pop; the row is found once
+  // no cell is hidden. Nothing happens for a cell already shown or out of range.
+  void ShowCell(size_t index);
+  // A bought word: reveals every hidden cell, popping one after another in reading order;
+  // the row is found at once.
+  void ShowRemaining();
   // Spelled again: the row's letters pop one after another, so the player sees which row it is.
   void Flash();
   static constexpr float FLASH_STEP_SECONDS = 0.05f;
@@ -47,6 +53,8 @@ class LineWord : public Component {
  private:
   Coroutine RevealCells();
   Coroutine FlashCells();
+  Coroutine PopCells(std::vector<Cell*> hidden);
+  void JudgeFound();
 };
 
 }  // namespace Lumora

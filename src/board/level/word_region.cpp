@@ -11,6 +11,7 @@
 #include "board/level/line_word.h"
 #include "board/level/main_controller.h"
 #include "board/level/mono_utils.h"
+#include "board/powers/power_pick.h"
 #include "board/spoken/spoken_board.h"
 #include "board/swipe/text_preview.h"
 #include "content/board_layout.h"
@@ -25,6 +26,7 @@
 #include "engine/widgets.h"
 #include "storage/cutils_lists.h"
 #include "storage/game_state.h"
+#include "storage/play_statistics.h"
 #include "storage/prefs.h"
 #include "storage/puzzle_slot.h"
 #include "ui/access/narrator.h"
@@ -111,7 +113,9 @@ void WordRegion::Load(const GameLevel& level) {
     object.localScale = UNIT_SCALE;
     object.localPosition = ORIGIN;
     // A found row tells what its word means when tapped.
+    // While a paid power is armed, the tap picks the row (or its cell) instead.
     object.AddComponent<Button>()->onClick = [line] {
+      if (PowerPick::instance && PowerPick::instance->OnRowTapped(*line)) return;
       if (line->isShown && DefinitionBanner::instance) DefinitionBanner::instance->Show(line->answer);
     };
     // A screen reader names the row as the board reading does.
@@ -181,7 +185,11 @@ void WordRegion::CheckAnswer(const std::string& checkWord) {
     if (preview) preview->SetAnswerColor();
     line->ShowAnswer();
     say(WordOutcome::Found);
-    CheckGameComplete();
+    {
+      PrefsBatch batch;  // the found row and its count in the record of play
+      PlayStatistics::CountWordFound(line->answer);
+      CheckGameComplete();
+    }
     if (line == lines.back()) ShowCompliment();
     Sound::Play(MATCH_SOUND, MATCH_VOLUME);
     FlyingGiftManager::ResetFlyingGiftTimer();
@@ -206,6 +214,7 @@ void WordRegion::CheckGameComplete() {
   if (lines.empty() || !AllLinesShown()) return;
   Narrator::Say(SpokenText::kLevelComplete);
   ClearLevelProgress();
+  PlayStatistics::CountLevelFinished();
   if (MainController::instance) MainController::instance->OnComplete();
   if (lines.size() > COMPLIMENT_MIN_ROWS) ShowCompliment();
 }

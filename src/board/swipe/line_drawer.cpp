@@ -20,6 +20,7 @@
 #include "engine/widgets.h"
 #include "ui/access/narrator.h"
 #include "ui/access/spoken_text.h"
+#include "ui/themes.h"
 
 namespace Lumora {
 
@@ -32,7 +33,7 @@ void LineDrawer::Start() {
   if (!lineRenderer) {
     lineRenderer = gameObject().AddComponent<LineRenderer>();
     lineRenderer->width = LINE_WIDTH;
-    lineRenderer->color = LINE_COLOR;
+    lineRenderer->color = Themes::Current().line;
   }
   lineRenderer->layerName = LINE_LAYER;
 }

@@ -7,7 +7,6 @@
 
 #include "engine/component.h"
 #include "engine/math_types.h"
-#include "ui/palette.h"
 
 namespace Lumora {
 
@@ -35,7 +34,7 @@ class LineDrawer : public Component {
   static constexpr float POINTER_Z = 90.f;        // the wheel letters' depth
   static constexpr int SAMPLES_PER_CONTROL_POINT = 8;
   static constexpr float LINE_WIDTH = 0.14f;  // world units
-  static constexpr Color LINE_COLOR = Palette::kOrange;
+  // The line's colour is the look's (Themes::Current().line).
   static constexpr const char* LINE_LAYER = "MyLineRenderer";
 
   // Index of the nearest point (ties to the lower index), -1 for an empty list.

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/instance_slot.h"
 #include "engine/widgets.h"
+#include "ui/themes.h"
 
 namespace Lumora {
 
@@ -21,7 +22,7 @@ void LineForTutorial::Start() {
   if (!lineRenderer) {
     lineRenderer = gameObject().AddComponent<LineRenderer>();
     lineRenderer->width = LineDrawer::LINE_WIDTH;
-    lineRenderer->color = LineDrawer::LINE_COLOR;
+    lineRenderer->color = Themes::Current().line;
   }
   lineRenderer->layerName = LineDrawer::LINE_LAYER;
 }

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "ui/themes.h"
 
 namespace Lumora {
 TextLabel* WheelTemplates::RichLabelOf(const GameObject& letter) {
@@ -14,13 +15,14 @@ GameObject* WheelTemplates::NewLetter(GameObject* parent) {
   Engine& engine = parent ? parent->engine() : Engine::Current();
   GameObject* letter = engine.CreateObject("Letter", parent);
   letter->size = {WheelLook::LETTER_BOX, WheelLook::LETTER_BOX};
+  const Theme& look = Themes::Current();
   // The swipe line draws in the line layer, over the board and the disc; the letters join it,
   // after the line, so they stay on top of it.
   letter->sortingLayer = SortingLayer::Line;
   // Components draw in the order they were added: the circle goes under the letter.
   auto* highlight = letter->AddComponent<Image>();
   highlight->shape = Shape::Circle;
-  highlight->color = WheelLook::HIGHLIGHT_COLOR;
+  highlight->color = look.highlight;
   // An ink ring round the disc: a selected letter stands out by its outline, not by its colour alone.
   highlight->paint = [](ShapePainter& painter) {
     constexpr float kRing = WheelLook::LETTER_BOX * 0.06f;
@@ -28,14 +30,14 @@ GameObject* WheelTemplates::NewLetter(GameObject* parent) {
   };
   highlight->SetEnabled(false);
   auto* plain = letter->AddComponent<TextLabel>();
-  plain->color = WheelLook::LETTER_COLOR;
+  plain->color = look.wheelLetter;
   plain->bold = true;
 
   GameObject* richObject = engine.CreateObject("LetterRich", letter);
   richObject->size = letter->size;
   auto* rich = richObject->AddComponent<TextLabel>();
   rich->fontSize = WheelLook::RICH_FONT_SIZE;
-  rich->color = WheelLook::SELECTED_LETTER_COLOR;
+  rich->color = look.selectedLetter;
   rich->bold = true;
   richObject->SetActive(false);
   return letter;
@@ -46,9 +48,10 @@ GameObject* WheelTemplates::CreateDisc(GameObject* centerPoint) {
   disc->size = {WheelLook::DISC_DIAMETER, WheelLook::DISC_DIAMETER};
   auto* image = disc->AddComponent<Image>();
   image->shape = Shape::Circle;
-  image->color = WheelLook::DISC_COLOR;
-  image->paint = [](ShapePainter& painter) {
-    painter.StrokeCircle({0, 0}, WheelLook::DISC_DIAMETER / 2, WheelLook::DISC_RIM_WIDTH, WheelLook::DISC_RIM_COLOR);
+  const Theme& look = Themes::Current();
+  image->color = look.disc;
+  image->paint = [rim = look.discRim](ShapePainter& painter) {
+    painter.StrokeCircle({0, 0}, WheelLook::DISC_DIAMETER / 2, WheelLook::DISC_RIM_WIDTH, rim);
   };
   return disc;
 }

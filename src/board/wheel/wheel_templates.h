@@ -13,11 +13,7 @@ struct WheelLook {
   static constexpr float LETTER_BOX = 72.f;
   static constexpr float DISC_DIAMETER = 270.f;
   static constexpr float RICH_FONT_SIZE = 48.f;
-  static constexpr Color LETTER_COLOR = Palette::kInk;
-  static constexpr Color SELECTED_LETTER_COLOR = Palette::kInk;  // on the orange disc, 6.9:1
-  static constexpr Color HIGHLIGHT_COLOR = Palette::kOrange;
-  static constexpr Color DISC_COLOR = Palette::kDisc;
-  static constexpr Color DISC_RIM_COLOR = Palette::kRim;
+  // The colours are the look's (Themes::Current()).
   static constexpr float DISC_RIM_WIDTH = 4.f;
   // Where the wheel's centre point sits on the 480×800 canvas; the letters are at world
   // z = 90, where the pointer is.

@@ -55,7 +55,7 @@ GameObject* MakeRubyBalance(GameObject* parent, Vec2 centre) {
   root->localPosition = {gemX, centre.y, 0};
   const Vec2 pillCentre{centre.x - gemX, 0};
   UiBuilder::MakePanel(root, "BalanceShadow", {pillCentre.x, -3}, kBalanceSize, Palette::kShadow, kBalanceSize.y / 2);
-  UiBuilder::MakePanel(root, "BalancePill", pillCentre, kBalanceSize, Palette::kInkVeil, kBalanceSize.y / 2);
+  UiBuilder::MakePanel(root, kBalancePill, pillCentre, kBalanceSize, Palette::kInkVeil, kBalanceSize.y / 2);
   MakeRuby(root, kBalanceGem);
   TextLabel* label =
       UiBuilder::MakeLabel(root, "BalanceText", "", {pillCentre.x + kBalanceGem / 2, 0},

@@ -12,6 +12,7 @@ inline constexpr float kFlyingRubySize = 34;  // canvas pixels
 // Claimed rubies start at half their size and shrink as they go: drawn large to be seen.
 inline constexpr float kClaimedRubySize = 76;
 inline constexpr Vec2 kBalanceSize{104, 38};
+inline constexpr char kBalancePill[] = "BalancePill";  // the balance's pill, under the label
 
 // A gem of `size` pixels centred on the new object.
 GameObject* MakeRuby(GameObject* parent, float size);

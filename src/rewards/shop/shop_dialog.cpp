@@ -1,0 +1,173 @@
+#include "rewards/shop/shop_dialog.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/sound.h"
+#include "engine/widgets.h"
+#include "rewards/currency/coin_fly_controller.h"
+#include "rewards/currency/currency_controller.h"
+#include "rewards/currency/ruby_templates.h"
+#include "rewards/shop/owned_themes.h"
+#include "rewards/shop/purchase.h"
+#include "rewards/shop/shop_prices.h"
+#include "ui/dialog_controller.h"
+#include "ui/dialog_look.h"
+#include "ui/palette.h"
+#include "ui/theme_preview.h"
+#include "ui/themes.h"
+#include "ui/ui_builder.h"
+
+namespace Lumora {
+namespace {
+using namespace UiBuilder;
+constexpr Vec2 kCard{440, 700};
+constexpr Vec2 kPreviewAt{0, 150}, kPreviewSize{400, 180};
+constexpr Vec2 kSwatchSize{88, 56};
+constexpr float kSwatchPitch = 100, kFirstRowY = -125, kRowPitch = 85;
+constexpr size_t kSwatchesPerRow = 4;
+constexpr Vec2 kActionSize{230, 60};
+constexpr float kActionY = -42;
+constexpr float kDisabledAlpha = 0.45f;
+
+std::string PriceText(int price) { return std::to_string(price) + " rubies"; }
+
+Vec2 SwatchCentre(size_t index) {
+  const size_t row = index / kSwatchesPerRow, column = index % kSwatchesPerRow;
+  const size_t inRow = row == 0 ? kSwatchesPerRow : Themes::All().size() - kSwatchesPerRow;
+  const float left = -(static_cast<float>(inRow) - 1) * kSwatchPitch / 2;
+  return {left + column * kSwatchPitch, kFirstRowY - row * kRowPitch};
+}
+
+void MakePowerLine(GameObject* card, const char* name, const std::string& text, float y) {
+  MakeLabel(card, name, text, {0, y}, {kCard.x - 40, 22}, 16, Palette::kInk.WithAlpha(0.8f), false);
+}
+}  // namespace
+
+void ShopDialog::Open() {
+  if (DialogController* dialogs = DialogController::instance)
+    dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
+void ShopDialog::MakeBalanceOpen(Engine& engine) {
+  GameObject* balance = engine.FindWithTag(CoinFlyController::BALANCE_TAG);
+  GameObject* pill = balance ? balance->FindChild(RubyTemplates::kBalancePill) : nullptr;
+  if (!pill) return;
+  pill->AddComponent<Button>()->onClick = [] {
+    Sound::PlayButton();
+    Open();
+  };
+}
+
+Dialog* ShopDialog::Make(GameObject* parent) {
+  GameObject* root = parent->engine().CreateObject(kObjectName, parent);
+  root->SetActive(false);
+  auto* dialog = root->AddComponent<ShopDialog>();
+  GameObject* card = DialogLook::MakeWindow(root, *dialog, kCard, "Shop");
+  DialogLook::MakeCloseButton(card, *dialog, kCard);
+  dialog->card_ = card;
+
+  RubyTemplates::MakeRuby(card, 24)->localPosition = {-30, 258, 0};
+  dialog->balance_ = MakeLabel(card, "ShopBalance", "", {38, 258}, {100, 30}, 22, Palette::kInk);
+  dialog->balance_->alignment = {0, 0.5f};
+  dialog->name_ = MakeLabel(card, "ShopThemeName", "", {0, 38}, {kCard.x - 40, 34}, 26, Palette::kInk);
+  dialog->status_ =
+      MakeLabel(card, "ShopThemeStatus", "", {0, 8}, {kCard.x - 40, 24}, 17, Palette::kInk.WithAlpha(0.7f), false);
+
+  GameObject* action = DialogLook::MakeButton(
+      card, kActionButton, "", {0, kActionY}, Palette::kOrange,
+      [dialog] {
+        dialog->PlayButton();
+        dialog->Act();
+      },
+      kActionSize);
+  action->AddComponent<CanvasGroup>();
+  dialog->actionLabel_ =
+      MakeLabel(action, std::string(kActionButton) + "Label", "", {0, 2}, kActionSize, 26, Palette::kWhite);
+  dialog->actionRuby_ = RubyTemplates::MakeRuby(action, 26);
+
+  dialog->selection_ = MakePanel(card, "SwatchSelection", {0, 0}, kSwatchSize + Vec2{10, 10}, Palette::kOrange, 8);
+  const auto themes = Themes::All();
+  for (size_t i = 0; i < themes.size(); ++i) {
+    const Theme& theme = themes[i];
+    const Vec2 at = SwatchCentre(i);
+    GameObject* swatch =
+        ThemePreview::Make(card, std::string(kSwatchPrefix) + std::string(theme.id), at, kSwatchSize, theme);
+    swatch->AddComponent<Button>()->onClick = [dialog, id = std::string(theme.id)] {
+      Sound::PlayButton();
+      dialog->Preview(id);
+    };
+    MakeLabel(card, "SwatchName", std::string(theme.name), {at.x, at.y - 40}, {kSwatchPitch, 18}, 13, Palette::kInk);
+  }
+
+  MakeLabel(card, "PowersTitle", "ON THE GAME SCREEN, BESIDE THE HINTS", {0, -290}, {kCard.x - 40, 20}, 14,
+            Palette::kOrangeDeep);
+  MakePowerLine(card, "ChosenLetterLine",
+                "Chosen letter, " + PriceText(ShopPrices::kChosenLetter) + ": reveals the letter you tap", -313);
+  MakePowerLine(card, "WholeWordLine",
+                "Whole word, " + PriceText(ShopPrices::kWholeWord) + ": reveals the word you tap", -335);
+  dialog->previewed_ = std::string(Themes::Chosen().id);
+  return dialog;
+}
+
+void ShopDialog::Start() {
+  balanceListener_ = static_cast<int>(CurrencyController::onBalanceChanged.Subscribe([this] { Refresh(); }));
+  Refresh();
+}
+
+void ShopDialog::OnDestroy() {
+  CurrencyController::onBalanceChanged.Unsubscribe(static_cast<Action<>::Token>(balanceListener_));
+}
+
+const Theme& ShopDialog::Previewed() const { return Themes::ById(previewed_); }
+
+void ShopDialog::Preview(std::string_view themeId) {
+  previewed_ = std::string(Themes::ById(themeId).id);
+  Refresh();
+}
+
+void ShopDialog::Act() {
+  const Theme& theme = Previewed();
+  if (OwnedThemes::Has(theme.id)) {
+    Themes::Choose(theme.id);
+  } else {
+    const std::string id(theme.id);
+    const Purchase::Result result = Purchase::Buy(ShopPrices::Theme(id), [&id] {
+      OwnedThemes::Add(id);
+      Themes::Choose(id);
+    });
+    if (result == Purchase::Result::NotEnoughRubies) Sound::Play("wrong", 0.6f);
+  }
+  Refresh();
+}
+
+void ShopDialog::Refresh() {
+  const Theme& theme = Previewed();
+  if (preview_) engine().Destroy(preview_);
+  preview_ = ThemePreview::Make(card_, kPreviewName, kPreviewAt, kPreviewSize, theme);
+  balance_->text = std::to_string(CurrencyController::GetBalance());
+  name_->text = std::string(theme.name);
+  const bool owned = OwnedThemes::Has(theme.id), inUse = Themes::Chosen().id == theme.id;
+  const int price = ShopPrices::Theme(theme.id);
+  status_->text = inUse ? "In use" : owned ? "Yours" : PriceText(price);
+  actionRuby_->SetActive(!owned);
+  if (owned) {
+    actionLabel_->text = inUse ? "IN USE" : "USE";
+    actionLabel_->gameObject().localPosition = {0, 2, 0};
+  } else {
+    actionLabel_->text = "BUY " + std::to_string(price);
+    actionLabel_->gameObject().localPosition = {14, 2, 0};
+    actionRuby_->localPosition = {-70, 2, 0};
+  }
+  GameObject* action = card_->FindChild(kActionButton);
+  const bool canAct = !inUse && (owned || CurrencyController::GetBalance() >= price);
+  action->GetComponent<Button>()->interactable = canAct;
+  // Faded when it can do nothing (the look in use, or too few rubies).
+  action->GetComponent<CanvasGroup>()->alpha = canAct ? 1.f : kDisabledAlpha;
+  const auto themes = Themes::All();
+  for (size_t i = 0; i < themes.size(); ++i)
+    if (themes[i].id == theme.id) selection_->localPosition = {SwatchCentre(i).x, SwatchCentre(i).y, 0};
+}
+
+}  // namespace Lumora

@@ -13,6 +13,7 @@
 #include "config/service_settings.h"
 #include "config/settings.h"
 #include "engine/debugger.h"
+#include "tools/economy_tool.h"
 #include "tools/levels_tool.h"
 #include "tools/prefs_tool.h"
 
@@ -75,6 +76,7 @@ int RunApp(int argc, char** argv) {
     const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());
     if (tool == "prefs") return RunPrefsTool(toolArgs, settings);
     if (tool == "levels") return RunLevelsTool(toolArgs, settings);
+    if (tool == "economy") return RunEconomyTool(toolArgs, settings);
     if (tool == "notify") return RunNotifyTool(toolArgs, settings, executable, now);
     std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
     return 2;

@@ -15,6 +15,7 @@ const char* UsageText() {
   return "usage: lumora [options]\n"
          "       lumora prefs dump | get KEY | set KEY VALUE\n"
          "       lumora levels check | layout --level W/S/L --board WxH | define WORD\n"
+         "       lumora economy       the rubies earned and spent, city by city (a model)\n"
          "       lumora levels generate [--out DIR] [--definitions FILE] (lumora levels --help)\n"
          "       lumora notify --deliver ID | --deliver-due | --list\n"
          "options:\n"

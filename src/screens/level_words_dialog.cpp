@@ -53,7 +53,9 @@ float MakeChips(GameObject* card, LevelWordsDialog* dialog, const std::vector<st
     float rowWidth = -kChipGap;
     for (const auto& chip : row) rowWidth += chip.second + kChipGap;
     float x = -rowWidth / 2;
-    for (const auto& [word, width] : row) {
+    for (const auto& chipWord : row) {
+      const std::string& word = chipWord.first;
+      const float width = chipWord.second;
       GameObject* chip = MakeButton(card, std::string(LevelWordsDialog::kChipPrefix) + word, word, {x + width / 2, y},
                                     {width, kChipHeight}, color, [dialog, word] { dialog->ShowMeaning(word); });
       if (GameObject* label = chip->FindChild(chip->name + "Label"))

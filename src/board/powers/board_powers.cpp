@@ -1,8 +1,11 @@
 #include "board/powers/board_powers.h"
 
+#include <string>
+
 #include "board/level/cell.h"
 #include "board/level/line_word.h"
 #include "board/level/word_region.h"
+#include "board/spoken/spoken_board.h"
 #include "engine/sound.h"
 #include "rewards/shop/purchase.h"
 #include "rewards/shop/shop_prices.h"
@@ -26,8 +29,10 @@ Outcome FromPurchase(Purchase::Result result) {
 Outcome BuyChosenLetter(WordRegion& board, LineWord& line, int cellIndex) {
   if (cellIndex < 0 || cellIndex >= static_cast<int>(line.cells.size()) || line.cells[cellIndex]->isShown)
     return Outcome::NothingToReveal;
+  const std::string before = line.GetProgress();
   const Outcome outcome = FromPurchase(Purchase::Buy(ShopPrices::kChosenLetter, [&] {
     line.ShowCell(static_cast<size_t>(cellIndex));
+    SpokenBoard::SayHint(line, before);
     PlayStatistics::CountChosenLetter();
     board.CheckGameComplete();
   }));

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/debugger.h"
@@ -651,7 +652,11 @@ void SqlitePrefsStore::DeleteAll() {
 void SqlitePrefsStore::BeginBatch() { ++batchDepth_; }
 
 void SqlitePrefsStore::EndBatch() {
-  if (batchDepth_ > 0 && --batchDepth_ == 0) Flush();
+  if (batchDepth_ <= 0 || --batchDepth_ > 0) return;
+  const SaveWanted wanted = std::exchange(saveAfterBatch_, SaveWanted::None);
+  if (wanted == SaveWanted::Now) Save();
+  else if (wanted == SaveWanted::Background) SaveInBackground();
+  else Flush();
 }
 
 void SqlitePrefsStore::RememberFile() {
@@ -701,6 +706,10 @@ void SqlitePrefsStore::ReopenIfReadOnly() {
 }
 
 void SqlitePrefsStore::Save() {
+  if (batchDepth_ > 0) {
+    saveAfterBatch_ = SaveWanted::Now;
+    return;
+  }
   NoticeFileGone();
   ReopenIfReadOnly();
   if (!Flush() || !db_) return;
@@ -708,6 +717,10 @@ void SqlitePrefsStore::Save() {
 }
 
 void SqlitePrefsStore::SaveInBackground() {
+  if (batchDepth_ > 0) {
+    if (saveAfterBatch_ == SaveWanted::None) saveAfterBatch_ = SaveWanted::Background;
+    return;
+  }
   NoticeFileGone();
   ReopenIfReadOnly();
   if (!Flush() || !db_) return;

@@ -127,6 +127,9 @@ class SqlitePrefsStore : public PrefsStore {
   std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;  // nullopt: deleted
   bool clearAllPending_ = false;
   int batchDepth_ = 0;
+  // A save asked for inside a batch, done when the batch ends: saving then would commit half of it.
+  enum class SaveWanted { None, Background, Now };
+  SaveWanted saveAfterBatch_ = SaveWanted::None;
   std::string problem_;
   std::string openReport_;
   std::string openError_;

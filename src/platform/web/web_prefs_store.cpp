@@ -132,7 +132,10 @@ void WebPrefsStore::DeleteAll() {
   EndBatch();
 }
 
-void WebPrefsStore::Save() { Commit(); }  // every write is stored already; retries what was refused
+// Every write is stored already; retries what was refused. Inside a batch the batch's end commits.
+void WebPrefsStore::Save() {
+  if (batchDepth_ == 0) Commit();
+}
 
 std::map<std::string, PrefsValue> WebPrefsStore::Entries() const { return {values_.begin(), values_.end()}; }
 

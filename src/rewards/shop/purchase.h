@@ -16,7 +16,7 @@ enum class Result {
 // counts of the statistics) in the same store batch.
 Result Buy(int price, const std::function<void()>& deliver);
 
-// Forgets the frame of the last purchase (a test's fresh engine counts frames from 0 again).
+// Forgets the frame of the last purchase: a new run (a forked test game) starts with none.
 void Reset();
 
 }  // namespace Lumora::Purchase

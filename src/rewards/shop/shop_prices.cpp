@@ -7,15 +7,15 @@
 
 namespace Lumora::ShopPrices {
 namespace {
-// The cheapest is in reach around the third city without videos (see the economy model);
-// the others take a city or two more each.
+// The cheapest is in reach around the third city without videos, the others one after another
+// until about the twentieth (see the economy model's table in README).
 constexpr std::array<std::pair<std::string_view, int>, 6> kThemePrices{{
-    {"sakura", 300},
-    {"forest", 400},
-    {"sunset", 500},
-    {"sandstone", 600},
-    {Themes::kDarkId, 800},
-    {Themes::kHighContrastId, 300},
+    {"sakura", 150},
+    {Themes::kDarkId, 320},
+    {"forest", 450},
+    {Themes::kHighContrastId, 600},
+    {"sunset", 800},
+    {"sandstone", 1000},
 }};
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "storage/pref_access.h"
+#include "ui/access/access_settings.h"
 #include "ui/palette.h"
 
 namespace Lumora::Themes {
@@ -21,9 +22,9 @@ constexpr std::array kThemes{
           Palette::kWhite, Color::Rgb(0xFF, 0xF4, 0xF6, 0.92f), kRimWhite, Color::Rgb(0x5A, 0x23, 0x40),
           Color::Rgb(0xE0, 0x51, 0x7D), Palette::kWhite, Color::Rgb(0xE0, 0x51, 0x7D)},
     Theme{"forest", "Forest", Color::Rgb(0x3E, 0x7D, 0x58), Color::Rgb(0x15, 0x38, 0x2A), Color::Rgb(0xF2, 0xF0, 0xDC),
-          Color::Rgb(0xD8, 0xD3, 0xB0, 0.6f), Color::Rgb(0x6F, 0xA8, 0x3C), Color::Rgb(0x4A, 0x7A, 0x24),
+          Color::Rgb(0xD8, 0xD3, 0xB0, 0.6f), Color::Rgb(0x4E, 0x8F, 0x2C), Color::Rgb(0x36, 0x66, 0x1E),
           Palette::kWhite, Color::Rgb(0xF2, 0xF0, 0xDC, 0.92f), kRimWhite, Color::Rgb(0x23, 0x41, 0x2F),
-          Color::Rgb(0x6F, 0xA8, 0x3C), Palette::kWhite, Color::Rgb(0x6F, 0xA8, 0x3C)},
+          Color::Rgb(0x4E, 0x8F, 0x2C), Palette::kWhite, Color::Rgb(0x4E, 0x8F, 0x2C)},
     Theme{"sunset", "Sunset", Color::Rgb(0xF3, 0x9A, 0x4A), Color::Rgb(0x6B, 0x2A, 0x5E), Color::Rgb(0xFF, 0xF1, 0xDE),
           Color::Rgb(0xF0, 0xD2, 0xB0, 0.6f), Color::Rgb(0x9B, 0x3F, 0x8F), Color::Rgb(0x6B, 0x24, 0x64),
           Palette::kWhite, Color::Rgb(0xFF, 0xF1, 0xDE, 0.92f), kRimWhite, Color::Rgb(0x4A, 0x1F, 0x45),
@@ -44,8 +45,6 @@ constexpr std::array kThemes{
           Color::Rgb(0xFF, 0xFF, 0xFF), Color::Rgb(0x00, 0x33, 0xCC)},
 };
 
-const Theme* overrideTheme = nullptr;
-
 const Theme* Find(std::string_view id) {
   const auto found = std::find_if(kThemes.begin(), kThemes.end(), [id](const Theme& t) { return t.id == id; });
   return found == kThemes.end() ? nullptr : &*found;
@@ -59,7 +58,7 @@ const Theme& ById(std::string_view id) {
   return theme ? *theme : kThemes.front();
 }
 
-const Theme& Current() { return overrideTheme ? *overrideTheme : Chosen(); }
+const Theme& Current() { return AccessSettings::HighContrast() ? ById(kHighContrastId) : Chosen(); }
 
 const Theme& Chosen() { return ById(ReadPref(PrefCatalog::ChosenTheme)); }
 
@@ -68,8 +67,5 @@ bool Choose(std::string_view id) {
   WritePref(PrefCatalog::ChosenTheme, id);
   return true;
 }
-
-void SetOverride(const Theme* theme) { overrideTheme = theme; }
-const Theme* Override() { return overrideTheme; }
 
 }  // namespace Lumora::Themes

@@ -1,6 +1,6 @@
 #pragma once
 // Every look the game has, and the one in use: the player's choice (kept in the encrypted
-// store), unless a setting overrides the look for the whole game (high contrast).
+// store), unless the high-contrast setting (AccessSettings) overrides it for the whole game.
 #include <span>
 #include <string_view>
 
@@ -17,16 +17,13 @@ std::span<const Theme> All();
 // The theme with this id; the default for an unknown one.
 const Theme& ById(std::string_view id);
 
-// The look every screen is built in.
+// The look every screen is built in: the high-contrast look while that setting is on, else the
+// player's choice.
 const Theme& Current();
 // The player's choice, as stored (the default when nothing was chosen).
 const Theme& Chosen();
 // Stores the choice; an unknown id is refused (false, nothing stored). Screens built
 // afterwards take the new look.
 bool Choose(std::string_view id);
-
-// A look that wins over the player's choice while set (null clears it).
-void SetOverride(const Theme* theme);
-const Theme* Override();
 
 }  // namespace Lumora::Themes

@@ -98,30 +98,19 @@ void MakeSettingsButton(GameObject* canvas) {
                  });
 }
 
-// The shop and the record of play, side by side under the map.
+// The shop and the record of play: round buttons under the information and settings buttons.
 void MakeShopAndStatistics(GameObject* canvas) {
-  constexpr Vec2 kSize{132, 46};
-  constexpr float kY = 44, kApart = 76;
+  constexpr float kY = kHeaderBackButton.y - 66;
   const auto open = [](DialogType type) {
     return [type] {
       if (DialogController* dialogs = DialogController::instance)
         dialogs->ShowDialog(type, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     };
   };
-  const auto iconFor = [](GameObject* button, void (*icon)(ShapePainter&, float)) {
-    if (GameObject* label = button->FindChild(button->name + "Label")) {
-      label->localPosition.x = 14;
-      label->GetComponent<TextLabel>()->fontSize = 19;
-    }
-    GameObject* picture = MakePanel(button, button->name + "Icon", {-42, 1}, {40, 40}, Palette::kWhite.WithAlpha(0), 0);
-    picture->GetComponent<Image>()->paint = [icon](ShapePainter& p) { icon(p, 40); };
-  };
-  iconFor(MakeButton(canvas, HomeScreen::kShopButton, "SHOP", {kScreenWidth / 2 - kApart, kY}, kSize, Palette::kRuby,
-                     open(DialogType::Shop)),
-          Icons::Shop);
-  iconFor(MakeButton(canvas, HomeScreen::kStatisticsButton, "STATS", {kScreenWidth / 2 + kApart, kY}, kSize,
-                     Palette::kGlow, open(DialogType::Statistics)),
-          Icons::Statistics);
+  MakeIconButton(canvas, HomeScreen::kShopButton, {kHeaderBackButton.x, kY}, kRoundButtonSize, Icons::Shop,
+                 open(DialogType::Shop));
+  MakeIconButton(canvas, HomeScreen::kStatisticsButton, {kScreenWidth - kHeaderBackButton.x, kY}, kRoundButtonSize,
+                 Icons::Statistics, open(DialogType::Statistics));
 }
 
 bool PlayIsLoading(const Engine& engine) {

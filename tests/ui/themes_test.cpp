@@ -33,11 +33,9 @@ TEST_F(ThemesTest, TheHighContrastSettingWinsOverTheChoiceWhileItIsOn) {
   EXPECT_EQ(Themes::Current().id, "sakura");
 }
 
-// Large bold letters read at 3:1 (WCAG's large text); the high-contrast look asks 7:1. Harbour,
-// the game's own look with white on orange, is below that: the high-contrast setting is there for it.
-TEST(ThemeLooksTest, EveryLookTheShopSellsKeepsItsLettersReadable) {
+// Large bold letters read at 3:1 (WCAG's large text); the high-contrast look asks 7:1.
+TEST(ThemeLooksTest, EveryLookKeepsItsLettersReadable) {
   for (const Theme& t : Themes::All()) {
-    if (t.id == Themes::kDefaultId) continue;
     const float wanted = t.id == Themes::kHighContrastId ? 7.f : 3.f;
     const Color disc = ColourVision::Over(t.disc, t.backgroundBottom);
     EXPECT_GE(ColourVision::ContrastRatio(t.letter, t.revealedFace), wanted) << t.id << ": a found letter";

@@ -54,21 +54,19 @@ void HomeGifts::Add(GameObject* canvas, DialogController& dialogs) {
   GameObject* badge = UiBuilder::MakePanel(wheel, kFreeBadge, {0, -34}, {50, 20}, Palette::kPreviewAnswer, 10);
   UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {50, 20}, 13, Palette::kInk);
   RefreshBadge(badge);
-  wheel->GetComponent<Button>()->onClick = [&dialogs, badge] {
-    LuckyWheel* opened = LuckyWheel::Open(dialogs);
-    opened->onDialogClosed.Subscribe([badge](Dialog*) { RefreshBadge(badge); });
-    RefreshBadge(badge);
-  };
+  wheel->GetComponent<Button>()->onClick = [&dialogs] { LuckyWheel::Open(dialogs); };
   TimedGift::Create(canvas, {UiBuilder::kScreenWidth - kSideX, kButtonsY});
 
   GameObject* quiz = UiBuilder::MakeIconButton(canvas, kQuizButton, {UiBuilder::kScreenWidth - kSideX, kQuizY},
                                                UiBuilder::kRoundButtonSize, QuizIcon, {});
   quiz->SetActive(RiddleQuiz::AvailableToday());
-  quiz->GetComponent<Button>()->onClick = [&dialogs, quiz] {
-    RiddleQuiz* opened = RiddleQuiz::Open(dialogs);
-    // Answered, today's quiz is used up.
-    opened->onDialogClosed.Subscribe([quiz](Dialog*) { quiz->SetActive(RiddleQuiz::AvailableToday()); });
-  };
+  quiz->GetComponent<Button>()->onClick = [&dialogs] { RiddleQuiz::Open(dialogs); };
+  // A spin or a riddle can be taken from another dialog (a notice's offer) as well as from these
+  // buttons: whatever was open, once home is clear again its marks say what is left today.
+  dialogs.onDialogsClosed.Subscribe([badge, quiz] {
+    RefreshBadge(badge);
+    quiz->SetActive(RiddleQuiz::AvailableToday());
+  });
 }
 
 void HomeGifts::OpenRiddleQuiz() {

@@ -16,6 +16,7 @@
 #include "storage/level_counts.h"
 #include "storage/level_stars.h"
 #include "ui/dialog_controller.h"
+#include "ui/focus_ring.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/toast.h"
@@ -117,15 +118,16 @@ void BuildLevelsScreen(Engine& engine) {
     const Vec2 at{left + (level % kColumns) * kPitch, kTopRowY - (level / kColumns) * kPitch};
     MakeLevelButton(grid, toast, engine, level, at);
   }
-  auto* controller = canvas->AddComponent<ScreenController>();
+  canvas->AddComponent<ScreenController>();
+  // The keyboard walks the grid: the arrows move the ring from level to level, Enter plays the
+  // ringed one, and before the ring has moved, where the city stands (its current level, or its
+  // first when done).
+  const bool current = Journey::CityStateOf(world, subWorld) == LevelState::Current;
+  if (GameObject* start = grid->children()[static_cast<size_t>(current && done < count ? done : 0)])
+    start->AddComponent<FocusFirst>();
   DialogController* dialogs = MakeScreenDialogs(canvas, [&engine] { SceneFlow::ShowWorlds(engine); });
   dialogs->baseDialogs[static_cast<size_t>(DialogType::LevelWords)] = LevelWordsDialog::Make;
-  // Enter plays on from where the city stands: its current level, or its first when done.
-  controller->onKeys = [&engine, world, subWorld, done, count](const Input& input) {
-    if (!input.KeyPressed(Key::Enter) && !input.KeyPressed(Key::Space)) return;
-    const bool current = Journey::CityStateOf(world, subWorld) == LevelState::Current;
-    SceneFlow::PlayLevel(engine, current && done < count ? done : 0);
-  };
+  dialogs->focus->screenScope = grid;
 }
 
 }  // namespace Lumora

@@ -2,10 +2,11 @@
 // Player-facing names of places and positions: "Jakarta · Level 3", "Asia".
 #include <string>
 
+// CityName: the city as the screens show it, correctly spelled. The stored and reported
+// sub-world name stays the city table's (saved data and analytics event names depend on it).
+#include "storage/city_name.h"
+
 namespace Lumora {
-// The city as the screens show it, correctly spelled. The stored and reported sub-world name
-// stays the city table's (saved data and analytics event names depend on it).
-std::string CityName(int world, int subWorld);
 // The region a world's cities lie in.
 std::string WorldName(int world);
 // City and 1-based level number.

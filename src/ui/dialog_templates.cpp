@@ -54,9 +54,13 @@ Dialog* HowtoPlay(GameObject* parent) {
   auto* dialog = NewDialog<Dialog>(parent, "HowtoPlayDialog");
   constexpr Vec2 kCard{400, 420};
   GameObject* card = MakeWindow(&dialog->gameObject(), *dialog, kCard, "How to play");
-  const char* steps[] = {"Slide your finger across the letters", "of the wheel to spell a word.",
-                         "Every word of the board fills a row;", "other real words count as bonus words.",
-                         "Fill every row to finish the level.",  "Stuck? Shuffle the wheel."};
+  // A mouse drags, and so does a finger: the words fit both.
+  const char* steps[] = {"Drag across the letters",
+                         "of the wheel to spell a word.",
+                         "Every word of the board fills a row;",
+                         "other real words count as bonus words.",
+                         "Fill every row to finish the level.",
+                         "Stuck? Shuffle the wheel."};
   float y = 100;
   for (const char* line : steps) {
     MakeMessage(card, "Step", line, {0, y}, 19);

@@ -11,12 +11,11 @@
 namespace Lumora {
 
 std::string TimerAdPanel::Message(int minute, int second) {
-  const std::string ending =
-      second > 1 ? " seconds for this level. This is higher than the time a good player should take for this level."
-                 : " second for this level. This is higher than the time a good player should take for this level.";
-  if (minute <= 0) return "You have spend " + std::to_string(second) + ending;
-  if (minute == 1) return "You have spend " + std::to_string(1) + " minute " + std::to_string(second) + ending;
-  return "You have spend " + std::to_string(minute) + " minutes " + std::to_string(second) + ending;
+  const auto count = [](int n, const char* unit) { return std::to_string(n) + " " + unit + (n == 1 ? "" : "s"); };
+  std::string spent;
+  if (minute > 0) spent = count(minute, "minute");
+  if (second > 0 || minute <= 0) spent += (spent.empty() ? "" : " and ") + count(second, "second");
+  return "You have spent " + spent + " on this level. That is longer than a good player usually takes.";
 }
 
 Dialog* TimerAdPanel::Make(GameObject* parent) {

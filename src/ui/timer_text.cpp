@@ -33,7 +33,9 @@ Coroutine TimerText::Tick(unsigned run) {
   while (isRunning && run == run_) {
     ShowText();
     co_await WaitSeconds{1};
-    if (!isRunning || run != run_) break;  // stopped during the wait: the step is not taken
+    // A newer ticker (stopped and run again within the second) has taken over: this one goes
+    // without a step. Stopped alone, the step that was pending is still taken, then the loop ends.
+    if (run != run_) break;
     if (countUp) {
       timeValue += 1;
     } else if (timeValue == 0) {

@@ -2,6 +2,7 @@
 // video pay, and the stored date and counter.
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "engine/prefs_store.h"
 #include "engine/timer.h"
 #include "rewards/daily/daily_reward_view.h"
@@ -189,6 +190,13 @@ TEST_F(DailyClaimTest, ClaimingFliesTheDaysRubies) {
   EXPECT_EQ(PanelText(), "Rubies + 15");
 }
 
+TEST_F(DailyClaimTest, TheRewardPanelWobblesInWithItsSound) {
+  ClaimDayThree();
+  EXPECT_EQ(Count(std::string(AudioClip::kWobble)), 1);
+  GameObject* card = manager->WinObject->FindChild("Card");
+  EXPECT_FLOAT_EQ(card->localScale.x, 1.f);  // settled once the appear animation is over
+}
+
 TEST_F(DailyClaimTest, AWatchedVideoDoublesTheClaim) {
   context.rewardedAds = &ads;
   ClaimDayThree();
@@ -201,16 +209,35 @@ TEST_F(DailyClaimTest, AWatchedVideoDoublesTheClaim) {
   EXPECT_EQ(PanelText(), "Rubies + 30");
 }
 
-TEST_F(DailyClaimTest, ASkippedVideoPaysNothingMoreThanTheClaim) {
+TEST_F(DailyClaimTest, ASkippedVideoStillPaysTheDaysAmountAgainAtOnce) {
   context.rewardedAds = &ads;
   ads.outcome = RewardCallbackData::NotEarned;
   ClaimDayThree();
   manager->ClaimX2Pressed();
   engine.Step(FRAME);
-  StepUntilLanded();
-  EXPECT_EQ(CurrencyController::GetBalance(), 15);
-  EXPECT_EQ(PanelText(), "Rubies + 15");
+  engine.Step(FRAME);
+  EXPECT_EQ(CurrencyController::GetBalance(), 30);  // no fly: credited in the frame it is heard
+  EXPECT_EQ(PanelText(), "Rubies + 30");
   EXPECT_TRUE(manager->WinObject->activeSelf());
+  EXPECT_FALSE(manager->Claimx2Button->gameObject().activeSelf());
+}
+
+TEST_F(DailyClaimTest, TheDoubleIsOfferedOnceAndNeverToAChild) {
+  context.rewardedAds = &ads;
+  ClaimDayThree();
+  ASSERT_TRUE(manager->Claimx2Button->gameObject().activeSelf());
+  manager->ClaimX2Pressed();
+  engine.Step(FRAME);
+  engine.Step(FRAME);
+  EXPECT_FALSE(manager->Claimx2Button->gameObject().activeSelf());  // spent: not left doing nothing
+
+  store->SetInt("isuserthirteenbelow", 1);
+  NextDay();
+  StartHome();
+  StepSeconds(1.3f);
+  manager->ClaimRewardPressed();
+  EXPECT_TRUE(manager->WinObject->activeSelf());
+  EXPECT_FALSE(manager->Claimx2Button->gameObject().activeSelf());
 }
 
 TEST_F(DailyClaimTest, WithoutAVideoTheNoticeShowsAndTheTableCloses) {

@@ -20,7 +20,7 @@ class PushNotificationDrevakTest : public NotificationFixture {};
 
 TEST_F(PushNotificationDrevakTest, LeavingAtTwentyOrNineSchedulesTheNoticeADayOrTwelveHoursOn) {
   StartRun();
-  for (auto [hour, wait, title] : {std::tuple{20, 24.0, "Trivia Unlocked"}, std::tuple{9, 12.0, "Baloon Ready"},
+  for (auto [hour, wait, title] : {std::tuple{20, 24.0, "Trivia Unlocked"}, std::tuple{9, 12.0, "Balloon Ready"},
                                    std::tuple{9, 12.0, "Spinner Unlocked"}}) {
     clock.now = LocalSecondsOf(2026, 3, 2, hour);
     controller->OutGame();

@@ -114,7 +114,7 @@ TEST_F(RewardedOffers, WithoutAVideoTheToastSaysSoAndTheFailureIsLogged) {
   Click(offer->gameObject());
   EXPECT_FALSE(player().IsShowing());
   EXPECT_TRUE(toast->IsShowing());
-  EXPECT_EQ(toast->Text(), "Ad is not available now, please wait..");
+  EXPECT_EQ(toast->Text(), RewardedButton::kUnavailableText);
   EXPECT_EQ(Events("rew_ad_failed"), 1);
   EXPECT_EQ(audio.played.back(), "click");
   Seconds(2.2f);
@@ -123,14 +123,15 @@ TEST_F(RewardedOffers, WithoutAVideoTheToastSaysSoAndTheFailureIsLogged) {
   EXPECT_FALSE(toast->IsShowing());
 }
 
-TEST_F(RewardedOffers, AChildIsToldNoVideoIsAvailable) {
+TEST_F(RewardedOffers, AChildIsNotOfferedAVideoAtAll) {
   Consent();
   WritePref(PrefCatalog::IsUserThirteenBelow, 1);
   StartScreen();
   Seconds(5);
+  EXPECT_FALSE(offer->gameObject().activeSelf());  // no button that could only say no
   Click(offer->gameObject());
   EXPECT_FALSE(player().IsShowing());
-  EXPECT_EQ(toast->Text(), "Ad is not available now, please wait..");
+  EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY);
 }
 
 enum class CloseBy { Claim, CloseButton, BackKey, ReplacedByAnother, ScreenGoes };

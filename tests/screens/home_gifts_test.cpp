@@ -124,5 +124,22 @@ TEST_F(HomeGiftsTest, TheWheelButtonOpensTheWheelAndLosesItsFreeMarkOnceTheSpinI
   EXPECT_FALSE(badge->ActiveInHierarchy());
 }
 
+TEST_F(HomeGiftsTest, ASpinTakenFromANoticesOfferClearsTheFreeMarkToo) {
+  GameObject* badge = engine.Find(HomeGifts::kWheelButton)->FindChild(HomeGifts::kFreeBadge);
+  ASSERT_TRUE(badge->ActiveInHierarchy());
+  auto* panel = PushNotificationRewardsClaimPanel::Create(engine.Find("Canvas"));
+  panel->ShowSpinnerReady();
+  Frames(static_cast<int>(PushNotificationRewardsClaimPanel::SHOW_DELAY * 60) + 10);
+  panel->ClaimButtonPressed();
+  Frames(30);
+  auto* wheel = dynamic_cast<LuckyWheel*>(DialogController::instance->current);
+  ASSERT_NE(wheel, nullptr);
+  Tap(*wheel->spinButton);
+  Frames(static_cast<int>(GiftConfig::Config.wheelSpinSeconds * 60) + 15 * 60);
+  DialogController::instance->CloseCurrentDialog();
+  Frames(30);
+  EXPECT_FALSE(badge->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace Lumora

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "config/ad_settings.h"
+#include "services/ads/house_ad_inventory.h"
+#include "storage/prefs.h"
 #include "support/ads_fixture.h"
 
 namespace Lumora {
@@ -337,6 +339,41 @@ TEST_F(RewardedVideos, TheServicesMayGoBeforeTheLastScreen) {
   engine.reset();
   EXPECT_TRUE(outcomes.empty());
   EXPECT_EQ(context.rewardedAds, nullptr);
+}
+
+TEST_F(RewardedVideos, TheSpotPreviewsTheNextCityNotYetReachedAndTheJourneyOnceItIsDone) {
+  struct Case {
+    int world, subWorld;
+    const char* kicker;
+    const char* city;
+  };
+  for (const Case& c :
+       {Case{0, 0, "NEXT ON YOUR JOURNEY", "Manila"}, Case{0, 4, "NEXT ON YOUR JOURNEY", "Accra"},
+        Case{5, 0, "NEXT ON YOUR JOURNEY", "Auckland"}, Case{5, 4, "THE LAST CITY OF YOUR JOURNEY", "Christchurch"},
+        Case{6, 0, "YOUR JOURNEY IS COMPLETE", "All 30 cities"}}) {
+    Prefs::SetUnlockedWorld(c.world);
+    Prefs::SetUnlockedSubWorld(c.subWorld);
+    const HouseAdInventory::Place place = HouseAdInventory::NextPlace();
+    EXPECT_EQ(place.kicker, c.kicker) << c.world << "/" << c.subWorld;
+    EXPECT_EQ(place.city, c.city) << c.world << "/" << c.subWorld;
+  }
+  Start();
+  Seconds(2);
+  Play();
+  EXPECT_EQ(player().kickerText->text, "YOUR JOURNEY IS COMPLETE");
+  EXPECT_EQ(player().cityText->text, "All 30 cities");
+}
+
+TEST_F(RewardedVideos, TheFirstCloseOfHowToPlayForgetsWhenTheLastVideoStarted) {
+  Start();
+  Seconds(2);
+  Play();
+  EXPECT_GT(AdController::lastAdTime, 1.9);
+  WritePref(PrefCatalog::TutorialShown, 0);
+  dialogs->ShowDialog(DialogType::HowtoPlay, DialogShow::OVER_CURRENT);
+  Seconds(1);
+  dialogs->CloseDialog(DialogType::HowtoPlay);
+  EXPECT_EQ(AdController::lastAdTime, 0);
 }
 
 }  // namespace

@@ -68,6 +68,20 @@ TEST_F(CountdownTest, TimerTextCountingDownFromThreeShowsEachSecondThenCompletes
   EXPECT_EQ(LabelOf(text), "00:00");
 }
 
+TEST_F(CountdownTest, ACountdownStoppedAtZeroStillCompletesOnItsPendingStep) {
+  auto* text = Make<TimerText>();
+  text->countUp = false;
+  text->timeValue = 0;
+  int completed = 0;
+  text->onCountDownComplete = [&] { ++completed; };
+  text->Run();
+  Seconds(0.5);
+  text->Stop();
+  Seconds(2);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(text->timeValue, 0);
+}
+
 TEST_F(CountdownTest, TimerTextCountsUpStopsAndShowsInItsFormat) {
   auto* text = Make<TimerText>();
   text->runOnStart = true;
@@ -80,7 +94,7 @@ TEST_F(CountdownTest, TimerTextCountsUpStopsAndShowsInItsFormat) {
   EXPECT_EQ(text->timeValue, 61);
   text->Stop();
   Seconds(3);
-  EXPECT_EQ(text->timeValue, 61);
+  EXPECT_EQ(text->timeValue, 62);  // the step pending when it stopped, and no other
   text->SetTime(3725);
   EXPECT_EQ(LabelOf(text), "02:05") << "minutes and seconds";
   text->showHour = true;

@@ -113,18 +113,16 @@ TEST_F(LevelTimerTest, GoingOnFromThePanelRestartsTheTimerAndThePanelCanComeAgai
   EXPECT_TRUE(timer->_timerRunning);
 }
 
-TEST(TimerAdPanelMessage, SaysHowLongTheLevelHasTaken) {
-  const std::string ending = " for this level. This is higher than the time a good player should take for this level.";
+TEST(TimerAdPanelMessage, SaysHowLongTheLevelHasTakenInPlainEnglish) {
+  const std::string ending = " on this level. That is longer than a good player usually takes.";
   struct Case {
     int minute, second;
-    std::string text;
+    std::string spent;
   };
   for (const Case& c :
-       {Case{0, 0, "You have spend 0 second" + ending}, Case{0, 1, "You have spend 1 second" + ending},
-        Case{0, 45, "You have spend 45 seconds" + ending}, Case{1, 1, "You have spend 1 minute 1 second" + ending},
-        Case{1, 30, "You have spend 1 minute 30 seconds" + ending},
-        Case{12, 5, "You have spend 12 minutes 5 seconds" + ending}})
-    EXPECT_EQ(TimerAdPanel::Message(c.minute, c.second), c.text);
+       {Case{0, 0, "0 seconds"}, Case{0, 1, "1 second"}, Case{0, 45, "45 seconds"}, Case{1, 0, "1 minute"},
+        Case{1, 1, "1 minute and 1 second"}, Case{10, 0, "10 minutes"}, Case{12, 5, "12 minutes and 5 seconds"}})
+    EXPECT_EQ(TimerAdPanel::Message(c.minute, c.second), "You have spent " + c.spent + ending);
 }
 
 }  // namespace

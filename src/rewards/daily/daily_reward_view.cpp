@@ -1,10 +1,15 @@
 #include "rewards/daily/daily_reward_view.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/sorting_layer.h"
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
+#include "rewards/currency/win_animarion_sounds.h"
 #include "rewards/currency/win_animation_controller.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/daily/reward_components.h"
@@ -66,6 +71,23 @@ RewardComponents* MakeCell(GameObject* row, int& made) {
   return parts;
 }
 
+// The panel's appear animation, played each time it shows: the card swells into place with a
+// wobble, and the wobble's sound starts as it does (an event of the animation).
+void AddAppearAnimation(GameObject& panelRoot, GameObject& card) {
+  constexpr float kAppearSeconds = 0.35f, kWobbleAt = 0.05f;
+  auto* sounds = panelRoot.AddComponent<WinAnimarionSounds>();
+  auto* appear = panelRoot.AddComponent<Animator>();
+  appear->AddState({"Appear", kAppearSeconds, "Idle"});
+  appear->AddState({"Idle", 0, ""});
+  appear->AddEvent({"Appear", kWobbleAt, [sounds] { sounds->PlayWobbleSound(); }});
+  appear->onAnimate = [&card](const std::string& state, float t) {
+    const bool appearing = state == "Appear";
+    const float grow = appearing ? 0.85f + 0.15f * (1 - (1 - t) * (1 - t)) : 1.f;
+    card.localScale = {grow, grow, 1};
+    card.localRotation = appearing ? 4.f * std::sin(t * 3.f * std::numbers::pi_v<float>) * (1 - t) : 0.f;
+  };
+}
+
 }  // namespace
 
 void Build(GameObject* canvas, DailyRewardsManager& manager) {
@@ -90,6 +112,7 @@ void Build(GameObject* canvas, DailyRewardsManager& manager) {
   GameObject* card = UiBuilder::MakePanel(panelRoot, "Card", {0, 0}, kPanelSize, Palette::kCream, 26);
   UiBuilder::MakeLabel(card, "Title", "Today's reward", {0, 130}, {kPanelSize.x, 40}, 28, Palette::kInk);
   auto* panel = panelRoot->AddComponent<WinAnimationController>();
+  AddAppearAnimation(*panelRoot, *card);
   panel->ItemImage = MakeRewardImage(card, {0, 50}, 50);
   panel->AmountText = UiBuilder::MakeLabel(card, "AmountText", "", {0, -22}, {kPanelSize.x, 40}, 28, Palette::kRuby);
   GameObject* x2 = UiBuilder::MakeButton(card, "Claimx2Button", "Claim x2", {-82, -108}, {150, 56}, Palette::kRibbon,

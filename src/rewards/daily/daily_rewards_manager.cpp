@@ -11,11 +11,13 @@
 #include "engine/timer.h"
 #include "engine/wall_clock.h"
 #include "engine/widgets.h"
+#include "rewards/currency/currency_controller.h"
 #include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/win_animation_controller.h"
 #include "rewards/daily/local_date_form.h"
 #include "rewards/daily/reward_components.h"
 #include "rewards/notifications/push_notification_rewards_claim_panel.h"
+#include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_events.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
@@ -165,7 +167,11 @@ void DailyRewardsManager::ClaimRewardPressed() {
   panel->ShowPromisedRubyFly(std::exchange(owedToday_, 0));
   panel->SetAmountText(RubiesText(_numberOfRubiesWon));
   if (_todaysReward->RewardImage) panel->SetImageSprite(*_todaysReward->RewardImage);
-  if (Claimx2Button) Claimx2Button->interactable = true;
+  if (Claimx2Button) {
+    // Only a video pays the double: a player who is never shown one is not offered it.
+    Claimx2Button->interactable = true;
+    SetActive(&Claimx2Button->gameObject(), AdController::OffersVideos());
+  }
   SetActive(AdNotAvailableText, false);
   SetActive(WinObject, true);
 }
@@ -187,6 +193,8 @@ void DailyRewardsManager::ClaimX2Pressed() {
 
 void DailyRewardsManager::AdViewForDouble(RewardCallbackData data) {
   WinAnimationController* panel = Panel();
+  // The double is spent either way: the button goes, the panel says what was paid.
+  if (Claimx2Button) SetActive(&Claimx2Button->gameObject(), false);
   if (data == RewardCallbackData::Earned) {
     if (panel) {
       panel->SetAmountText(RubiesText(2 * _numberOfRubiesWon));
@@ -195,8 +203,10 @@ void DailyRewardsManager::AdViewForDouble(RewardCallbackData data) {
     AnalyticsEvents::AdViewedForDailyRewardDouble();
     return;
   }
-  // Not watched through: the claim has paid the day's amount already, and that is all.
-  if (panel) panel->SetAmountText(RubiesText(_numberOfRubiesWon));
+  // Not watched through, the day's amount is paid again all the same, at once and without a fly,
+  // so the panel shows the claim and this together.
+  CurrencyController::CreditBalance(_numberOfRubiesWon);
+  if (panel) panel->SetAmountText(RubiesText(2 * _numberOfRubiesWon));
   SetActive(WinObject, true);
 }
 

@@ -17,6 +17,7 @@
 #include "rewards/currency/promised_rubies.h"
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/gifts/gift_config.h"
+#include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_events.h"
 #include "storage/cutils_prefs.h"
 #include "storage/pref_access.h"
@@ -148,7 +149,8 @@ void LuckyWheel::Start() { Refresh(); }
 
 void LuckyWheel::Refresh() {
   const bool free = FreeSpinAvailable();
-  const bool second = !free && SecondSpinAvailable();
+  // The second spin is paid by a video: never offered to a player who is never shown one.
+  const bool second = !free && SecondSpinAvailable() && AdController::OffersVideos();
   if (spinButton) spinButton->SetActive(!spinning_ && free);
   if (videoSpinButton) videoSpinButton->SetActive(!spinning_ && second);
   if (nextFree) {

@@ -85,6 +85,10 @@ void RewardedButton::OnUserEarnedReward(RewardCallbackData data) {
   AdController::RewardedAdAvailableInTime = AdController::kFreeRubiesCooldownSeconds;
 }
 
+void RewardedButton::Start() {
+  if (!AdController::OffersVideos()) gameObject().SetActive(false);
+}
+
 void RewardedButton::Update() {
   const float left = AdController::RewardedAdAvailableInTime;
   const bool resting = left > 0;

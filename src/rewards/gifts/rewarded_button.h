@@ -17,7 +17,7 @@ class Toast;
 
 class RewardedButton : public Component {
  public:
-  static constexpr const char* kUnavailableText = "Ad is not available now, please wait..";
+  static constexpr const char* kUnavailableText = "No video is ready yet. Please try again in a moment.";
   static constexpr float kUnavailableSeconds = 2.35f;
 
   GameObject* AdButton = nullptr;           // shown while the offer is available
@@ -36,6 +36,8 @@ class RewardedButton : public Component {
   static std::string CooldownText(float secondsLeft);
 
  protected:
+  // A player who is never shown a video (a child) is not offered one: the button goes.
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -13,9 +13,11 @@
 #include "storage/cutils_prefs.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
+#include "ui/focus_ring.h"
 #include "ui/palette.h"
 #include "ui/stacked_dialog.h"
 #include "ui/text_block.h"
+#include "ui/ui_builder.h"
 
 namespace Lumora {
 namespace {
@@ -55,9 +57,14 @@ Dialog* RiddleQuiz::Make(GameObject* parent) {
     const float x = (i % 2 == 0) ? -95.f : 95.f;
     const float y = (i < 2) ? -30.f : -110.f;
     const int index = static_cast<int>(i);
-    self->choiceButtons.push_back(DialogLook::MakeButton(
+    GameObject* choice = DialogLook::MakeButton(
         card, kChoicePrefix + std::to_string(i), self->riddle->choices[i], {x, y}, Palette::kPreviewDefault,
-        [self, index] { self->Choose(index); }, kChoiceSize));
+        [self, index] { self->Choose(index); }, kChoiceSize);
+    // Its number key picks it too; the number sits small at its left end.
+    choice->AddComponent<NumberKey>()->number = index + 1;
+    UiBuilder::MakeLabel(choice, "Number", std::to_string(index + 1), {-kChoiceSize.x / 2 + 16, 1}, {20, 20}, 14,
+                         Palette::kWhite.WithAlpha(0.7f));
+    self->choiceButtons.push_back(choice);
   }
   return self;
 }

@@ -106,7 +106,7 @@ void NotificationController::PushQuizUnlocked(double hours) {
   Push("Trivia Unlocked", "You have unlocked a Trivia quiz. Answer correctly to win gems!", hours);
 }
 void NotificationController::PushBaloonUnlocked(double hours) {
-  Push("Baloon Ready", "A hint baloon is ready. Pop it to reveal a letter!", hours);
+  Push("Balloon Ready", "A hint balloon is ready. Pop it to reveal a letter!", hours);
 }
 
 void NotificationController::OutGame() {

@@ -11,6 +11,7 @@
 #include "services/ads/video_ads_manager.h"
 #include "services/analytics/analytics_events.h"
 #include "storage/pref_access.h"
+#include "ui/dialog.h"
 
 namespace Lumora {
 namespace {
@@ -35,16 +36,23 @@ bool Guarded(const char* what, F call) {
 
 }  // namespace
 
+bool AdController::OffersVideos() {
+  return ServiceContext::Current().rewardedAds != nullptr && !Is13belowUser &&
+         ReadPref(PrefCatalog::IsUserThirteenBelow) != 1;
+}
+
 void AdController::ResetForNewProcess() {
   RewardedAdAvailableInTime = 0;
   Is13belowUser = false;
   NumberOfIntAdsViewed = 0;
   NumberOfRewAdsViewed = 0;
+  lastAdTime = 0;
 }
 
 void AdController::Awake() {
   instance = this;
   ServiceContext::Current().rewardedAds = this;
+  howtoPlayToken_ = Dialog::onHowtoPlayFirstClosed.Subscribe([] { lastAdTime = 0; });
 }
 
 void AdController::Start() {
@@ -60,6 +68,7 @@ void AdController::OnDestroy() {
     mediation_->onRewardedVideoAdClosed.Unsubscribe(closedToken_);
   }
   mediation_ = nullptr;
+  Dialog::onHowtoPlayFirstClosed.Unsubscribe(howtoPlayToken_);
   if (ServiceContext::Current().rewardedAds == this) ServiceContext::Current().rewardedAds = nullptr;
   ForgetInstance(instance, this);
 }
@@ -110,6 +119,7 @@ void AdController::PlayRewardAd(RewardCallback callback) {
           [&] { mediationHasOne = mediation && mediation->IsRewardedVideoAvailable(); });
   if (mediationHasOne) {
     showingFor_ = request_;
+    lastAdTime = engine().clock().time();
     Guarded("showing a mediation video", [&] {
       mediation->ShowRewardedVideo();
       AnalyticsEvents::RewardedAdViewed();
@@ -120,6 +130,7 @@ void AdController::PlayRewardAd(RewardCallback callback) {
   }
   if (videoAds && videoAds->IsRewardedAdReady()) {
     showingFor_ = request_;
+    lastAdTime = engine().clock().time();
     videoAds->ShowRewardedAd(videoAds->GetRewardedAdIdToPlay());
     AnalyticsEvents::RewardedAdViewed();
     return;

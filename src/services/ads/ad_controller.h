@@ -30,6 +30,9 @@ class AdController : public Component, public RewardedAds {
   static inline int NumberOfIntAdsViewed = 0;
   // Videos shown through the mediation service, over every run.
   static inline int NumberOfRewAdsViewed = 0;
+  // Game time (seconds) the last video started at; 0 before any. The first close of how to
+  // play sets it back to 0. Nothing in the game paces its offers by it yet.
+  static inline double lastAdTime = 0;
 
   std::string _mediationAppKey = AdSettings::Current().mediationAppKey;
   RewardCallback _callbackMethod;
@@ -48,6 +51,9 @@ class AdController : public Component, public RewardedAds {
 
   // The class-wide state as a new process has it (what a restart of the game clears).
   static void ResetForNewProcess();
+  // Whether this player can ever be shown a video in this run: a video service is there and
+  // the player is no child. An offer that only a video can pay is not shown otherwise.
+  static bool OffersVideos();
 
  protected:
   void Awake() override;
@@ -70,6 +76,7 @@ class AdController : public Component, public RewardedAds {
   unsigned request_ = 0;     // the latest request
   unsigned showingFor_ = 0;  // the request whose video is on screen; 0: none
   long closedFrame_ = -1;
+  Action<>::Token howtoPlayToken_ = 0;
 };
 
 }  // namespace Lumora

@@ -21,12 +21,13 @@ class HouseAdInventory {
   LoadOutcome DrawLoad();
   // A spot's length: whole seconds from the player's shortest to its longest.
   float DrawSpotSeconds();
-  struct City {
-    std::string name;
-    int world = 0, subWorld = 0;
+  // What a spot previews: the next city the player has not reached yet; on the journey's last
+  // city, that city; past the journey's end, the journey itself (over the last city's picture).
+  struct Place {
+    std::string kicker, city, invitation;
+    int world = 0, subWorld = 0;  // where the city is on the journey, for its picture
   };
-  // The city a spot previews: a few cities beyond the player's frontier.
-  static City FarCity();
+  static Place NextPlace();
 
  private:
   float Uniform();

@@ -41,8 +41,9 @@ void HouseAdMediation::ShowRewardedVideo() {
     Debugger::Log("ad mediation: asked to show a rewarded video while none is available");
     return;
   }
-  const HouseAdInventory::City city = HouseAdInventory::FarCity();
-  HouseAdPlayer::Spot spot{inventory_.DrawSpotSeconds(), city.name, false, city.world, city.subWorld};
+  const HouseAdInventory::Place place = HouseAdInventory::NextPlace();
+  HouseAdPlayer::Spot spot{
+      inventory_.DrawSpotSeconds(), place.city, false, place.world, place.subWorld, place.kicker, place.invitation};
   loaded_ = false;  // this video is used up
   player_.Play(spot, [this](SpotEnd end) {
     if (end == SpotEnd::Watched) onRewardedVideoAdRewarded.Raise();

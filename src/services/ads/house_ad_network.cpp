@@ -64,8 +64,9 @@ void HouseAdNetwork::Show(const std::string& placementId, VideoAdShowListener* l
     return;
   }
   loaded_.erase(placementId);  // the video is used up; the next show needs a new load
-  const HouseAdInventory::City city = HouseAdInventory::FarCity();
-  HouseAdPlayer::Spot spot{inventory_.DrawSpotSeconds(), city.name, testMode_, city.world, city.subWorld};
+  const HouseAdInventory::Place place = HouseAdInventory::NextPlace();
+  HouseAdPlayer::Spot spot{
+      inventory_.DrawSpotSeconds(), place.city, testMode_, place.world, place.subWorld, place.kicker, place.invitation};
   const unsigned generation = generations_[listener];
   player_.Play(spot, [this, listener, generation, placementId](SpotEnd end) {
     if (!listener || generations_[listener] != generation) return;

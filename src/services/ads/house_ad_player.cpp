@@ -57,10 +57,10 @@ HouseAdPlayer* HouseAdPlayer::Create(Engine& engine) {
   // Texts over the picture, from the top: what the spot is, the city, the invitation.
   MakePanel(ui, "AdTag", {kScreenWidth / 2, 766}, {58, 30}, Palette::kInkVeil, 15);
   MakeLabel(ui, "AdTagText", "AD", {kScreenWidth / 2, 767}, {58, 30}, 15, Palette::kCream);
-  MakeLabel(ui, "Kicker", "NEXT ON YOUR JOURNEY", {kScreenWidth / 2, 640}, {440, 30}, 20, Palette::kStar);
+  player->kickerText = MakeLabel(ui, "Kicker", "", {kScreenWidth / 2, 640}, {440, 30}, 20, Palette::kStar);
   player->cityText = MakeLabel(ui, "City", "", {kScreenWidth / 2, 590}, {440, 70}, 54, Palette::kWhite);
-  MakeLabel(ui, "Invitation", "New words are waiting there.", {kScreenWidth / 2, 540}, {440, 30}, 20, Palette::kCream,
-            false);
+  player->invitationText =
+      MakeLabel(ui, "Invitation", "", {kScreenWidth / 2, 540}, {440, 30}, 20, Palette::kCream, false);
   // Left of the sun's glitter on the water, which it would otherwise sit in.
   MakeLabel(ui, "Brand", "LUMORA", {120, 168}, {200, 30}, 18, Palette::kSoftWhite);
   player->testBadge = MakePanel(ui, "TestBadge", {kScreenWidth / 2, 720}, {150, 28}, Palette::kRibbon, 14);
@@ -89,6 +89,8 @@ bool HouseAdPlayer::Play(const Spot& spot, Finished onFinished) {
   elapsed_ = 0;
   shownCountdown_ = -1;
   cityText->text = spot_.city;
+  kickerText->text = spot_.kicker;
+  invitationText->text = spot_.invitation;
   Show(testBadge, spot_.testMode);
   Show(spotRoot, true);
   ShowControls();

@@ -25,7 +25,9 @@ class HouseAdPlayer : public Component {
     float seconds = 10;  // held to kMinSeconds..kMaxSeconds
     std::string city;    // the city the spot previews
     bool testMode = false;
-    int world = 0, subWorld = 0;  // where the city is on the journey, for its picture
+    int world = 0, subWorld = 0;                              // where the city is on the journey, for its picture
+    std::string kicker = "NEXT ON YOUR JOURNEY";              // over the city
+    std::string invitation = "New words are waiting there.";  // under it
   };
   using Finished = std::function<void(SpotEnd)>;
 
@@ -53,6 +55,8 @@ class HouseAdPlayer : public Component {
   GameObject* closeButton = nullptr;
   TextLabel* countdownText = nullptr;
   TextLabel* cityText = nullptr;
+  TextLabel* kickerText = nullptr;
+  TextLabel* invitationText = nullptr;
   GameObject* testBadge = nullptr;
   GameObject* progressFill = nullptr;
 

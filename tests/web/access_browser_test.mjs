@@ -55,6 +55,9 @@ test("a level is heard, its dialog's button is pressed through the mirror, and i
                             { timeout: STEP_MS, polling: 100 });
   await tab.evaluate(() => [...document.querySelectorAll("#controls button")].find((b) => b.textContent === "GOT IT").click());
   await tab.waitForFunction(() => window.lumora.dialog() === "", { timeout: STEP_MS, polling: 50 });
+  // The mirror follows the next drawn frame after the dialog has gone.
+  await tab.waitForFunction(() => [...document.querySelectorAll("#controls button")].some((b) => b.textContent === "Pause"),
+                            { timeout: STEP_MS, polling: 50 }).catch(() => {});
   const controls = await mirrored(tab);
   for (const name of ["Pause", "Hint", "Shuffle", "Row 1: 3 letters"])
     assert.ok(controls.includes(name), `the game screen's ${name} is mirrored: ${controls}`);

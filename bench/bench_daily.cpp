@@ -84,19 +84,27 @@ void BM_DailyPuzzleDragFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyPuzzleDragFrameLogic)->Unit(benchmark::kMicrosecond);
 
-// Home with the calendar open and idle: what each frame costs while the player reads it.
-void BM_HomeWithCalendarFrameLogic(benchmark::State& state) {
+// Home on 9 March 2027 at noon, settled: a fresh store, its clock and the shipped content.
+struct Home {
+  Home() {
+    clock.now = static_cast<double>(CivilDate{2027, 3, 9}.DayNumber()) * 86400 + 12 * 3600;
+    Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
+    GameState::Reset();
+    engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+    SceneFlow::ShowHome(engine);
+    for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  }
   MemoryPrefsStore store;
   FakeWallClock clock;
-  clock.now = static_cast<double>(CivilDate{2027, 3, 9}.DayNumber()) * 86400 + 12 * 3600;
   ServiceContext services{.prefs = &store, .clock = &clock};
   const ServiceContext::Scope installed{services};
-  Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
-  GameState::Reset();
   Engine engine;
-  engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
-  SceneFlow::ShowHome(engine);
-  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+};
+
+// Home with the calendar open and idle: what each frame costs while the player reads it.
+void BM_HomeWithCalendarFrameLogic(benchmark::State& state) {
+  Home home;
+  Engine& engine = home.engine;
   if (!DialogController::instance) {
     state.SkipWithError("home has no dialogs");
     return;
@@ -110,17 +118,8 @@ BENCHMARK(BM_HomeWithCalendarFrameLogic)->Unit(benchmark::kMicrosecond);
 // What home's Daily puzzle entry adds to building home (its records read, the catalogue once
 // per run): bench_screens' BM_BuildScreen/Home builds the whole screen, the entry with it.
 void BM_HomeDailyEntryBuild(benchmark::State& state) {
-  MemoryPrefsStore store;
-  FakeWallClock clock;
-  clock.now = static_cast<double>(CivilDate{2027, 3, 9}.DayNumber()) * 86400 + 12 * 3600;
-  ServiceContext services{.prefs = &store, .clock = &clock};
-  const ServiceContext::Scope installed{services};
-  Settings::Current().contentDir = LUMORA_SOURCE_CONTENT_DIR;
-  GameState::Reset();
-  Engine engine;
-  engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
-  SceneFlow::ShowHome(engine);
-  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  Home home;
+  Engine& engine = home.engine;
   GameObject* entry = engine.Find(HomeDailyPuzzle::kEntryName);
   if (!entry || !DialogController::instance) {
     state.SkipWithError("home has no daily puzzle entry");

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "rewards/daily_puzzle/daily_puzzle.h"
 #include "screens/journey.h"
 #include "storage/const.h"
 #include "storage/play_statistics.h"
@@ -25,6 +26,8 @@ constexpr float kTop = 96;  // the space the title takes above the first row
 int WorldsDone() { return std::min(Journey::CitiesDone() / Const::NUM_SUBWORLD, Const::NUM_NAMED_WORLD); }
 
 std::string OutOf(int done, int total) { return std::to_string(done) + " of " + std::to_string(total); }
+
+std::string DaysText(int days) { return std::to_string(days) + (days == 1 ? " day" : " days"); }
 }  // namespace
 
 std::string PlayTimeText(int seconds) {
@@ -47,6 +50,8 @@ std::vector<std::pair<std::string, std::string>> Rows() {
       {"Whole words bought", std::to_string(r.wholeWordsBought)},
       {"Time played", PlayTimeText(r.secondsPlayed)},
       {"Longest word", r.longestWord.empty() ? "-" : r.longestWord},
+      {"Daily streak", DaysText(DailyPuzzle::Streak(DailyPuzzle::Today()))},
+      {"Best daily streak", DaysText(DailyPuzzle::BestStreak())},
       {"Cities done", OutOf(Journey::CitiesDone(), Journey::CityCount())},
       {"Worlds done", OutOf(WorldsDone(), Const::NUM_NAMED_WORLD)},
   };

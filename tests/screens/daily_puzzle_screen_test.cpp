@@ -13,6 +13,7 @@
 #include "screens/daily/daily_calendar_dialog.h"
 #include "screens/daily/daily_win_dialog.h"
 #include "screens/daily/home_daily_puzzle.h"
+#include "screens/statistics_dialog.h"
 #include "ui/dialog_look.h"
 #include "storage/daily_records.h"
 #include "storage/prefs.h"
@@ -137,6 +138,36 @@ TEST_F(DailyPuzzleScreenTest, TheCalendarPlaysARecentMissedDayAndSaysWhyOlderOne
   EXPECT_EQ(card->rubies->text, "+10");
   EXPECT_EQ(card->streak->text, "A past day, solved");
   EXPECT_EQ(DailyPuzzle::Streak(DailyPuzzle::Today()), 0);  // a late solve mends no streak
+}
+
+std::string StatisticsRow(const std::string& label) {
+  for (const auto& [name, value] : StatisticsDialog::Rows())
+    if (name == label) return value;
+  return "(no row)";
+}
+
+TEST_F(DailyPuzzleScreenTest, TheStatisticsKeepTheStreakAsPlayedAndItsBestAfterAMiss) {
+  // Three days solved on the day, from home's entry each morning.
+  for (int day = 4; day <= 6; ++day) {
+    clock.now = LocalNoon(2027, 1, day);
+    StartToday();
+    Spell(WordRegion::instance->answers.size());
+    Frames(90 + 240);  // the card, then its rubies landing
+    OpenHome();
+  }
+  EXPECT_EQ(StatisticsRow("Daily streak"), "3 days");
+  EXPECT_EQ(StatisticsRow("Best daily streak"), "3 days");
+  // The 7th goes by unplayed: on the 8th the streak is gone, its best is kept.
+  clock.now = LocalNoon(2027, 1, 8);
+  OpenHome();
+  EXPECT_EQ(StatisticsRow("Daily streak"), "0 days");
+  EXPECT_EQ(StatisticsRow("Best daily streak"), "3 days");
+  // Solving the 8th starts again at one.
+  StartToday();
+  Spell(WordRegion::instance->answers.size());
+  Frames(90 + 240);
+  EXPECT_EQ(StatisticsRow("Daily streak"), "1 day");
+  EXPECT_EQ(StatisticsRow("Best daily streak"), "3 days");
 }
 
 TEST_F(DailyPuzzleScreenTest, PastTheLastShippedDayTheGameSaysSoPlainly) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,52 @@
 
 namespace Lumora {
 
-int RunApp(int argc, char** argv) {
-  // A launcher may start us with an empty argument vector: there is no name to go by then.
-  const char* executable = argc > 0 && argv[0] ? argv[0] : "lumora";
+namespace {
+
+// A launcher may start us with an empty argument vector, or with null entries in it.
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i)
     if (argv[i]) args.emplace_back(argv[i]);
-  ParseResult parsed = ParseCommandLine(args);
+  return args;
+}
+
+// Reads the settings file and the service settings the command line points at; an error is the
+// one line the player sees before the usage.
+std::optional<std::string> LoadSettings(const CommandLine& cl, const char* executable, Settings& settings) {
+  const std::filesystem::path configFile =
+      cl.configFile ? std::filesystem::path(*cl.configFile) : Settings::DefaultConfigFile();
+  if (cl.configFile || std::filesystem::exists(configFile)) {
+    if (auto error = settings.LoadFile(configFile)) return error;
+  }
+  if (cl.renderer) {
+    nlohmann::json& window = settings.values["window"];
+    if (!window.is_object()) window = nlohmann::json::object();
+    window["renderer"] = *cl.renderer;
+  }
+  settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
+  settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
+  if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current()))
+    return configFile.string() + ": " + *error;
+  return AdSettings::Read(settings, AdSettings::Current());
+}
+
+int RunTool(const CommandLine& cl, Settings& settings, const char* executable, std::optional<double> now) {
+  const std::string& tool = cl.positional.front();
+  const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());
+  if (tool == "prefs") return RunPrefsTool(toolArgs, settings);
+  if (tool == "levels") return RunLevelsTool(toolArgs, settings);
+  if (tool == "economy") return RunEconomyTool(toolArgs, settings);
+  if (tool == "notify") return RunNotifyTool(toolArgs, settings, executable, now);
+  std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
+  return 2;
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  const char* executable = argc > 0 && argv[0] ? argv[0] : "lumora";
+  ParseResult parsed = ParseCommandLine(ArgumentsOf(argc, argv));
   if (parsed.error) {
     std::fprintf(stderr, "lumora: %s\n%s", parsed.error->c_str(), UsageText());
     return 2;
@@ -42,26 +82,7 @@ int RunApp(int argc, char** argv) {
   Settings& settings = Settings::Current();
   settings.verbose = cl.verbose;
   Debugger::SetVerbose(cl.verbose);
-  const std::filesystem::path configFile =
-      cl.configFile ? std::filesystem::path(*cl.configFile) : Settings::DefaultConfigFile();
-  if (cl.configFile || std::filesystem::exists(configFile)) {
-    if (auto error = settings.LoadFile(configFile)) {
-      std::fprintf(stderr, "lumora: %s\n", error->c_str());
-      return 2;
-    }
-  }
-  if (cl.renderer) {
-    nlohmann::json& window = settings.values["window"];
-    if (!window.is_object()) window = nlohmann::json::object();
-    window["renderer"] = *cl.renderer;
-  }
-  settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
-  settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
-  if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) {
-    std::fprintf(stderr, "lumora: %s: %s\n", configFile.c_str(), error->c_str());
-    return 2;
-  }
-  if (auto error = AdSettings::Read(settings, AdSettings::Current())) {
+  if (auto error = LoadSettings(cl, executable, settings)) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;
   }
@@ -71,16 +92,7 @@ int RunApp(int argc, char** argv) {
                  UsageText());
     return 2;
   }
-  if (!cl.positional.empty()) {
-    const std::string& tool = cl.positional.front();
-    const std::vector<std::string> toolArgs(cl.positional.begin() + 1, cl.positional.end());
-    if (tool == "prefs") return RunPrefsTool(toolArgs, settings);
-    if (tool == "levels") return RunLevelsTool(toolArgs, settings);
-    if (tool == "economy") return RunEconomyTool(toolArgs, settings);
-    if (tool == "notify") return RunNotifyTool(toolArgs, settings, executable, now);
-    std::fprintf(stderr, "lumora: unknown command '%s'\n%s", tool.c_str(), UsageText());
-    return 2;
-  }
+  if (!cl.positional.empty()) return RunTool(cl, settings, executable, now);
   if (std::error_code ec; cl.contentDir && !std::filesystem::is_directory(settings.contentDir / "levels", ec)) {
     std::fprintf(stderr, "lumora: --content-dir %s holds no levels/ folder\n%s", cl.contentDir->c_str(), UsageText());
     return 2;

@@ -166,22 +166,73 @@ int RunWindowed(Engine& engine, const Settings& settings, const GameRunOptions& 
   return code == 0 && screenshotFailed ? 1 : code;
 }
 
+// Bad recording files are refused before anything touches the data dir.
+std::optional<std::string> OpenTape(const GameRunOptions& options, InputTape& tape) {
+  if (options.replay) {
+    if (auto error = ReadInputRecording(*options.replay, tape.replay)) return error;
+  }
+  if (options.record) return InputRecordingWriter::Open(*options.record, tape.recording);
+  return std::nullopt;
+}
+
+// The run's services over the opened store; headless runs (tests, tools) are silent, send no
+// desktop notices and go by the motion setting alone.
+class RunServices {
+ public:
+  RunServices(const Settings& settings, const GameRunOptions& options, PrefsStore& store) {
+    if (options.headless) {
+      audio_ = std::make_unique<NullAudio>();
+    } else {
+      auto sdlAudio = std::make_unique<SdlAudio>();
+      speakers_ = sdlAudio.get();
+      audio_ = std::move(sdlAudio);
+    }
+    context.prefs = &store;
+    context.audio = audio_.get();
+    if (options.now) context.clock = &startedClock_.emplace(*options.now);
+    context.speech = &speech_;
+    Narrator::SetForcedOn(options.speak);
+    if (options.headless) return;
+    context.systemAsksLessMotion = DesktopMotion::AnimationsOff();
+    context.notifications = &notices_.emplace(settings, options.executable, context.clock).notifications;
+    notices_->DeliverDueApart();
+  }
+  // The process ends next: the sound device closes without waiting on SDL's device detection.
+  void CloseForExit() {
+    if (speakers_) speakers_->CloseForExit();
+  }
+
+  ServiceContext context;
+
+ private:
+  std::unique_ptr<Audio> audio_;
+  SdlAudio* speakers_ = nullptr;
+  std::optional<StartedWallClock> startedClock_;
+  SpeechDispatcherSpeech speech_;  // reaches speech-dispatcher only once something is said
+  std::optional<DesktopNotices> notices_;
+};
+
+int PlayOnEngine(const Settings& settings, const GameRunOptions& options, InputTape& tape, ServiceContext& services) {
+  Engine engine;  // its components are gone before the services they use
+  engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
+  // Web, analytics, remote settings and review: their answers run on this engine's loop,
+  // and they stop (dropping what is pending) before the engine goes.
+  OnlineServices online(
+      ServiceSettings::Current(), settings, engine, services,
+      std::make_unique<CurlWebClient>(engine.mainThread(), CurlWebClient::OptionsFrom(ServiceSettings::Current())),
+      std::make_unique<XdgUrlOpener>());
+  online.Start(engine);
+  HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
+  return options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
+}
+
 }  // namespace
 
 int RunGame(const Settings& settings, const GameRunOptions& options) {
-  // Bad recording files are refused before anything touches the data dir.
   InputTape tape;
-  if (options.replay) {
-    if (auto error = ReadInputRecording(*options.replay, tape.replay)) {
-      std::fprintf(stderr, "lumora: %s\n", error->c_str());
-      return 2;
-    }
-  }
-  if (options.record) {
-    if (auto error = InputRecordingWriter::Open(*options.record, tape.recording)) {
-      std::fprintf(stderr, "lumora: %s\n", error->c_str());
-      return 2;
-    }
+  if (auto error = OpenTape(options, tape)) {
+    std::fprintf(stderr, "lumora: %s\n", error->c_str());
+    return 2;
   }
   // Shuffles, tilts and praise come from a fixed seed in recorded and replayed runs, so the
   // same input plays the same game.
@@ -191,60 +242,20 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 1;
   }
-  // The run's services; headless runs are silent.
-  std::unique_ptr<Audio> audio;
-  SdlAudio* speakers = nullptr;
-  if (options.headless) {
-    audio = std::make_unique<NullAudio>();
-  } else {
-    auto sdlAudio = std::make_unique<SdlAudio>();
-    speakers = sdlAudio.get();
-    audio = std::move(sdlAudio);
-  }
-  ServiceContext services;
-  services.prefs = store.get();
-  services.audio = audio.get();
-  std::optional<StartedWallClock> startedClock;
-  if (options.now) services.clock = &startedClock.emplace(*options.now);
-  SpeechDispatcherSpeech speech;  // reaches speech-dispatcher only once something is said
-  services.speech = &speech;
-  Narrator::SetForcedOn(options.speak);
-  // The session's wish for less motion; headless runs (tests, tools) go by the setting alone.
-  if (!options.headless) services.systemAsksLessMotion = DesktopMotion::AnimationsOff();
-  // Desktop notifications belong to a player's session: headless runs (tests, tools) send none.
-  std::optional<DesktopNotices> notices;
-  if (!options.headless) {
-    services.notifications = &notices.emplace(settings, options.executable, services.clock).notifications;
-    notices->DeliverDueApart();
-  }
-  const ServiceContext::Scope installed(services);
+  RunServices services(settings, options, *store);
+  const ServiceContext::Scope installed(services.context);
   PrederiveFixedKeys();  // most are read before the first frame
   if (auto error = CheckSaltsReadSavedData()) {
     std::fprintf(stderr, "lumora: %s\n", error->c_str());
     return 2;
   }
-  int code = 0;
-  {
-    Engine engine;  // its components are gone before the services they use
-    engine.camera().SetScreenSize(LogicalScreen::kWidth, LogicalScreen::kHeight);
-    // Web, analytics, remote settings and review: their answers run on this engine's loop,
-    // and they stop (dropping what is pending) before the engine goes.
-    OnlineServices online(
-        ServiceSettings::Current(), settings, engine, services,
-        std::make_unique<CurlWebClient>(engine.mainThread(), CurlWebClient::OptionsFrom(ServiceSettings::Current())),
-        std::make_unique<XdgUrlOpener>());
-    online.Start(engine);
-    HouseAds ads(engine, AdSettings::Current(), services);  // rewarded videos, played by our own player
-    code =
-        options.headless ? RunHeadless(engine, settings, options, tape) : RunWindowed(engine, settings, options, tape);
-  }
+  int code = PlayOnEngine(settings, options, tape, services.context);
   if (tape.recording && !tape.recording->Ok()) {
     std::fprintf(stderr, "lumora: the recording %s could not be written completely\n", options.record->c_str());
     if (code == 0) code = 1;
   }
   store->Save();
-  // The process ends next: the sound device closes without waiting on SDL's device detection.
-  if (speakers) speakers->CloseForExit();
+  services.CloseForExit();
   return code;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/serial_worker.h"
 
+#include <limits>
+
 #include "engine/debugger.h"
 
 namespace Lumora {
@@ -13,13 +15,23 @@ SerialWorker::~SerialWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void SerialWorker::Post(std::function<void()> job) {
+void SerialWorker::Post(std::function<void()> job) { TryPost(std::move(job), std::numeric_limits<std::size_t>::max()); }
+
+bool SerialWorker::TryPost(std::function<void()> job, std::size_t limit) {
   {
     std::lock_guard lock(mutex_);
+    if (jobs_.size() >= limit) return false;
     jobs_.push_back(std::move(job));
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_all();
+  return true;
+}
+
+void SerialWorker::DropQueued() {
+  std::lock_guard lock(mutex_);
+  jobs_.clear();
+  if (!busy_) idle_.notify_all();
 }
 
 void SerialWorker::Flush() {

@@ -268,79 +268,87 @@ void Autoplayer::Update() {
   if (DismissedAPrompt()) return;
   switch (phase_) {
     case Phase::WaitForLevel:
-      if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
-      if (engine().sceneName() == SceneFlow::kEndScene) {
-        std::printf("autoplay: the journey is complete: every level of every city is played\n");
-        journeyDone = true;
-        phase_ = Phase::Done;
-        engine().RequestQuit();
-        return;
-      }
-      if (!controller && AnswerFirstScreens()) return;
-      if (!controller || !WordRegion::instance || !Pan::instance) return;
-      if (controller->WaitsForHowtoPlay()) {
-        // A new player's first level: read how to play, then close it as a player does.
-        DialogController* dialogs = DialogController::instance;
-        GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
-        if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
-          QueueClick(ScreenCentre(*gotIt));
-        return;
-      }
-      if (!controller->LevelLoaded()) {  // not started yet, or no level there
-        if (controller->missingLevelNotice && controller->missingLevelNotice->activeSelf()) {
-          levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld) + " " +
-                       std::to_string(GameState::currentLevel + 1);
-          const std::string& problem = Utils::LastLoadProblem();
-          if (GameState::currentWorld >= Const::NUM_NAMED_WORLD) Fail("every level is done: the journey is over");
-          else Fail(problem.empty() ? "the level could not be loaded" : problem);
-        }
-        return;
-      }
-      levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld);
-      levelNumber_ = GameState::currentLevel + 1;
-      levelFrames_ = 0;
-      wordsTried_ = 0;
-      videoThisLevel_ = false;
-      PlanLevel();
-      phase_ = Phase::Spell;
-      wait_ = 2;  // the wheel places its letters on the next frame
-      return;
+      return WaitForLevel(controller);
     case Phase::Spell:
-      if (controller && controller->IsComplete()) {
-        phase_ = Phase::WaitForPanel;
-        return;
-      }
-      if (ClaimReady()) {
-        phase_ = Phase::Claim;
-        claimStep_ = ClaimStep::Open;
-        claimFrames_ = 0;
-        return;
-      }
-      if (!SpellNext()) return Fail("every planned word was tried and the level is not complete");
-      return;
+      return Spell(controller);
     case Phase::Claim:
       return ClaimNext();
     case Phase::WatchVideo:
       return WatchVideo();
-    case Phase::WaitForPanel: {
-      // The card is up and has finished popping in.
-      DialogController* dialogs = DialogController::instance;
-      if (!dialogs || !dialogs->IsDialogShowing(DialogType::Win) || !dialogs->current->IsIdle()) return;
-      GameObject* next = engine().Find(WinDialog::kNextButtonName);
-      if (!next) return;
-      EndLevel();
-      if (levelsPlayed >= levelsToPlay) {
-        phase_ = Phase::Done;
-        engine().RequestQuit();
-        return;
-      }
-      QueueClick(ScreenCentre(*next));
-      phase_ = Phase::WaitForLevel;
-      return;
-    }
+    case Phase::WaitForPanel:
+      return WaitForPanel();
     case Phase::Done:
       return;
   }
+}
+
+void Autoplayer::WaitForLevel(GameScreenController* controller) {
+  if (ScreenFader::IsFading(engine())) return;  // the old level may still be on screen
+  if (engine().sceneName() == SceneFlow::kEndScene) {
+    std::printf("autoplay: the journey is complete: every level of every city is played\n");
+    journeyDone = true;
+    phase_ = Phase::Done;
+    engine().RequestQuit();
+    return;
+  }
+  if (!controller && AnswerFirstScreens()) return;
+  if (!controller || !WordRegion::instance || !Pan::instance) return;
+  if (controller->WaitsForHowtoPlay()) {
+    // A new player's first level: read how to play, then close it as a player does.
+    DialogController* dialogs = DialogController::instance;
+    GameObject* gotIt = engine().Find(DialogTemplates::kGotItButton);
+    if (dialogs && dialogs->IsDialogShowing(DialogType::HowtoPlay) && dialogs->current->IsIdle() && gotIt)
+      QueueClick(ScreenCentre(*gotIt));
+    return;
+  }
+  if (!controller->LevelLoaded()) return FailIfNoLevel(*controller);  // or not started yet
+  levelName_ = CityName(GameState::currentWorld, GameState::currentSubWorld);
+  levelNumber_ = GameState::currentLevel + 1;
+  levelFrames_ = 0;
+  wordsTried_ = 0;
+  videoThisLevel_ = false;
+  PlanLevel();
+  phase_ = Phase::Spell;
+  wait_ = 2;  // the wheel places its letters on the next frame
+}
+
+void Autoplayer::FailIfNoLevel(const GameScreenController& controller) {
+  if (!controller.missingLevelNotice || !controller.missingLevelNotice->activeSelf()) return;
+  levelName_ =
+      CityName(GameState::currentWorld, GameState::currentSubWorld) + " " + std::to_string(GameState::currentLevel + 1);
+  const std::string& problem = Utils::LastLoadProblem();
+  if (GameState::currentWorld >= Const::NUM_NAMED_WORLD) Fail("every level is done: the journey is over");
+  else Fail(problem.empty() ? "the level could not be loaded" : problem);
+}
+
+void Autoplayer::Spell(GameScreenController* controller) {
+  if (controller && controller->IsComplete()) {
+    phase_ = Phase::WaitForPanel;
+    return;
+  }
+  if (ClaimReady()) {
+    phase_ = Phase::Claim;
+    claimStep_ = ClaimStep::Open;
+    claimFrames_ = 0;
+    return;
+  }
+  if (!SpellNext()) Fail("every planned word was tried and the level is not complete");
+}
+
+// The card is up and has finished popping in: on to the next level, or done.
+void Autoplayer::WaitForPanel() {
+  DialogController* dialogs = DialogController::instance;
+  if (!dialogs || !dialogs->IsDialogShowing(DialogType::Win) || !dialogs->current->IsIdle()) return;
+  GameObject* next = engine().Find(WinDialog::kNextButtonName);
+  if (!next) return;
+  EndLevel();
+  if (levelsPlayed >= levelsToPlay) {
+    phase_ = Phase::Done;
+    engine().RequestQuit();
+    return;
+  }
+  QueueClick(ScreenCentre(*next));
+  phase_ = Phase::WaitForLevel;
 }
 
 int Autoplayer::Finish() {

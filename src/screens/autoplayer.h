@@ -16,6 +16,8 @@
 
 namespace Lumora {
 
+class GameScreenController;
+
 class Autoplayer : public Component {
  public:
   // Survives scene loads; plays `levels` levels from the current position.
@@ -53,6 +55,10 @@ class Autoplayer : public Component {
   void PlanLevel();
   bool SpellNext();
   bool DismissedAPrompt();
+  void WaitForLevel(GameScreenController* controller);
+  void FailIfNoLevel(const GameScreenController& controller);
+  void Spell(GameScreenController* controller);
+  void WaitForPanel();
   void QueueDrag(const std::vector<int>& slots);
   void QueueClick(Vec2 screen);
   // Queues a drag through the points (a tap for one) as recorded input from the next frame on.

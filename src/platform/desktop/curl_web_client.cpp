@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,8 +20,7 @@ struct Transfer {
   std::string body;
   size_t cap = 0;
   bool overflowed = false;
-  const bool* stopping = nullptr;
-  std::mutex* mutex = nullptr;
+  const std::atomic<bool>* stopping = nullptr;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -34,9 +35,41 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 }
 
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  auto* transfer = static_cast<Transfer*>(user);
-  std::lock_guard lock(*transfer->mutex);
-  return *transfer->stopping ? 1 : 0;  // non-zero aborts: the game is closing
+  return *static_cast<Transfer*>(user)->stopping ? 1 : 0;  // non-zero aborts: the game is closing
+}
+
+// Everything a request is allowed to do; an error for a request this client does not make.
+std::optional<std::string> Configure(CURL* curl, const WebRequest& request, const CurlWebClient::Options& options,
+                                     Transfer& transfer, char* errorText, curl_slist*& headers) {
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  // A server may send us on to another page, never to a file on this machine.
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A POST is never followed: curl would turn most redirects into a bodyless GET (whose 200
+  // looks like a delivery) and re-post the others to a host the game was not given.
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.method == "POST" ? 0L : 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "lumora/" LUMORA_VERSION);
+  if (request.method == "GET") return std::nullopt;
+  if (request.method != "POST") return "unsupported method " + request.method;
+  curl_easy_setopt(curl, CURLOPT_POST, 1L);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+  headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  return std::nullopt;
 }
 
 long SecondsToMs(double seconds, long fallback) {
@@ -56,29 +89,16 @@ CurlWebClient::Options CurlWebClient::OptionsFrom(const ServiceSettings& setting
 CurlWebClient::CurlWebClient(MainThreadQueue& mainThread, Options options)
     : mainThread_(mainThread), options_(options) {
   std::call_once(curlInitialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  for (std::size_t lane = 0; lane < kLanes; ++lane) workers_[lane] = std::thread([this, lane] { Run(lane); });
 }
 
 CurlWebClient::~CurlWebClient() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    for (std::deque<Job>& jobs : jobs_) jobs.clear();
-  }
-  wake_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
+  stopping_ = true;  // the transfer under way aborts at its next progress call
+  for (SerialWorker& lane : lanes_) lane.DropQueued();
 }
 
 void CurlWebClient::Send(WebRequest request, Completion done) {
-  {
-    std::lock_guard lock(mutex_);
-    std::deque<Job>& jobs = jobs_[static_cast<std::size_t>(request.lane)];
-    if (!stopping_ && jobs.size() < options_.maxQueued) {
-      jobs.push_back({std::move(request), std::move(done)});
-      wake_.notify_all();
-      return;
-    }
-  }
+  SerialWorker& lane = lanes_[static_cast<std::size_t>(request.lane)];
+  if (!stopping_ && lane.TryPost([this, request, done] { Deliver(request, done); }, options_.maxQueued)) return;
   WebResponse refused;
   refused.error = "too many web requests waiting";
   mainThread_.Post([done = std::move(done), refused] {
@@ -86,26 +106,13 @@ void CurlWebClient::Send(WebRequest request, Completion done) {
   });
 }
 
-void CurlWebClient::Run(std::size_t lane) {
-  std::deque<Job>& jobs = jobs_[lane];
-  for (;;) {
-    Job job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this, &jobs] { return stopping_ || !jobs.empty(); });
-      if (stopping_) return;
-      job = std::move(jobs.front());
-      jobs.pop_front();
-    }
-    WebResponse response = Perform(job.request);
-    {
-      std::lock_guard lock(mutex_);
-      if (stopping_) return;
-    }
-    mainThread_.Post([done = std::move(job.done), response = std::move(response)] {
-      if (done) done(response);
-    });
-  }
+void CurlWebClient::Deliver(const WebRequest& request, const Completion& done) {
+  if (stopping_) return;
+  WebResponse response = Perform(request);
+  if (stopping_) return;
+  mainThread_.Post([done, response = std::move(response)] {
+    if (done) done(response);
+  });
 }
 
 WebResponse CurlWebClient::Perform(const WebRequest& request) {
@@ -118,43 +125,14 @@ WebResponse CurlWebClient::Perform(const WebRequest& request) {
   Transfer transfer;
   transfer.cap = options_.maxBodyBytes;
   transfer.stopping = &stopping_;
-  transfer.mutex = &mutex_;
   char errorText[CURL_ERROR_SIZE] = {};
   curl_slist* headers = nullptr;
-
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  // A server may send us on to another page, never to a file on this machine.
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  // A POST is never followed: curl would turn most redirects into a bodyless GET (whose 200
-  // looks like a delivery) and re-post the others to a host the game was not given.
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.method == "POST" ? 0L : 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options_.maxRedirects);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "lumora/" LUMORA_VERSION);
-  if (request.method == "POST") {
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
-    headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  } else if (request.method != "GET") {
+  if (auto refused = Configure(curl, request, options_, transfer, errorText, headers)) {
+    curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
-    response.error = "unsupported method " + request.method;
+    response.error = *refused;
     return response;
   }
-
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   const char* redirectedTo = nullptr;

@@ -1,15 +1,12 @@
 #pragma once
-// Web requests through libcurl on a worker thread per lane (WebRequest::Lane) shared by the
-// whole game. Requests wait in a bounded queue per lane; each answer is posted to the main
-// loop. Certificates are verified,
+// Web requests through libcurl on a worker per lane (WebRequest::Lane) shared by the whole
+// game. Requests wait in a bounded queue per lane; each answer is posted to the main loop. Certificates are verified,
 // redirects are limited, bodies are capped, and every request has a connect and a total
 // time-out, so a slow or hostile server costs a request, never a frame or the memory.
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
-#include <deque>
-#include <mutex>
-#include <thread>
 
+#include "engine/serial_worker.h"
 #include "engine/web_client.h"
 
 namespace Lumora {
@@ -36,21 +33,14 @@ class CurlWebClient : public WebClient {
   void Send(WebRequest request, Completion done) override;
 
  private:
-  struct Job {
-    WebRequest request;
-    Completion done;
-  };
   static constexpr std::size_t kLanes = 2;
-  void Run(std::size_t lane);
+  void Deliver(const WebRequest& request, const Completion& done);
   WebResponse Perform(const WebRequest& request);
 
   MainThreadQueue& mainThread_;
   const Options options_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> jobs_[kLanes];
-  bool stopping_ = false;
-  std::thread workers_[kLanes];  // last: they start once everything above exists
+  std::atomic<bool> stopping_{false};
+  SerialWorker lanes_[kLanes];  // last: gone (joined) before what their jobs use
 };
 
 }  // namespace Lumora

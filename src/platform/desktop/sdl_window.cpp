@@ -272,14 +272,51 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
-  // The renderer's event watch has already mapped mouse positions to logical pixels and
-  // finger positions to 0..1 across the logical area.
-  const float fingerScaleX = static_cast<float>(logicalWidth_), fingerScaleY = static_cast<float>(logicalHeight_);
   switch (event.type) {
     case SDL_QUIT:
       quit_ = true;
       out.emplace_back(QuitRequested{});
       break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_MOUSEMOTION:
+      TranslateMouse(event, out);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      TranslateFinger(event.type, event.tfinger, out);
+      break;
+    case SDL_KEYDOWN:
+      TranslateKey(event.key, out);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      AskRepaint();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture is gone with the device: the label atlas, the labels' own textures, the
+      // frame copied to a window without a GPU.
+      renderer_->RecreateTextures();
+      AskRepaint();
+      break;
+    case SDL_WINDOWEVENT:
+      TranslateWindowEvent(event.window, out);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true, out);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false, out);
+      break;
+    default:
+      break;
+  }
+}
+
+// The renderer's event watch has already mapped mouse positions to logical pixels.
+void SdlWindow::TranslateMouse(const SDL_Event& event, std::vector<InputEvent>& out) {
+  switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Touches arrive as finger events; SDL's mouse copies of them would count twice.
@@ -299,78 +336,69 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       out.emplace_back(PointerMove{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       break;
-    case SDL_FINGERDOWN:
-      if (activeFinger_) break;
-      activeFinger_ = event.tfinger.fingerId;
-      out.emplace_back(PointerDown{event.tfinger.x * fingerScaleX, event.tfinger.y * fingerScaleY});
+    default:
       break;
-    case SDL_FINGERMOTION:
-      if (activeFinger_ != event.tfinger.fingerId) break;
-      out.emplace_back(PointerMove{event.tfinger.x * fingerScaleX, event.tfinger.y * fingerScaleY});
-      break;
-    case SDL_FINGERUP:
-      if (activeFinger_ != event.tfinger.fingerId) break;
-      activeFinger_.reset();
-      out.emplace_back(PointerUp{event.tfinger.x * fingerScaleX, event.tfinger.y * fingerScaleY});
-      break;
-    case SDL_KEYDOWN: {
-      // Held keys repeat; a held Escape must not close one dialog after another.
-      if (event.key.repeat) break;
-      const SDL_Keycode code = event.key.keysym.sym;
-      const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
-      if (code == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT))) {
-        ToggleFullscreen();  // the window's own business: the game does not hear it
-        break;
+  }
+}
+
+// One finger plays at a time; the renderer's event watch has mapped finger positions to 0..1
+// across the logical area.
+void SdlWindow::TranslateFinger(Uint32 type, const SDL_TouchFingerEvent& finger, std::vector<InputEvent>& out) {
+  const float x = finger.x * static_cast<float>(logicalWidth_), y = finger.y * static_cast<float>(logicalHeight_);
+  if (type == SDL_FINGERDOWN) {
+    if (activeFinger_) return;
+    activeFinger_ = finger.fingerId;
+    out.emplace_back(PointerDown{x, y});
+    return;
+  }
+  if (activeFinger_ != finger.fingerId) return;
+  if (type == SDL_FINGERMOTION) {
+    out.emplace_back(PointerMove{x, y});
+    return;
+  }
+  activeFinger_.reset();
+  out.emplace_back(PointerUp{x, y});
+}
+
+void SdlWindow::TranslateKey(const SDL_KeyboardEvent& event, std::vector<InputEvent>& out) {
+  // Held keys repeat; a held Escape must not close one dialog after another.
+  if (event.repeat) return;
+  const SDL_Keycode code = event.keysym.sym;
+  const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  if (code == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT))) {
+    ToggleFullscreen();  // the window's own business: the game does not hear it
+    return;
+  }
+  const std::optional<Key> key = KeyFor(code, (event.keysym.mod & KMOD_SHIFT) != 0);
+  if (!key) return;
+  const char letter = (code >= SDLK_a && code <= SDLK_z) ? static_cast<char>('a' + (code - SDLK_a)) : 0;
+  out.emplace_back(KeyDown{*key, letter});
+}
+
+void SdlWindow::TranslateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // The size the player gave the window; the screen's own while it fills it.
+      if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+        windowedWidth_ = event.data1;
+        windowedHeight_ = event.data2;
       }
-      const std::optional<Key> key = KeyFor(code, (event.key.keysym.mod & KMOD_SHIFT) != 0);
-      if (!key) break;
-      const char letter = (code >= SDLK_a && code <= SDLK_z) ? static_cast<char>('a' + (code - SDLK_a)) : 0;
-      out.emplace_back(KeyDown{*key, letter});
-      break;
-    }
-    case SDL_RENDER_TARGETS_RESET:
       AskRepaint();
       break;
-    case SDL_RENDER_DEVICE_RESET:
-      // Every texture is gone with the device: the label atlas, the labels' own textures, the
-      // frame copied to a window without a GPU.
-      renderer_->RecreateTextures();
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
       AskRepaint();
       break;
-    case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          // The size the player gave the window; the screen's own while it fills it.
-          if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
-            windowedWidth_ = event.window.data1;
-            windowedHeight_ = event.window.data2;
-          }
-          AskRepaint();
-          break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          AskRepaint();
-          break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          SetPaused(true, out);
-          break;
-        case SDL_WINDOWEVENT_RESTORED:
-          AskRepaint();
-          SetPaused(false, out);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          SetPaused(false, out);
-          break;
-        default:
-          break;
-      }
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
       SetPaused(true, out);
       break;
-    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_WINDOWEVENT_RESTORED:
+      AskRepaint();
+      SetPaused(false, out);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
       SetPaused(false, out);
       break;
     default:

@@ -15,6 +15,9 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_TouchFingerEvent;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
 
 namespace Lumora {
 
@@ -60,6 +63,10 @@ class SdlWindow {
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlSubsystem> video, int logicalWidth,
             int logicalHeight, const std::filesystem::path& fontDir);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+  void TranslateMouse(const SDL_Event& event, std::vector<InputEvent>& out);
+  void TranslateFinger(std::uint32_t type, const SDL_TouchFingerEvent& finger, std::vector<InputEvent>& out);
+  void TranslateKey(const SDL_KeyboardEvent& event, std::vector<InputEvent>& out);
+  void TranslateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out);
   void SetPaused(bool paused, std::vector<InputEvent>& out);
   // The picture in the window is gone: the game draws again, and presents all of it.
   void AskRepaint();

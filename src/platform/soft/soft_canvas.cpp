@@ -113,68 +113,83 @@ void FillPixels(std::uint32_t* row, int count, std::uint32_t pixel) {
     done += block;
   }
 }
-// src over a run of pixels, each at its own alpha out of 255 (none leaves the pixel alone),
-// as Mix would one by one. With SSE2, four pixels at once, one 16-bit lane per channel.
-void BlendAlphas(std::uint32_t* row, const std::uint8_t* alphas, int count, std::uint32_t src) {
-  int x = 0;
 #if defined(__SSE2__)
-  constexpr int kPixelsPerVector = 4;
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i opaque = _mm_set1_epi16(static_cast<short>(kOpaque));
-  const __m128i half = _mm_set1_epi16(static_cast<short>((kOpaque + 1) / 2));
-  const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgbMask));
-  const __m128i whole = _mm_set1_epi32(static_cast<int>(src & kRgbMask));  // what full alpha gives
-  const __m128i source = _mm_unpacklo_epi8(whole, zero);
-  const auto over = [&](__m128i dst, __m128i alpha) {
-    const __m128i v = _mm_add_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(opaque, alpha)), _mm_mullo_epi16(source, alpha)), half);
-    return DivideBy255(v);
-  };
+// src over four pixels at once, each at its own alpha, one 16-bit lane per channel.
+class FourPixelBlend {
+ public:
+  explicit FourPixelBlend(std::uint32_t src)
+      : whole_(_mm_set1_epi32(static_cast<int>(src & kRgbMask))), source_(_mm_unpacklo_epi8(whole_, zero_)) {}
+
   // Four pixels, each at its byte of `packed` (the lowest for the first).
-  const auto blendFour = [&](__m128i dst, std::uint32_t packed) {
-    if (packed == ~0u) return whole;
+  __m128i Blend(__m128i dst, std::uint32_t packed) const {
+    if (packed == ~0u) return whole_;
     // Each pixel's alpha in all four of its bytes.
     __m128i alpha = _mm_cvtsi32_si128(static_cast<int>(packed));
     alpha = _mm_unpacklo_epi8(alpha, alpha);
     alpha = _mm_unpacklo_epi16(alpha, alpha);
     const __m128i blended =
-        _mm_and_si128(_mm_packus_epi16(over(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(alpha, zero)),
-                                       over(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(alpha, zero))),
-                      rgb);
-    const __m128i untouched = _mm_cmpeq_epi32(alpha, zero);
+        _mm_and_si128(_mm_packus_epi16(Over(_mm_unpacklo_epi8(dst, zero_), _mm_unpacklo_epi8(alpha, zero_)),
+                                       Over(_mm_unpackhi_epi8(dst, zero_), _mm_unpackhi_epi8(alpha, zero_))),
+                      rgb_);
+    const __m128i untouched = _mm_cmpeq_epi32(alpha, zero_);
     return _mm_or_si128(_mm_and_si128(untouched, dst), _mm_andnot_si128(untouched, blended));
-  };
-  const auto four = [&](std::uint32_t* pixels, std::uint32_t packed) {
+  }
+  void Store(std::uint32_t* pixels, std::uint32_t packed) const {
     if (packed == 0) return;
     auto* at = reinterpret_cast<__m128i*>(pixels);
-    _mm_storeu_si128(at, blendFour(_mm_loadu_si128(at), packed));
-  };
-  const auto alphasAt = [&](int from) {
-    std::uint32_t packed;
-    std::memcpy(&packed, alphas + from, sizeof packed);
-    return packed;
-  };
-  for (; x + kPixelsPerVector <= count; x += kPixelsPerVector) four(row + x, alphasAt(x));
-  const int rest = count - x;
-  if (rest == 0) return;
-  if (count >= kPixelsPerVector) {
-    // The last four pixels again, those done already given no alpha: they are left alone.
-    four(row + count - kPixelsPerVector,
-         alphasAt(count - kPixelsPerVector) & (~0u << (kByteBits * (kPixelsPerVector - rest))));
-    return;
+    _mm_storeu_si128(at, Blend(_mm_loadu_si128(at), packed));
   }
-  // A run of one to three pixels (a rim often is), gathered into one vector and back.
+
+ private:
+  __m128i Over(__m128i dst, __m128i alpha) const {
+    const __m128i v = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(opaque_, alpha)), _mm_mullo_epi16(source_, alpha)), half_);
+    return DivideBy255(v);
+  }
+
+  const __m128i zero_ = _mm_setzero_si128();
+  const __m128i opaque_ = _mm_set1_epi16(static_cast<short>(kOpaque));
+  const __m128i half_ = _mm_set1_epi16(static_cast<short>((kOpaque + 1) / 2));
+  const __m128i rgb_ = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  const __m128i whole_;   // what full alpha gives
+  const __m128i source_;  // src, one 16-bit lane per channel
+};
+
+// A run of one to three pixels (a rim often is), gathered into one vector and back.
+void BlendShortRun(const FourPixelBlend& blend, std::uint32_t* row, const std::uint8_t* alphas, int rest) {
   std::uint32_t packed = alphas[0];
   if (rest > 1) packed |= std::uint32_t{alphas[1]} << kByteBits;
   if (rest > 2) packed |= std::uint32_t{alphas[2]} << (2 * kByteBits);
   if (packed == 0) return;
   const auto pixel = [&](int i) { return i < rest ? static_cast<int>(row[i]) : 0; };
-  const __m128i out = blendFour(_mm_setr_epi32(pixel(0), pixel(1), pixel(2), 0), packed);
+  const __m128i out = blend.Blend(_mm_setr_epi32(pixel(0), pixel(1), pixel(2), 0), packed);
   row[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
   if (rest > 1) row[1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
   if (rest > 2) row[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(out, 8)));
+}
+#endif
+
+// src over a run of pixels, each at its own alpha out of 255 (none leaves the pixel alone),
+// as Mix would one by one. With SSE2, four pixels at once.
+void BlendAlphas(std::uint32_t* row, const std::uint8_t* alphas, int count, std::uint32_t src) {
+#if defined(__SSE2__)
+  constexpr int kPixelsPerVector = 4;
+  const FourPixelBlend blend(src);
+  const auto alphasAt = [&](int from) {
+    std::uint32_t packed;
+    std::memcpy(&packed, alphas + from, sizeof packed);
+    return packed;
+  };
+  int x = 0;
+  for (; x + kPixelsPerVector <= count; x += kPixelsPerVector) blend.Store(row + x, alphasAt(x));
+  const int rest = count - x;
+  if (rest == 0) return;
+  if (count < kPixelsPerVector) return BlendShortRun(blend, row, alphas, rest);
+  // The last four pixels again, those done already given no alpha: they are left alone.
+  blend.Store(row + count - kPixelsPerVector,
+              alphasAt(count - kPixelsPerVector) & (~0u << (kByteBits * (kPixelsPerVector - rest))));
 #else
-  for (; x < count; ++x) {
+  for (int x = 0; x < count; ++x) {
     if (alphas[x] == 0) continue;
     row[x] = alphas[x] >= kOpaque ? src : ConstantBlend(src, alphas[x]).Over(row[x]);
   }

@@ -75,22 +75,28 @@ bool LuckyWheel::SecondSpinAvailable() { return ReadPref(PrefCatalog::SpinnerSec
 LuckyWheel* LuckyWheel::Open(DialogController& dialogs) { return StackedDialog::Open<LuckyWheel>(dialogs, Make); }
 
 Dialog* LuckyWheel::Make(GameObject* parent) {
-  Engine& engine = parent->engine();
   const StackedDialog::Parts<LuckyWheel> parts =
       StackedDialog::Make<LuckyWheel>(parent, "LuckyWheelDialog", kCard, "Lucky Wheel");
   LuckyWheel* self = parts.dialog;
   GameObject* card = parts.card;
   self->closeButton = parts.closeButton;
 
-  self->disc = engine.CreateObject("Wheel", card);
-  self->disc->localPosition = {kDiscCentre.x, kDiscCentre.y, 0};
-  self->disc->size = {2 * kRadius, 2 * kRadius};
-  auto* image = self->disc->AddComponent<Image>();
-  image->color = Color{0, 0, 0, 0};
-  image->paint = [self](ShapePainter& painter) { self->Paint(painter); };
+  self->BuildDisc(card);
+  self->BuildSpinButtons(card);
+  self->BuildNextFree(card);
+  return self;
+}
 
-  // The pointer, over the wheel's top edge.
-  GameObject* pointer = engine.CreateObject("Pointer", card);
+// The wheel and the pointer over its top edge.
+void LuckyWheel::BuildDisc(GameObject* card) {
+  disc = engine().CreateObject("Wheel", card);
+  disc->localPosition = {kDiscCentre.x, kDiscCentre.y, 0};
+  disc->size = {2 * kRadius, 2 * kRadius};
+  auto* image = disc->AddComponent<Image>();
+  image->color = Color{0, 0, 0, 0};
+  image->paint = [this](ShapePainter& painter) { Paint(painter); };
+
+  GameObject* pointer = engine().CreateObject("Pointer", card);
   pointer->localPosition = {kDiscCentre.x, kDiscCentre.y + kRadius + 6, 0};
   pointer->size = {40, 40};
   auto* pointerImage = pointer->AddComponent<Image>();
@@ -99,14 +105,16 @@ Dialog* LuckyWheel::Make(GameObject* parent) {
     painter.FillPolygon({{-17, 16}, {17, 16}, {0, -22}}, Palette::kInk);
     painter.FillPolygon({{-12, 12}, {12, 12}, {0, -15}}, Palette::kCream);
   };
+}
 
-  self->result = DialogLook::MakeMessage(card, kResultLabel, "Spin to win rubies!", {0, -140}, 22);
-  self->spinButton = DialogLook::MakeButton(card, kSpinButton, "SPIN", {0, -215}, Palette::kOrange,
-                                            [self] { self->SpinFree(); }, {190, 62});
-  self->videoSpinButton = DialogLook::MakeButton(card, kVideoSpinButton, "SPIN AGAIN", {0, -215},
-                                                 Palette::kPreviewDefault, [self] { self->SpinForVideo(); }, {260, 62});
+void LuckyWheel::BuildSpinButtons(GameObject* card) {
+  result = DialogLook::MakeMessage(card, kResultLabel, "Spin to win rubies!", {0, -140}, 22);
+  spinButton =
+      DialogLook::MakeButton(card, kSpinButton, "SPIN", {0, -215}, Palette::kOrange, [this] { SpinFree(); }, {190, 62});
+  videoSpinButton = DialogLook::MakeButton(card, kVideoSpinButton, "SPIN AGAIN", {0, -215}, Palette::kPreviewDefault,
+                                           [this] { SpinForVideo(); }, {260, 62});
   // Watch-a-video mark on the second spin's button.
-  GameObject* play = engine.CreateObject("VideoMark", self->videoSpinButton);
+  GameObject* play = engine().CreateObject("VideoMark", videoSpinButton);
   play->localPosition = {-100, 0, 0};
   play->size = {26, 26};
   auto* playImage = play->AddComponent<Image>();
@@ -115,11 +123,14 @@ Dialog* LuckyWheel::Make(GameObject* parent) {
     painter.FillCircle({0, 0}, 12, Palette::kWhite);
     painter.FillPolygon({{-4, -6}, {-4, 6}, {6, 0}}, Palette::kPreviewDefault);
   };
+}
 
-  self->nextFree = engine.CreateObject(kNextFreeLabel, card);
-  self->nextFree->localPosition = {0, -262, 0};
-  self->nextFree->AddComponent<CanvasGroup>();
-  GameObject* caption = engine.CreateObject("NextFreeCaption", self->nextFree);
+// "Next free spin in" and its countdown, while the free spin is taken.
+void LuckyWheel::BuildNextFree(GameObject* card) {
+  nextFree = engine().CreateObject(kNextFreeLabel, card);
+  nextFree->localPosition = {0, -262, 0};
+  nextFree->AddComponent<CanvasGroup>();
+  GameObject* caption = engine().CreateObject("NextFreeCaption", nextFree);
   caption->localPosition = {-102, 0, 0};
   caption->size = {200, 26};
   auto* captionLabel = caption->AddComponent<TextLabel>();
@@ -128,21 +139,20 @@ Dialog* LuckyWheel::Make(GameObject* parent) {
   captionLabel->bold = false;
   captionLabel->color = Palette::kInk.WithAlpha(0.7f);
   captionLabel->alignment = {1, 0.5f};
-  GameObject* countdown = engine.CreateObject("NextFreeClock", self->nextFree);
+  GameObject* countdown = engine().CreateObject("NextFreeClock", nextFree);
   countdown->localPosition = {49, 0, 0};
   countdown->size = {90, 26};
   auto* nextLabel = countdown->AddComponent<TextLabel>();
   nextLabel->fontSize = 17;
   nextLabel->color = Palette::kOrangeDeep;
   nextLabel->alignment = {0, 0.5f};
-  self->clock = countdown->AddComponent<ClockText>();
-  self->clock->action = kFreeSpinAction;
-  self->clock->duration = Config().freeSpinPeriodSeconds;
-  self->clock->onClockComplete = [self] {
-    self->clockRunning_ = false;
-    self->Refresh();
+  clock = countdown->AddComponent<ClockText>();
+  clock->action = kFreeSpinAction;
+  clock->duration = Config().freeSpinPeriodSeconds;
+  clock->onClockComplete = [this] {
+    clockRunning_ = false;
+    Refresh();
   };
-  return self;
 }
 
 void LuckyWheel::Start() { Refresh(); }

@@ -66,6 +66,9 @@ class LuckyWheel : public Dialog {
   int PrizeRubies() const;
   void Refresh();
   void Paint(ShapePainter& painter) const;
+  void BuildDisc(GameObject* card);
+  void BuildSpinButtons(GameObject* card);
+  void BuildNextFree(GameObject* card);
   static float SegmentDegrees();
 
   bool spinning_ = false;

@@ -91,47 +91,53 @@ void WordRegion::Load(const GameLevel& level) {
   startFirstColX = layout->startFirstColX;
   hasLongLine = layout->hasLongLine;
 
-  std::vector<std::string> progress = GetLevelProgress();
-  if (!progress.empty() && !CheckLevelProgress(progress, answers)) {
-    Debugger::Log("WordRegion: saved progress does not fit this level; starting empty");
-    // After a rebuilt frontier the progress may belong to another level: keep it.
-    if (!GameState::frontierRecovered) ClearLevelProgress();
-    progress.clear();
-  }
-
+  const std::vector<std::string> progress = RestoredProgress();
   const bool rtl = ConfigController::Config.isWordRightToLeft;
   lines.reserve(answers.size());
-  for (size_t i = 0; i < answers.size(); ++i) {
-    LineWord* line = NewLine();
-    line->answer = BoardLayoutMath::ToUpperAnswer(answers[i]);
-    line->cellSize = cellSize;
-    line->SetLineWidth();
-    line->Build(rtl);
-    if (!progress.empty()) line->SetProgress(progress[i]);
-    GameObject& object = line->gameObject();
-    object.SetParent(rt);
-    object.localScale = UNIT_SCALE;
-    object.localPosition = ORIGIN;
-    // A found row tells what its word means when tapped.
-    // While a paid power is armed, the tap picks the row (or its cell) instead.
-    object.AddComponent<Button>()->onClick = [line] {
-      if (PowerPick::instance && PowerPick::instance->OnRowTapped(*line)) return;
-      if (line->isShown && DefinitionBanner::instance) DefinitionBanner::instance->Show(line->answer);
-    };
-    // A screen reader names the row as the board reading does.
-    object.AddComponent<SpokenName>()->name = [this, line] {
-      const auto at = std::find(lines.begin(), lines.end(), line);
-      const std::vector<SpokenText::RowReading> rows = SpokenBoard::Rows(*this);
-      const size_t row = static_cast<size_t>(at - lines.begin());
-      return row < rows.size() ? SpokenText::Row(static_cast<int>(row) + 1, rows[row]) : std::string();
-    };
-    lines.push_back(line);
-  }
+  for (size_t i = 0; i < answers.size(); ++i)
+    lines.push_back(NewRow(i, rtl, progress.empty() ? nullptr : &progress[i]));
   SetLinesPosition();
 
   // A full board restored from storage (the last letter was unlocked while the player
   // was elsewhere) has nothing left to spell: complete it once the screen is built.
   if (!progress.empty() && AllLinesShown()) Timer::Schedule(this, 0, [this] { CheckGameComplete(); });
+}
+
+// The saved progress of this level's rows; none when it does not fit the level.
+std::vector<std::string> WordRegion::RestoredProgress() {
+  std::vector<std::string> progress = GetLevelProgress();
+  if (progress.empty() || CheckLevelProgress(progress, answers)) return progress;
+  Debugger::Log("WordRegion: saved progress does not fit this level; starting empty");
+  // After a rebuilt frontier the progress may belong to another level: keep it.
+  if (!GameState::frontierRecovered) ClearLevelProgress();
+  return {};
+}
+
+LineWord* WordRegion::NewRow(size_t i, bool rtl, const std::string* progress) {
+  LineWord* line = NewLine();
+  line->answer = BoardLayoutMath::ToUpperAnswer(answers[i]);
+  line->cellSize = cellSize;
+  line->SetLineWidth();
+  line->Build(rtl);
+  if (progress) line->SetProgress(*progress);
+  GameObject& object = line->gameObject();
+  object.SetParent(rt);
+  object.localScale = UNIT_SCALE;
+  object.localPosition = ORIGIN;
+  // A found row tells what its word means when tapped.
+  // While a paid power is armed, the tap picks the row (or its cell) instead.
+  object.AddComponent<Button>()->onClick = [line] {
+    if (PowerPick::instance && PowerPick::instance->OnRowTapped(*line)) return;
+    if (line->isShown && DefinitionBanner::instance) DefinitionBanner::instance->Show(line->answer);
+  };
+  // A screen reader names the row as the board reading does.
+  object.AddComponent<SpokenName>()->name = [this, line] {
+    const auto at = std::find(lines.begin(), lines.end(), line);
+    const std::vector<SpokenText::RowReading> rows = SpokenBoard::Rows(*this);
+    const size_t row = static_cast<size_t>(at - lines.begin());
+    return row < rows.size() ? SpokenText::Row(static_cast<int>(row) + 1, rows[row]) : std::string();
+  };
+  return line;
 }
 
 void WordRegion::SetLinesPosition() {

@@ -86,6 +86,8 @@ class WordRegion : public Component {
   void ShowCompliment() const;
   void PlayAlreadyFound() const;
   bool AllLinesShown() const;
+  std::vector<std::string> RestoredProgress();
+  LineWord* NewRow(size_t i, bool rtl, const std::string* progress);
 };
 
 }  // namespace Lumora

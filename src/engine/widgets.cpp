@@ -12,6 +12,11 @@ PointerGate& Gate() {
   return gate;
 }
 
+}  // namespace
+
+void SetPointerGate(PointerGate gate) { Gate() = std::move(gate); }
+bool PointerAllowed(const GameObject& object) { return !Gate() || Gate()(object); }
+
 RectF ScreenRect(const GameObject& object) {
   const Camera& camera = object.engine().camera();
   const Vec2 min = object.RectMin();
@@ -19,10 +24,6 @@ RectF ScreenRect(const GameObject& object) {
   const Vec2 b = camera.WorldToScreen(object.TransformPoint({min.x + object.size.x, min.y + object.size.y, 0}));
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
-}  // namespace
-
-void SetPointerGate(PointerGate gate) { Gate() = std::move(gate); }
-bool PointerAllowed(const GameObject& object) { return !Gate() || Gate()(object); }
 
 bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint) {
   return ScreenRect(object).Contains(screenPoint);

@@ -110,6 +110,8 @@ class LineRenderer : public Component {
   std::string layerName;
 };
 
+// The object's rectangle (its size about its pivot) on the screen, in screen pixels.
+RectF ScreenRect(const GameObject& object);
 // True when the screen point lies inside the object's rectangle (any rotation ignored).
 bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint);
 

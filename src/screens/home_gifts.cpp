@@ -19,9 +19,9 @@
 namespace Lumora {
 namespace {
 
-constexpr float kButtonsY = 124;  // beside the world map button
+constexpr float kWheelY = 124;  // beside the world map button (the journal takes the other side)
 constexpr float kSideX = 56;
-constexpr float kQuizY = 222;  // beside Play
+constexpr float kBesidePlayY = 222;  // the gift on Play's left, the riddle on its right
 
 // A small lucky wheel: four coloured quarters under a pointer.
 void WheelIcon(ShapePainter& painter, float size) {
@@ -50,14 +50,14 @@ void RefreshBadge(GameObject* badge) {
 
 void HomeGifts::Add(GameObject* canvas, DialogController& dialogs) {
   GameObject* wheel =
-      UiBuilder::MakeIconButton(canvas, kWheelButton, {kSideX, kButtonsY}, UiBuilder::kRoundButtonSize, WheelIcon, {});
+      UiBuilder::MakeIconButton(canvas, kWheelButton, {kSideX, kWheelY}, UiBuilder::kRoundButtonSize, WheelIcon, {});
   GameObject* badge = UiBuilder::MakePanel(wheel, kFreeBadge, {0, -34}, {50, 20}, Palette::kPreviewAnswer, 10);
   UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {50, 20}, 13, Palette::kInk);
   RefreshBadge(badge);
   wheel->GetComponent<Button>()->onClick = [&dialogs] { LuckyWheel::Open(dialogs); };
-  TimedGift::Create(canvas, {UiBuilder::kScreenWidth - kSideX, kButtonsY});
+  TimedGift::Create(canvas, {kSideX, kBesidePlayY});
 
-  GameObject* quiz = UiBuilder::MakeIconButton(canvas, kQuizButton, {UiBuilder::kScreenWidth - kSideX, kQuizY},
+  GameObject* quiz = UiBuilder::MakeIconButton(canvas, kQuizButton, {UiBuilder::kScreenWidth - kSideX, kBesidePlayY},
                                                UiBuilder::kRoundButtonSize, QuizIcon, {});
   quiz->SetActive(RiddleQuiz::AvailableToday());
   quiz->GetComponent<Button>()->onClick = [&dialogs] { RiddleQuiz::Open(dialogs); };

@@ -34,6 +34,9 @@ TimedGift* TimedGift::Create(GameObject* parent, Vec2 centre) {
   self->button = UiBuilder::MakeIconButton(
       root, kButtonName, centre, UiBuilder::kRoundButtonSize, GiftIcon, [self] { self->Claim(); },
       UiBuilder::ClickSound::LeftToAction);
+  // The countdown sits on a plate of its own: home's backdrop behind it is a city's lit sky.
+  UiBuilder::MakePanel(root, "TimedGiftClockPlate", {centre.x, centre.y - 42}, {88, 24}, Palette::kInk.WithAlpha(0.7f),
+                       12);
   self->label =
       UiBuilder::MakeLabel(root, "TimedGiftClock", "", {centre.x, centre.y - 42}, {110, 22}, 16, Palette::kCream);
   self->clock = self->label->gameObject().AddComponent<ClockText>();

@@ -20,7 +20,7 @@
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/shop/shop_dialog.h"
-#include "screens/daily/daily_dates.h"
+#include "ui/daily_dates.h"
 #include "screens/daily/daily_win_dialog.h"
 #include "screens/game_economy.h"
 #include "screens/game_powers.h"

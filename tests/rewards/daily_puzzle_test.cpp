@@ -153,6 +153,23 @@ TEST_F(DailyPuzzleTest, EachDayOfTheCalendarIsWhatItIsToThePlayer) {
   EXPECT_EQ(DailyPuzzle::StateOfToday(Day(2029, 1, 1)), DailyPuzzle::TodayState::NotShipped);
 }
 
+TEST_F(DailyPuzzleTest, TheShopOffersTheLatestMissedDayBeforeTheFreeWeek) {
+  const std::int64_t today = Day(2027, 3, 20);
+  EXPECT_EQ(DailyPuzzle::LatestLockedDay(today), today - 8);
+  // Solved and opened days are passed over.
+  DailyRecords::MarkSolved(today - 8);
+  DailyPuzzle::UnlockDay(today - 9);
+  EXPECT_EQ(DailyPuzzle::LatestLockedDay(today), today - 10);
+  // In the catalogue's first week nothing is old enough; on its eighth day only the first is.
+  const std::int64_t first = Day(2027, 1, 1);
+  EXPECT_EQ(DailyPuzzle::LatestLockedDay(first + 7), std::nullopt);
+  EXPECT_EQ(DailyPuzzle::LatestLockedDay(first + 8), first);
+  DailyPuzzle::UnlockDay(first);
+  EXPECT_EQ(DailyPuzzle::LatestLockedDay(first + 8), std::nullopt);
+  // Long after the last day, the offer starts from the last day shipped.
+  EXPECT_EQ(DailyPuzzle::LatestLockedDay(Day(2029, 6, 1)), Day(2028, 12, 31));
+}
+
 // A game process on a real store killed (SIGKILL) at each point between the win and the
 // last ruby landing: the next start, settling as StartGame does, pays the win exactly once.
 enum class KillPoint { AfterTheWin, MidFlight, AfterLanding };
@@ -160,9 +177,9 @@ enum class KillPoint { AfterTheWin, MidFlight, AfterLanding };
 class DailyWinKillTest : public ::testing::TestWithParam<KillPoint> {};
 
 TEST_P(DailyWinKillTest, TheNextStartPaysTheWinExactlyOnce) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("lumora-daily-" + std::to_string(getpid()) + "-" +
-                                     std::to_string(static_cast<int>(GetParam())));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("lumora-daily-" + std::to_string(getpid()) + "-" + std::to_string(static_cast<int>(GetParam())));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const pid_t child = fork();

@@ -10,19 +10,24 @@
 #include "rewards/currency/currency_controller.h"
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/daily_puzzle/daily_puzzle.h"
+#include "rewards/shop/shop_dialog.h"
+#include "rewards/shop/shop_prices.h"
 #include "screens/daily/daily_calendar_dialog.h"
 #include "screens/daily/daily_win_dialog.h"
 #include "screens/daily/home_daily_puzzle.h"
+#include "screens/home_screen.h"
 #include "screens/statistics_dialog.h"
-#include "ui/dialog_look.h"
 #include "storage/daily_records.h"
 #include "storage/prefs.h"
 #include "storage/puzzle_slot.h"
+#include "ui/dialog_look.h"
 
 namespace Lumora {
 namespace {
 
-double LocalNoon(int y, int m, int d) { return static_cast<double>(CivilDate{y, m, d}.DayNumber()) * 86400 + 12 * 3600; }
+double LocalNoon(int y, int m, int d) {
+  return static_cast<double>(CivilDate{y, m, d}.DayNumber()) * 86400 + 12 * 3600;
+}
 
 class DailyPuzzleScreenTest : public GameScreenFixture {
  protected:
@@ -114,15 +119,12 @@ TEST_F(DailyPuzzleScreenTest, ADayUnderWayIsKeptApartFromTheFrontierLevel) {
   EXPECT_EQ(FoundRows(), 2);  // restored, as a level's are
 }
 
-TEST_F(DailyPuzzleScreenTest, TheCalendarPlaysARecentMissedDayAndSaysWhyOlderOnesWait) {
+TEST_F(DailyPuzzleScreenTest, TheCalendarPlaysARecentMissedDayAndSaysWhenAComingOneComes) {
   clock.now = LocalNoon(2027, 1, 20);
   OpenHome();
   DailyCalendarDialog* calendar = OpenCalendar();
   ASSERT_NE(calendar, nullptr);
   EXPECT_EQ(calendar->monthTitle->text, "January 2027");
-  // The 5th is fifteen days back: for the shop.
-  Click(*calendar->grid->FindChild("Day5"));
-  EXPECT_EQ(calendar->status->text, "Days before the last week open in the shop.");
   // The 25th is to come.
   Click(*calendar->grid->FindChild("Day25"));
   EXPECT_EQ(calendar->status->text, "That puzzle comes on Monday 25 January.");
@@ -168,6 +170,55 @@ TEST_F(DailyPuzzleScreenTest, TheStatisticsKeepTheStreakAsPlayedAndItsBestAfterA
   Frames(90 + 240);
   EXPECT_EQ(StatisticsRow("Daily streak"), "1 day");
   EXPECT_EQ(StatisticsRow("Best daily streak"), "3 days");
+}
+
+TEST_F(DailyPuzzleScreenTest, AnOlderMissedDayIsBoughtOpenInTheShopAndPlaysFromTheCalendar) {
+  clock.now = LocalNoon(2027, 1, 20);
+  CurrencyController::SetBalance(ShopPrices::kMissedDay + 4);
+  OpenHome();
+  DailyCalendarDialog* calendar = OpenCalendar();
+  ASSERT_NE(calendar, nullptr);
+  // The 5th's cell opens the shop over the calendar, offering the 5th.
+  Click(*calendar->grid->FindChild("Day5"));
+  Frames(30);
+  auto* shop = engine.FindFirst<ShopDialog>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->IsShowing());
+  EXPECT_EQ(shop->OfferedDay(), (CivilDate{2027, 1, 5}.DayNumber()));
+  EXPECT_EQ(shop->dayLine->text, "5 January 2027, 30 rubies");
+  GameObject* open = engine.Find(ShopDialog::kOpenDayButton);
+  ASSERT_NE(open, nullptr);
+  Click(*open);
+  EXPECT_EQ(CurrencyController::GetBalance(), 4);
+  EXPECT_EQ(DailyPuzzle::StateOf(CivilDate{2027, 1, 5}.DayNumber(), DailyPuzzle::Today()),
+            DailyPuzzle::DayState::MissedUnlocked);
+  EXPECT_EQ(shop->dayLine->text, "5 January 2027 is open in the calendar");
+  EXPECT_FALSE(open->activeSelf());  // nothing more to buy for that day
+  // Closed, the shop gives back the calendar, where the 5th now plays.
+  shop->CloseButtonClicked();
+  Frames(30);
+  ASSERT_TRUE(calendar->IsShowing());
+  Click(*calendar->grid->FindChild("Day5"));
+  Settle();
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_EQ(GameState::currentDailyDay, (CivilDate{2027, 1, 5}.DayNumber()));
+  EXPECT_EQ(CurrencyController::GetBalance(), 4);  // paid once
+}
+
+TEST_F(DailyPuzzleScreenTest, TheShopFromHomeOffersTheLatestLockedDayAndTooFewRubiesBuyNothing) {
+  clock.now = LocalNoon(2027, 1, 20);
+  CurrencyController::SetBalance(ShopPrices::kMissedDay - 1);
+  OpenHome();
+  Click(*engine.Find(HomeScreen::kShopButton));
+  Frames(30);
+  auto* shop = engine.FindFirst<ShopDialog>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->OfferedDay(), (CivilDate{2027, 1, 12}.DayNumber()));  // eight days back
+  shop->OpenOfferedDay();
+  Click(*engine.Find(ShopDialog::kOpenDayButton));
+  EXPECT_EQ(CurrencyController::GetBalance(), ShopPrices::kMissedDay - 1);
+  EXPECT_EQ(DailyPuzzle::StateOf(CivilDate{2027, 1, 12}.DayNumber(), DailyPuzzle::Today()),
+            DailyPuzzle::DayState::MissedLocked);
 }
 
 TEST_F(DailyPuzzleScreenTest, PastTheLastShippedDayTheGameSaysSoPlainly) {

@@ -1,6 +1,7 @@
 #include "rewards/daily_puzzle/daily_puzzle.h"
 
 #include <algorithm>
+#include <set>
 
 #include "content/daily_catalogue.h"
 #include "engine/civil_date.h"
@@ -77,6 +78,17 @@ Win RecordWin(std::int64_t day, std::int64_t today) {
 }
 
 void UnlockDay(std::int64_t day) { DailyRecords::MarkUnlocked(day); }
+
+std::optional<std::int64_t> LatestLockedDay(std::int64_t today) {
+  const DailyCatalogue* catalogue = DailyCatalogue::Shared();
+  if (!catalogue) return std::nullopt;
+  // The two records read once, not per day: the walk may cross the whole catalogue.
+  const std::set<std::int64_t> solved = DailyRecords::SolvedDays(), unlocked = DailyRecords::UnlockedDays();
+  for (std::int64_t day = std::min(today - kFreeDaysBack - 1, catalogue->LastDay()); day >= catalogue->FirstDay();
+       --day)
+    if (!solved.count(day) && !unlocked.count(day)) return day;
+  return std::nullopt;
+}
 
 int RubiesOwed() { return DailyRecords::RubiesOwed(); }
 

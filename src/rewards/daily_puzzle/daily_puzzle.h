@@ -5,6 +5,7 @@
 // streak and the rubies owed; the win card then flies what is owed, in one commit with
 // clearing the debt, so a kill anywhere between pays it exactly once (the next start does).
 #include <cstdint>
+#include <optional>
 
 namespace Lumora {
 
@@ -51,6 +52,9 @@ Win RecordWin(std::int64_t day, std::int64_t today);
 
 // Opens an older missed day for play (what the shop sells).
 void UnlockDay(std::int64_t day);
+// The most recent day the shop can open (a missed day before the free week, not opened yet);
+// none when every older day is solved or open.
+std::optional<std::int64_t> LatestLockedDay(std::int64_t today);
 
 // The rubies wins have earned and not paid: flown from `source` (or credited at once when
 // nothing can fly them).

@@ -9,9 +9,11 @@
 #include "rewards/currency/coin_fly_controller.h"
 #include "rewards/currency/currency_controller.h"
 #include "rewards/currency/ruby_templates.h"
+#include "rewards/daily_puzzle/daily_puzzle.h"
 #include "rewards/shop/owned_themes.h"
 #include "rewards/shop/purchase.h"
 #include "rewards/shop/shop_prices.h"
+#include "ui/daily_dates.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
@@ -23,12 +25,15 @@ namespace Lumora {
 namespace {
 using namespace UiBuilder;
 constexpr Vec2 kCard{440, 700};
-constexpr Vec2 kPreviewAt{0, 150}, kPreviewSize{400, 180};
+constexpr Vec2 kPreviewAt{0, 172}, kPreviewSize{400, 136};
 constexpr Vec2 kSwatchSize{88, 56};
-constexpr float kSwatchPitch = 100, kFirstRowY = -125, kRowPitch = 85;
+constexpr float kSwatchPitch = 100, kFirstRowY = -72, kRowPitch = 85;
 constexpr size_t kSwatchesPerRow = 4;
-constexpr Vec2 kActionSize{230, 60};
-constexpr float kActionY = -42;
+constexpr Vec2 kActionSize{230, 56};
+constexpr float kActionY = 8;
+constexpr float kPowersY = -222, kLinePitch = 21;
+constexpr float kDaysY = -290;  // the missed days' title; their line and button below it
+constexpr Vec2 kOpenDaySize{96, 38};
 constexpr float kDisabledAlpha = 0.45f;
 
 std::string PriceText(int price) { return std::to_string(price) + " rubies"; }
@@ -43,11 +48,29 @@ Vec2 SwatchCentre(size_t index) {
 void MakePowerLine(GameObject* card, const char* name, const std::string& text, float y) {
   MakeLabel(card, name, text, {0, y}, {kCard.x - 40, 22}, 16, Palette::kInk.WithAlpha(0.8f), false);
 }
+
+void MakeSectionTitle(GameObject* card, const char* name, const char* text, float y) {
+  MakeLabel(card, name, text, {0, y}, {kCard.x - 40, 20}, 14, Palette::kOrangeDeep);
+}
+
+void Fade(GameObject* button, bool canPress) {
+  button->GetComponent<Button>()->interactable = canPress;
+  // Faded when it can do nothing (already done, or too few rubies).
+  button->GetComponent<CanvasGroup>()->alpha = canPress ? 1.f : kDisabledAlpha;
+}
 }  // namespace
 
 void ShopDialog::Open() {
   if (DialogController* dialogs = DialogController::instance)
     dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
+ShopDialog* ShopDialog::OpenOffering(DialogController& dialogs, std::int64_t day) {
+  auto* shop = dynamic_cast<ShopDialog*>(dialogs.GetDialog(DialogType::Shop));
+  if (!shop) return nullptr;
+  shop->OfferDay(day);
+  dialogs.ShowDialog(shop, DialogShow::STACK);
+  return shop;
 }
 
 void ShopDialog::MakeBalanceOpen(Engine& engine) {
@@ -71,9 +94,9 @@ Dialog* ShopDialog::Make(GameObject* parent) {
   RubyTemplates::MakeRuby(card, 24)->localPosition = {-30, 258, 0};
   dialog->balance_ = MakeLabel(card, "ShopBalance", "", {38, 258}, {100, 30}, 22, Palette::kInk);
   dialog->balance_->alignment = {0, 0.5f};
-  dialog->name_ = MakeLabel(card, "ShopThemeName", "", {0, 38}, {kCard.x - 40, 34}, 26, Palette::kInk);
+  dialog->name_ = MakeLabel(card, "ShopThemeName", "", {0, 80}, {kCard.x - 40, 34}, 26, Palette::kInk);
   dialog->status_ =
-      MakeLabel(card, "ShopThemeStatus", "", {0, 8}, {kCard.x - 40, 24}, 17, Palette::kInk.WithAlpha(0.7f), false);
+      MakeLabel(card, "ShopThemeStatus", "", {0, 52}, {kCard.x - 40, 24}, 17, Palette::kInk.WithAlpha(0.7f), false);
 
   GameObject* action = DialogLook::MakeButton(
       card, kActionButton, "", {0, kActionY}, Palette::kOrange,
@@ -101,14 +124,45 @@ Dialog* ShopDialog::Make(GameObject* parent) {
     MakeLabel(card, "SwatchName", std::string(theme.name), {at.x, at.y - 40}, {kSwatchPitch, 18}, 13, Palette::kInk);
   }
 
-  MakeLabel(card, "PowersTitle", "ON THE GAME SCREEN, BESIDE THE HINTS", {0, -290}, {kCard.x - 40, 20}, 14,
-            Palette::kOrangeDeep);
+  MakeSectionTitle(card, "PowersTitle", "ON THE GAME SCREEN, BESIDE THE HINTS", kPowersY);
   MakePowerLine(card, "ChosenLetterLine",
-                "Chosen letter, " + PriceText(ShopPrices::kChosenLetter) + ": reveals the letter you tap", -313);
+                "Chosen letter, " + PriceText(ShopPrices::kChosenLetter) + ": reveals the letter you tap",
+                kPowersY - kLinePitch);
   MakePowerLine(card, "WholeWordLine",
-                "Whole word, " + PriceText(ShopPrices::kWholeWord) + ": reveals the word you tap", -335);
+                "Whole word, " + PriceText(ShopPrices::kWholeWord) + ": reveals the word you tap",
+                kPowersY - 2 * kLinePitch);
+
+  MakeSectionTitle(card, "MissedDaysTitle", "DAILY PUZZLES MISSED BEFORE THE LAST WEEK", kDaysY);
+  const float rowY = kDaysY - 28, buttonX = kCard.x / 2 - 20 - kOpenDaySize.x / 2;
+  // From the card's left margin; a day on offer reads short enough to leave the button room.
+  dialog->dayLine =
+      MakeLabel(card, "MissedDayLine", "", {0, rowY}, {kCard.x - 40, 22}, 16, Palette::kInk.WithAlpha(0.8f), false);
+  dialog->dayLine->alignment = {0, 0.5f};
+  dialog->dayButton_ = DialogLook::MakeButton(
+      card, kOpenDayButton, "OPEN", {buttonX, rowY}, Palette::kOrange,
+      [dialog] {
+        dialog->PlayButton();
+        dialog->OpenOfferedDay();
+      },
+      kOpenDaySize);
+  dialog->dayButton_->AddComponent<CanvasGroup>();
+  dialog->offeredDay_ = DailyPuzzle::LatestLockedDay(DailyPuzzle::Today());
   dialog->previewed_ = std::string(Themes::Chosen().id);
   return dialog;
+}
+
+void ShopDialog::OfferDay(std::int64_t day) {
+  offeredDay_ = day;
+  if (balance_ && isShowing) Refresh();
+}
+
+void ShopDialog::OpenOfferedDay() {
+  if (!offeredDay_) return;
+  const std::int64_t day = *offeredDay_;
+  if (DailyPuzzle::StateOf(day, DailyPuzzle::Today()) != DailyPuzzle::DayState::MissedLocked) return;
+  const Purchase::Result result = Purchase::Buy(ShopPrices::kMissedDay, [day] { DailyPuzzle::UnlockDay(day); });
+  if (result == Purchase::Result::NotEnoughRubies) Sound::Play("wrong", 0.6f);
+  Refresh();
 }
 
 void ShopDialog::Start() {
@@ -160,14 +214,29 @@ void ShopDialog::Refresh() {
     actionLabel_->gameObject().localPosition = {14, 2, 0};
     actionRuby_->localPosition = {-70, 2, 0};
   }
-  GameObject* action = card_->FindChild(kActionButton);
-  const bool canAct = !inUse && (owned || CurrencyController::GetBalance() >= price);
-  action->GetComponent<Button>()->interactable = canAct;
-  // Faded when it can do nothing (the look in use, or too few rubies).
-  action->GetComponent<CanvasGroup>()->alpha = canAct ? 1.f : kDisabledAlpha;
+  Fade(card_->FindChild(kActionButton), !inUse && (owned || CurrencyController::GetBalance() >= price));
   const auto themes = Themes::All();
   for (size_t i = 0; i < themes.size(); ++i)
     if (themes[i].id == theme.id) selection_->localPosition = {SwatchCentre(i).x, SwatchCentre(i).y, 0};
+  RefreshDay();
+}
+
+void ShopDialog::RefreshDay() {
+  using DailyPuzzle::DayState;
+  const DayState state = offeredDay_ ? DailyPuzzle::StateOf(*offeredDay_, DailyPuzzle::Today()) : DayState::NotShipped;
+  dayButton_->SetActive(state == DayState::MissedLocked);
+  switch (state) {
+    case DayState::MissedLocked:
+      dayLine->text = DailyDates::DateWithYear(*offeredDay_) + ", " + PriceText(ShopPrices::kMissedDay);
+      Fade(dayButton_, CurrencyController::GetBalance() >= ShopPrices::kMissedDay);
+      return;
+    case DayState::MissedUnlocked:
+      dayLine->text = DailyDates::DateWithYear(*offeredDay_) + " is open in the calendar";
+      return;
+    default:
+      dayLine->text = "None to open: every older day is solved or open";
+      return;
+  }
 }
 
 }  // namespace Lumora

@@ -1,7 +1,10 @@
 #pragma once
-// The shop: the looks, each previewed before it is bought (or put to use once owned), and
-// the powers the game screen sells beside the hints. Opened from home and from the game
-// screen's balance.
+// The shop: the looks, each previewed before it is bought (or put to use once owned), the
+// powers the game screen sells beside the hints, and a daily puzzle missed before the last
+// week, opened for play. Opened from home, from the game screen's balance, and from a locked
+// day of the daily calendar (offering that day).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +12,7 @@
 
 namespace Lumora {
 
+class DialogController;
 class Engine;
 class GameObject;
 class TextLabel;
@@ -22,12 +26,15 @@ class ShopDialog : public Dialog {
   // A look's swatch is named kSwatchPrefix + its id.
   static constexpr char kSwatchPrefix[] = "Swatch_";
   static constexpr char kBoughtText[] = "Yours! Pick it in Settings, or use it now";
+  static constexpr char kOpenDayButton[] = "ShopOpenDay";
 
   // The template of the Shop dialog slot.
   static Dialog* Make(GameObject* parent);
   // The screen's ruby balance becomes a way into the shop (when no other dialog is up).
   static void MakeBalanceOpen(Engine& engine);
   static void Open();
+  // Over the dialog showing (the calendar), offering `day` rather than the latest locked one.
+  static ShopDialog* OpenOffering(DialogController& dialogs, std::int64_t day);
 
   // The look on show in the preview.
   const Theme& Previewed() const;
@@ -35,12 +42,20 @@ class ShopDialog : public Dialog {
   // The action button: buys the previewed look, or puts an owned one to use.
   void Act();
 
+  // The missed day on offer: none when no older day is left to open.
+  std::optional<std::int64_t> OfferedDay() const { return offeredDay_; }
+  void OfferDay(std::int64_t day);
+  // Buys the offered day open (when it is still locked).
+  void OpenOfferedDay();
+  TextLabel* dayLine = nullptr;
+
  protected:
   void Start() override;
   void OnDestroy() override;
 
  private:
   void Refresh();
+  void RefreshDay();
 
   GameObject* card_ = nullptr;
   GameObject* preview_ = nullptr;
@@ -50,6 +65,8 @@ class ShopDialog : public Dialog {
   TextLabel* balance_ = nullptr;
   TextLabel* actionLabel_ = nullptr;
   GameObject* actionRuby_ = nullptr;
+  GameObject* dayButton_ = nullptr;
+  std::optional<std::int64_t> offeredDay_;
   std::string previewed_;
   int balanceListener_ = 0;
 };

@@ -9,8 +9,9 @@
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 #include "rewards/daily_puzzle/daily_puzzle.h"
-#include "screens/daily/daily_dates.h"
+#include "rewards/shop/shop_dialog.h"
 #include "screens/scene_flow.h"
+#include "ui/daily_dates.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
@@ -82,8 +83,7 @@ Dialog* DailyCalendarDialog::Make(GameObject* parent) {
   self->monthTitle = MakeLabel(card, "Month", "", {0, 190}, {260, 34}, 24, Palette::kInk);
   DialogLook::MakeButton(card, "PreviousMonth", "<", {-170, 190}, Palette::kGlow, [self] { self->TurnMonth(-1); },
                          {54, 44});
-  DialogLook::MakeButton(card, "NextMonth", ">", {170, 190}, Palette::kGlow, [self] { self->TurnMonth(1); },
-                         {54, 44});
+  DialogLook::MakeButton(card, "NextMonth", ">", {170, 190}, Palette::kGlow, [self] { self->TurnMonth(1); }, {54, 44});
   for (int weekday = 0; weekday < 7; ++weekday) {
     MakeLabel(card, std::string("Weekday") + std::to_string(weekday), DailyDates::WeekdayLetter(weekday),
               {ColumnX(weekday), kWeekdaysY}, {kCell.x, 24}, 15, Palette::kInk.WithAlpha(0.55f));
@@ -102,8 +102,8 @@ Dialog* DailyCalendarDialog::Make(GameObject* parent) {
     if (look.rim.a > 0)
       MakePanel(card, std::string("LegendRim") + legend[i].name, {x - 30, kLegendY}, {22, 22}, look.rim, 7);
     MakePanel(card, std::string("Legend") + legend[i].name, {x - 30, kLegendY}, {18, 18}, look.face, 5);
-    TextLabel* label = MakeLabel(card, std::string("LegendText") + legend[i].name, legend[i].text,
-                                 {x + 24, kLegendY}, {80, 22}, 15, Palette::kInk.WithAlpha(0.7f), false);
+    TextLabel* label = MakeLabel(card, std::string("LegendText") + legend[i].name, legend[i].text, {x + 24, kLegendY},
+                                 {80, 22}, 15, Palette::kInk.WithAlpha(0.7f), false);
     label->alignment = {0, 0.5f};
   }
   self->status = DialogLook::MakeMessage(card, "Status", "", {0, -246}, 17);
@@ -207,6 +207,10 @@ void DailyCalendarDialog::ChooseDay(std::int64_t day) {
   switch (state) {
     case DayState::MissedLocked:
       status->text = "Days before the last week open in the shop.";
+      if (DialogController* dialogs = DialogController::instance) {
+        PlayButton();
+        ShopDialog::OpenOffering(*dialogs, day);
+      }
       break;
     case DayState::ToCome:
       status->text = "That puzzle comes on " + DailyDates::LongDate(day) + ".";
@@ -225,6 +229,12 @@ void DailyCalendarDialog::PlayToday() {
     return;
   }
   CloseButtonClicked();
+}
+
+void DailyCalendarDialog::Show() {
+  // Back from the shop, a day bought open shows as open.
+  FillMonth();
+  Dialog::Show();
 }
 
 void DailyCalendarDialog::Update() {

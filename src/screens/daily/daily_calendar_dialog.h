@@ -1,7 +1,8 @@
 #pragma once
 // The daily puzzle's month calendar: each day solved, missed or to come, today ringed, the
 // streak and the best one; today's puzzle plays from its button, and a missed day of the
-// last seven (or an older one opened in the shop) from its cell, free. The arrows (and the
+// last seven (or an older one opened in the shop) from its cell, free; an older one's cell
+// opens the shop offering it. The arrows (and the
 // Left and Right keys) turn the months the puzzles cover; Enter plays today's.
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,7 @@ class DailyCalendarDialog : public Dialog {
   // A cell's tap: plays the day if it may be played, else says why not.
   void ChooseDay(std::int64_t day);
   void PlayToday();
+  void Show() override;
 
   int year = 0, month = 0;  // the month shown
   TextLabel* monthTitle = nullptr;

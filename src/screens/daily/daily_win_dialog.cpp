@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
-#include "screens/daily/daily_dates.h"
+#include "ui/daily_dates.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"

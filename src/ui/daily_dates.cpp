@@ -1,4 +1,4 @@
-#include "screens/daily/daily_dates.h"
+#include "ui/daily_dates.h"
 
 #include "engine/civil_date.h"
 

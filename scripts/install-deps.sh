@@ -12,6 +12,7 @@ packages=(build-essential cmake pkg-config
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng  # --speak, and its check
   libegl-mesa0 libgl1-mesa-dri  # software OpenGL: the renderer tests draw the GPU path on it
   scowl wordnet-base sqlite3 openssl
+  gdb  # the purchase kill soak stops the game inside a purchase to kill it there
   clang libclang-rt-dev)  # the fuzz harnesses: clang's libFuzzer
 # Node.js may come from elsewhere than Debian; only without npm do we ask for Debian's.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -284,7 +284,8 @@
     place(name) {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["place", String(name)]) || "null");
     },
-    // The dialog on top ("HowtoPlayDialog", ...), or "" when none is.
+    // The dialog on top ("HowtoPlayDialog", ...) once at rest, its name and " moving" while it
+    // pops in or out, or "" when none is.
     dialog() {
       return Module.ccall("lumora_hook", "string", ["string", "string"], ["dialog", ""]);
     },

@@ -246,11 +246,14 @@ int RunWebGame() {
     const Vec2 p = game.engine->camera().WorldToScreen(object->WorldPosition());
     return nlohmann::json{p.x, p.y}.dump();
   });
-  // The dialog on top (its object's name, "HowtoPlayDialog"), empty when none is: a test waits
-  // for the one a player would answer first.
+  // The dialog on top (its object's name, "HowtoPlayDialog") once it has come to rest, that name
+  // and " moving" while it pops in or out, empty when none is: a test waits for the one a player
+  // would answer first, and a dialog takes its keys and taps where it stands only at rest.
   WebPage::SetHook("dialog", [](const std::string&) -> std::string {
     const DialogController* dialogs = DialogController::instance;
-    return dialogs && dialogs->current ? dialogs->current->gameObject().name : std::string();
+    if (!dialogs || !dialogs->current) return std::string();
+    const std::string& name = dialogs->current->gameObject().name;
+    return dialogs->current->IsIdle() ? name : name + " moving";
   });
   WebPage::SetHook("frameStats", [](const std::string&) {
     const double n = static_cast<double>(std::max<std::int64_t>(1, game.drawnFrames));

@@ -27,38 +27,6 @@ namespace {
 constexpr int kRich = 1 << 30;  // a balance no run of the benchmark spends
 constexpr char kLook[] = "sakura";
 
-// A memory store that counts what would reach the disk: each write outside a batch, and each
-// outermost batch that wrote anything.
-class CommitCountingStore : public MemoryPrefsStore {
- public:
-  long commits = 0;
-  void SetInt(std::string_view key, int value) override {
-    MemoryPrefsStore::SetInt(key, value);
-    Wrote();
-  }
-  void SetString(std::string_view key, std::string_view value) override {
-    MemoryPrefsStore::SetString(key, value);
-    Wrote();
-  }
-  void DeleteKey(std::string_view key) override {
-    MemoryPrefsStore::DeleteKey(key);
-    Wrote();
-  }
-  void BeginBatch() override { ++depth_; }
-  void EndBatch() override {
-    if (--depth_ == 0 && dirty_) ++commits;
-    if (depth_ == 0) dirty_ = false;
-  }
-
- private:
-  void Wrote() {
-    if (depth_ == 0) ++commits;
-    else dirty_ = true;
-  }
-  int depth_ = 0;
-  bool dirty_ = false;
-};
-
 struct TempDir {
   std::filesystem::path path;
   TempDir() {
@@ -95,27 +63,27 @@ void Measure(benchmark::State& state, Store& store, void (*undo)(PrefsStore&), v
   long commits = 0, purchases = 0;
   for (auto _ : state) {
     undo(store);
-    if constexpr (std::is_same_v<Store, CommitCountingStore>) {
-      const long before = store.commits;
+    if constexpr (std::is_same_v<Store, MemoryPrefsStore>) {
+      const long before = store.commitCount;
       buy();
-      commits += store.commits - before;
+      commits += store.commitCount - before;
     } else {
       buy();
     }
     ++purchases;
   }
-  if constexpr (std::is_same_v<Store, CommitCountingStore>)
+  if constexpr (std::is_same_v<Store, MemoryPrefsStore>)
     state.counters["commits_per_purchase"] = static_cast<double>(commits) / static_cast<double>(purchases);
 }
 
 void BM_ChosenLetterPurchase(benchmark::State& state) {
-  CommitCountingStore store;
+  MemoryPrefsStore store;
   Measure(state, store, NothingToUndo, BuyChosenLetter);
 }
 BENCHMARK(BM_ChosenLetterPurchase)->Unit(benchmark::kMicrosecond);
 
 void BM_LookPurchase(benchmark::State& state) {
-  CommitCountingStore store;
+  MemoryPrefsStore store;
   Measure(state, store, Unbuy, BuyLook);
 }
 BENCHMARK(BM_LookPurchase)->Unit(benchmark::kMicrosecond);
@@ -136,7 +104,7 @@ BENCHMARK(BM_LookPurchaseOnSqlite)->Unit(benchmark::kMicrosecond);
 
 // The baseline: one encrypted int written, the unit a purchase is made of.
 void BM_OneEncryptedWrite(benchmark::State& state) {
-  CommitCountingStore store;
+  MemoryPrefsStore store;
   ServiceContext services{.prefs = &store};
   const ServiceContext::Scope installed{services};
   CSecurePrefs::ResetForTest();

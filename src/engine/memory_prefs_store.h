@@ -1,28 +1,23 @@
 #pragma once
-// A preference store held in memory: the test stand-in for the SQLite store.
-#include "engine/prefs_store.h"
+// A preference store held in memory: the test stand-in for the SQLite store. Its commits
+// write nothing; it counts them, so tests and benchmarks see what would reach a disk.
+#include "engine/cached_prefs_store.h"
 
 namespace Lumora {
 
-class MemoryPrefsStore : public PrefsStore {
+class MemoryPrefsStore : public CachedPrefsStore {
  public:
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
-  void SetInt(std::string_view key, int value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  bool HasKey(std::string_view key) const override;
-  void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
-  void Save() override;
-  std::map<std::string, PrefsValue> Entries() const override;
+  void Save() override { ++saveCount; }
 
   // Times Save() was called, so tests can see that a flush was asked for.
   int saveCount = 0;
+  // Commits that wrote something: each write outside a batch, and each outermost batch that
+  // wrote anything.
+  long commitCount = 0;
 
- private:
-  std::map<std::string, PrefsValue, std::less<>> values_;
+ protected:
+  void Commit() override;
 };
 
 }  // namespace Lumora

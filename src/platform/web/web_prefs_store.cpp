@@ -85,44 +85,21 @@ WebPrefsStore::WebPrefsStore(StringStorage& storage) : storage_(storage) {
     while (at < text.size() && TakeField(text, at, key) && TakeField(text, at, mark)) {
       if (mark.size() == 1 && mark[0] == kDeleteMark) {
         values_.erase(key);
+        pending_.insert_or_assign(key, std::nullopt);
       } else if (TakeField(text, at, body)) {
         if (const std::optional<PrefsValue> value = Decode(body)) values_[key] = *value;
+        // An entry of the journal that does not read rewrites what the key holds now.
+        const auto now = values_.find(key);
+        pending_.insert_or_assign(key, now == values_.end() ? std::nullopt : std::optional<PrefsValue>(now->second));
       } else {
         break;
       }
-      pending_.insert(key);
     }
     journalLeft_ = true;
     Commit();
   }
   if (unreadable > 0) openReport_ = std::to_string(unreadable) + " saved entries could not be read and were ignored";
 }
-
-int WebPrefsStore::GetInt(std::string_view key, int defaultValue) const {
-  const auto it = values_.find(key);
-  const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
-}
-
-float WebPrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-  const auto it = values_.find(key);
-  const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
-  return value ? *value : defaultValue;
-}
-
-std::string WebPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const auto it = values_.find(key);
-  const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-  return value ? *value : std::string(defaultValue);
-}
-
-void WebPrefsStore::SetInt(std::string_view key, int value) { Put(key, PrefsValue(value)); }
-void WebPrefsStore::SetFloat(std::string_view key, float value) { Put(key, PrefsValue(value)); }
-void WebPrefsStore::SetString(std::string_view key, std::string_view value) {
-  Put(key, PrefsValue(std::string(value)));
-}
-bool WebPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-void WebPrefsStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
 
 void WebPrefsStore::DeleteAll() {
   BeginBatch();
@@ -134,22 +111,7 @@ void WebPrefsStore::DeleteAll() {
 
 // Every write is stored already; retries what was refused. Inside a batch the batch's end commits.
 void WebPrefsStore::Save() {
-  if (batchDepth_ == 0) Commit();
-}
-
-std::map<std::string, PrefsValue> WebPrefsStore::Entries() const { return {values_.begin(), values_.end()}; }
-
-void WebPrefsStore::BeginBatch() { ++batchDepth_; }
-
-void WebPrefsStore::EndBatch() {
-  if (batchDepth_ > 0 && --batchDepth_ == 0) Commit();
-}
-
-void WebPrefsStore::Put(std::string_view key, std::optional<PrefsValue> value) {
-  if (value) values_.insert_or_assign(std::string(key), *value);
-  else values_.erase(std::string(key));
-  pending_.insert(std::string(key));
-  if (batchDepth_ == 0) Commit();
+  if (!InBatch()) Commit();
 }
 
 bool WebPrefsStore::Apply(const std::string& key, const std::optional<PrefsValue>& value) {
@@ -162,22 +124,20 @@ void WebPrefsStore::Commit() {
   // A journal left by a refused batch must not be rolled forward over later writes: replace it.
   if (pending_.size() > 1 || journalLeft_) {
     journal.emplace();
-    for (const std::string& key : pending_) {
-      const auto it = values_.find(key);
+    for (const auto& [key, value] : pending_) {
       AppendField(*journal, key);
-      if (it == values_.end()) {
+      if (!value) {
         AppendField(*journal, std::string(1, kDeleteMark));
       } else {
         AppendField(*journal, std::string(1, kSetMark));
-        AppendField(*journal, Encode(it->second));
+        AppendField(*journal, Encode(*value));
       }
     }
     if (!storage_.Set(WebPrefsStoreConst::kJournal, *journal)) return SetProblem(WebPrefsStoreConst::kFullProblem);
     journalLeft_ = true;
   }
   for (auto it = pending_.begin(); it != pending_.end();) {
-    const auto value = values_.find(*it);
-    if (!Apply(*it, value == values_.end() ? std::nullopt : std::optional<PrefsValue>(value->second))) {
+    if (!Apply(it->first, it->second)) {
       // The journal, if any, still holds the rest; the next open or commit finishes it.
       return SetProblem(WebPrefsStoreConst::kFullProblem);
     }
@@ -185,12 +145,6 @@ void WebPrefsStore::Commit() {
   }
   if (journal && storage_.Remove(WebPrefsStoreConst::kJournal)) journalLeft_ = false;
   SetProblem("");
-}
-
-void WebPrefsStore::SetProblem(std::string problem) {
-  if (problem == problem_) return;
-  problem_ = std::move(problem);
-  WriteProblemChanged().Raise(problem_);
 }
 
 }  // namespace Lumora

@@ -41,6 +41,7 @@
 #include "storage/key_prederivation.h"
 #include "storage/salt_check.h"
 #include "ui/access/narrator.h"
+#include "ui/access/spoken_focus.h"
 #include "ui/palette.h"
 
 namespace Lumora {
@@ -192,6 +193,7 @@ class RunServices {
     if (options.now) context.clock = &startedClock_.emplace(*options.now);
     context.speech = &speech_;
     Narrator::SetForcedOn(options.speak);
+    SpokenFocus::Install();
     if (options.headless) return;
     context.systemAsksLessMotion = DesktopMotion::AnimationsOff();
     context.notifications = &notices_.emplace(settings, options.executable, context.clock).notifications;

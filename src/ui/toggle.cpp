@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/sound.h"
 #include "engine/widgets.h"
+#include "ui/access/spoken_focus.h"
 #include "ui/palette.h"
 #include "ui/ui_builder.h"
 
@@ -22,8 +23,12 @@ Toggle* Toggle::Create(GameObject* parent, const std::string& name, Vec2 centre,
   toggle->knob_ = UiBuilder::MakeCircle(root, name + "Knob", {0, 0}, kSize.y / 2 - kKnobInset, Palette::kWhite);
   toggle->isOn_ = isOn;
   toggle->onValueChanged = std::move(onValueChanged);
-  root->AddComponent<Button>()->onClick = [toggle] {
-    toggle->SetIsOn(!toggle->isOn());
+  root->AddComponent<Button>()->onClick = [toggle, root] {
+    const bool on = !toggle->isOn();
+    toggle->SetIsOn(on, false);
+    // Said before what the switch does, which may rebuild the screen it is on.
+    SpokenFocus::SayState(*root);
+    if (toggle->onValueChanged) toggle->onValueChanged(on);
     Sound::PlayButton();  // after the switch, so turning the sound on is heard
   };
   toggle->Draw();

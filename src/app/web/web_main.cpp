@@ -50,6 +50,7 @@
 #include "ui/access/access_settings.h"
 #include "ui/access/narrator.h"
 #include "ui/access/screen_controls.h"
+#include "ui/access/spoken_focus.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/palette.h"
@@ -75,7 +76,7 @@ struct WebGame {
   double nextKeepMs = 0;
   std::unique_ptr<Audio> audio;
   std::unique_ptr<WallClock> clock;  // ?now= starts it at a given local time; else the machine's
-  LocalStorage siteStorage;  // the site's storage, for what is kept beside the preferences
+  LocalStorage siteStorage;          // the site's storage, for what is kept beside the preferences
   PageNotices noticePage;
   PageSpeech speech;  // the page's live regions, read by a screen reader
   std::unique_ptr<WebNotifications> notices;
@@ -198,6 +199,7 @@ int RunWebGame() {
   game.services.systemAsksLessMotion = PageAccess::ReducedMotionAsked();
   // The live regions are silent unless a screen reader reads them: they always hear the game.
   Narrator::SetForcedOn(true);
+  SpokenFocus::Install();
   game.notices = std::make_unique<WebNotifications>(game.siteStorage, game.noticePage);
   game.services.notifications = game.notices.get();
   PageNotices::OnWake([] { game.notices->DeliverDue(); });

@@ -48,7 +48,7 @@ void Collect(const GameObject& object, std::vector<const GameObject*>& out) {
 
 std::string LabelFromName(const std::string& name) {
   std::string base = name;
-  for (const char* suffix : {"Button", "Btn", "Toggle"})
+  for (const char* suffix : {"Button", "Btn", "Toggle", "Slider"})
     if (base.size() > std::string_view(suffix).size() && base.ends_with(suffix)) {
       base.resize(base.size() - std::string_view(suffix).size());
       break;
@@ -68,6 +68,12 @@ std::string LabelFromName(const std::string& name) {
   return out;
 }
 
+std::string NameOf(const GameObject& control) {
+  if (const SpokenName* spoken = control.GetComponent<SpokenName>(); spoken && spoken->name) return spoken->name();
+  if (const TextLabel* caption = Caption(control)) return caption->text;
+  return LabelFromName(control.name);
+}
+
 std::vector<ScreenControl> Current(const Engine& engine) {
   std::vector<const GameObject*> objects;
   for (const GameObject* root : engine.Roots()) Collect(*root, objects);
@@ -76,9 +82,7 @@ std::vector<ScreenControl> Current(const Engine& engine) {
   for (const GameObject* object : objects) {
     const Vec2 centre = ScreenCentre(*object);
     if (!OnScreen(engine, centre)) continue;
-    const TextLabel* caption = Caption(*object);
-    const SpokenName* spoken = object->GetComponent<SpokenName>();
-    std::string label = spoken && spoken->name ? spoken->name() : caption ? caption->text : LabelFromName(object->name);
+    std::string label = NameOf(*object);
     if (const auto* toggle = object->GetComponent<Toggle>()) label += toggle->isOn() ? ", on" : ", off";
     const int n = ++seen[object->name];
     controls.push_back({n == 1 ? object->name : object->name + "#" + std::to_string(n), label, centre});

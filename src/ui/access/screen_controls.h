@@ -10,6 +10,7 @@
 namespace Lumora {
 
 class Engine;
+class GameObject;
 
 struct ScreenControl {
   std::string id;     // stable while the control stays: its object's name, numbered when repeated
@@ -27,6 +28,9 @@ bool Press(Engine& engine, const std::string& id);
 std::string ToJson(const std::vector<ScreenControl>& controls);
 // "HintButton" -> "Hint", "NoThanksButton" -> "No thanks", "SoundToggle" -> "Sound".
 std::string LabelFromName(const std::string& name);
+// What a control is called: its spoken name when it has one, else its caption, else its name
+// in words (a switch's state is not part of it).
+std::string NameOf(const GameObject& control);
 }  // namespace ScreenControls
 
 }  // namespace Lumora

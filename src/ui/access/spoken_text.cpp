@@ -126,7 +126,18 @@ std::string Dialog(std::string_view title, std::string_view text, std::string_vi
   return out;
 }
 
-std::string Focused(std::string_view button) { return std::string(button) + ", button"; }
+std::string Focused(std::string_view label, const ControlState& state) {
+  const std::string out(label);
+  switch (state.role) {
+    case Role::Button:
+      break;
+    case Role::Switch:
+      return out + ", switch, " + (state.on ? "on" : "off");
+    case Role::Slider:
+      return out + ", slider, " + std::to_string(state.percent) + " percent";
+  }
+  return out + ", button";
+}
 
 std::string Balance(int balance, int change) {
   std::string out = "Rubies: " + std::to_string(balance);

@@ -50,8 +50,15 @@ std::string Board(const std::vector<RowReading>& rows);
 // "Settings. Sound, music and the game's looks. Close, button." — title, text and the focused
 // control, each left out when empty.
 std::string Dialog(std::string_view title, std::string_view text, std::string_view focusedButton);
-// "Play, button" when the focus moves.
-std::string Focused(std::string_view button);
+// What kind of control the keyboard's ring stands on, and how it stands.
+enum class Role { Button, Switch, Slider };
+struct ControlState {
+  Role role = Role::Button;
+  bool on = false;  // a switch
+  int percent = 0;  // a slider, 0 to 100
+};
+// "Play, button" / "Sound, switch, on" / "Age, slider, 40 percent" when the ring moves to it.
+std::string Focused(std::string_view label, const ControlState& state = {});
 
 // "Rubies: 125, 25 more." / "Rubies: 100, 25 fewer."
 std::string Balance(int balance, int change);

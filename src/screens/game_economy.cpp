@@ -17,7 +17,9 @@
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
 #include "screens/game_screen_layout.h"
+#include "storage/prefs.h"
 #include "ui/access/spoken_name.h"
+#include "ui/access/spoken_text.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
@@ -156,6 +158,9 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
   GameObject* button = MakeButton(holder, kBonusButtonName, "", {0, 0}, {kButtonSize, kButtonSize}, Palette::kGlow,
                                   [] { OpenExtraWordDialog(); });
   SetIcon(button, kButtonSize, Icons::BonusWords);
+  button->AddComponent<SpokenName>()->name = [] {
+    return SpokenText::BonusWords(Prefs::ExtraProgress(), Prefs::ExtraTarget());
+  };
   const Vec2 barSize{kButtonSize, 8};
   MakePanel(holder, "BonusBarBack", {0, -kButtonSize / 2 - 10}, barSize, Palette::kInkVeil, barSize.y / 2);
   GameObject* bar =

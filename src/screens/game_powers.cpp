@@ -11,6 +11,9 @@
 #include "rewards/shop/shop_dialog.h"
 #include "rewards/shop/shop_prices.h"
 #include "screens/game_screen_layout.h"
+#include "ui/access/screen_controls.h"
+#include "ui/access/spoken_name.h"
+#include "ui/access/spoken_text.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/toast.h"
@@ -34,6 +37,7 @@ GameObject* MakePowerButton(GameObject* canvas, const char* name, Vec2 at, void 
     if (PowerPick::instance) PowerPick::instance->Press(power);
   });
   AddPriceBadge(button, price);
+  SpokenName::Set(*button, SpokenText::WithRubies(ScreenControls::LabelFromName(name), price));
   return button;
 }
 }  // namespace

@@ -35,6 +35,7 @@
 #include "services/ads/screen_ads.h"
 #include "storage/game_state.h"
 #include "ui/dialog_templates.h"
+#include "ui/focus_ring.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/timer_ad_panel.h"
@@ -156,6 +157,9 @@ void BuildGameScreen(Engine& engine) {
   ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video
   // Built last, so the dialogs draw over the whole screen.
   DialogController* dialogs = MakeScreenDialogs(canvas, [controller] { controller->OnBackKey(); });
+  // Tab reaches the screen's buttons; the letters still spell and Enter still submits.
+  dialogs->focus->screenScope = canvas;
+  dialogs->focus->screenKeysFirst = true;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] =
       GameState::currentDailyDay ? DailyWinDialog::Make : WinDialog::Make;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;

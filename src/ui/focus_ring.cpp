@@ -17,7 +17,9 @@ constexpr float kRowTolerance = 12;
 constexpr float kRingWidth = 4, kRingEdge = 3;
 
 bool Usable(const GameObject& object) {
-  if (const Button* button = object.GetComponent<Button>()) return button->interactable && button->enabled();
+  // A button with nothing to do only keeps the pointer off what is under it: no stop for the ring.
+  if (const Button* button = object.GetComponent<Button>())
+    return button->interactable && button->enabled() && button->onClick;
   return object.GetComponent<Slider>() != nullptr;
 }
 
@@ -84,6 +86,23 @@ std::vector<GameObject*> FocusRing::Order(const GameObject& scope) {
 
 bool FocusRing::Shown() const { return keyboardUsed_ && focused_; }
 
+bool FocusRing::TakesFirst(const KeyDown& key) const {
+  switch (key.key) {
+    case Key::Tab:
+    case Key::BackTab:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+      return key.letter == 0;
+    case Key::Enter:
+    case Key::Space:
+      return Shown();
+    default:
+      return false;
+  }
+}
+
 GameObject* FocusRing::Default(const std::vector<GameObject*>& order) const {
   for (GameObject* widget : order)
     if (widget->GetComponent<FocusFirst>()) return widget;
@@ -138,10 +157,15 @@ bool FocusRing::HandleKeys(GameObject* scope, const Input& input) {
   if (scope_) {
     const std::vector<GameObject*> order = Order(*scope_);
     if (focused_ && std::find(order.begin(), order.end(), focused_) == order.end()) Move(nullptr);
+    const bool screenFirst = screenKeysFirst && scope_ == screenScope;
     // A dialog that opens after a key was used shows where the ring stands straight away.
-    if (keyboardUsed_ && !focused_) Move(Default(order));
+    if (keyboardUsed_ && !focused_ && !screenFirst) Move(Default(order));
     for (const KeyDown& key : input.KeysThisFrame()) {
       if (order.empty()) break;
+      if (screenFirst && !TakesFirst(key)) {
+        if (key.letter != 0 || key.key == Key::Backspace) Move(nullptr);
+        continue;
+      }
       const auto at = focused_ ? std::find(order.begin(), order.end(), focused_) : order.end();
       const long index = at == order.end() ? -1 : at - order.begin();
       const long count = static_cast<long>(order.size());

@@ -15,6 +15,7 @@ namespace Lumora {
 
 class GameObject;
 class Input;
+struct KeyDown;
 
 // The widget a scope's ring starts on and Enter presses first (a dialog's main button).
 class FocusFirst : public Component {};
@@ -38,6 +39,10 @@ class FocusRing : public Component {
 
   // What the ring walks when no dialog is up; null leaves the screen's keys to the screen.
   GameObject* screenScope = nullptr;
+  // The screen's own keys come first in its scope (the game screen, where letters spell and
+  // Enter submits): nothing is ringed until Tab or an arrow asks, Enter and Space press only a
+  // widget the ring is shown on, and a typed letter or Backspace takes the ring away.
+  bool screenKeysFirst = false;
 
   // The widgets the ring moves through under `scope`, in its order: reading order (rows from
   // the top, left to right), FocusLast ones at the end. Only active, usable ones.
@@ -58,6 +63,8 @@ class FocusRing : public Component {
 
  private:
   void Move(GameObject* to);
+  // In a scope whose screen keys come first: whether the ring answers this key.
+  bool TakesFirst(const KeyDown& key) const;
   GameObject* Default(const std::vector<GameObject*>& order) const;
   GameObject* Nearest(const std::vector<GameObject*>& order, float dx, float dy) const;
   void Press(GameObject* widget);

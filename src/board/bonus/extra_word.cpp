@@ -18,6 +18,8 @@
 #include "storage/play_statistics.h"
 #include "storage/prefs.h"
 #include "storage/puzzle_slot.h"
+#include "ui/access/narrator.h"
+#include "ui/access/spoken_text.h"
 
 namespace Lumora {
 
@@ -99,6 +101,7 @@ void ExtraWord::AddNewExtraWord(const std::string& word) {
     Prefs::SetTotalExtraAdded(Prefs::TotalExtraAdded() + 1);
     PlayStatistics::CountBonusWord(word);
   }
+  if (Prefs::ExtraProgress() == Prefs::ExtraTarget()) Narrator::Say(SpokenText::kBonusWordsFull);
 }
 
 void ExtraWord::OnTextMoveToComplete(GameObject* text) {

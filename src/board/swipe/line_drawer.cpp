@@ -20,6 +20,7 @@
 #include "engine/widgets.h"
 #include "ui/access/narrator.h"
 #include "ui/access/spoken_text.h"
+#include "ui/focus_ring.h"
 #include "ui/themes.h"
 
 namespace Lumora {
@@ -210,7 +211,12 @@ std::vector<Vec3> LineDrawer::Smooth(const std::vector<Vec3>& corners) {
 }
 
 void LineDrawer::HandleKeys() {
+  // While the keyboard's ring stands on one of the screen's buttons, Enter and Space press it;
+  // a typed letter takes the ring away (as the ring itself does, whichever hears the keys first).
+  bool ringed = FocusRing::instance && FocusRing::instance->Shown();
   for (const KeyDown& key : engine().input().KeysThisFrame()) {
+    if (key.letter != 0 || key.key == Key::Backspace) ringed = false;
+    if ((key.key == Key::Enter || key.key == Key::Space) && ringed) continue;
     if (key.letter != 0) TypeLetter(key.letter);
     else if (key.key == Key::Backspace) StepBack();
     else if (key.key == Key::Enter) Submit();

@@ -96,10 +96,10 @@ void Build(GameObject* canvas, DailyRewardsManager& manager) {
   root->sortingLayer = SortingLayer::Dialogs;
   root->size = {UiBuilder::kScreenWidth, UiBuilder::kScreenHeight};
   // Shown as a dialog of the screen's stack: dimmed behind, alone under the pointer.
-  root->AddComponent<Dialog>();
+  auto* dialog = root->AddComponent<Dialog>();
   GameObject* table = UiBuilder::MakePanel(root, "DailyRewardTable", kTableCentre, kTableSize, Palette::kCream, 28);
-  UiBuilder::MakeLabel(table, "Title", "Daily Rewards", {0, kTableSize.y / 2 - 40}, {kTableSize.x, 44}, 32,
-                       Palette::kInk);
+  dialog->title = UiBuilder::MakeLabel(table, "Title", "Daily Rewards", {0, kTableSize.y / 2 - 40}, {kTableSize.x, 44},
+                                       32, Palette::kInk);
   UiBuilder::MakeLabel(table, "Subtitle", "Come back every day for more rubies", {0, kTableSize.y / 2 - 76},
                        {kTableSize.x, 26}, 17, Palette::kInkVeil, false);
   GameObject* cells = engine.CreateObject("Cells", table);

@@ -19,6 +19,9 @@
 #include "rewards/notifications/push_notification_rewards_claim_panel.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_events.h"
+#include "ui/access/narrator.h"
+#include "ui/access/spoken_name.h"
+#include "ui/access/spoken_text.h"
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 
@@ -121,6 +124,11 @@ void DailyRewardsManager::CreateRewardTable() {
       _todaysReward = cell;
     }
     if (cell->RewardText && k <= static_cast<int>(RewardValues.size())) cell->RewardText->text = RewardValues[k - 1];
+    using SpokenText::DayState;
+    SpokenName::Set(object, SpokenText::RewardDay(k, k * RUBIES_PER_DAY,
+                                                  k < a   ? DayState::Claimed
+                                                  : today ? DayState::Today
+                                                          : DayState::ToCome));
   }
   ShowTable();
 }
@@ -164,6 +172,7 @@ void DailyRewardsManager::ClaimRewardPressed() {
     PayUnclaimed();
     return;
   }
+  Narrator::Say(SpokenText::RewardClaimed(_numberOfRubiesWon));
   panel->ShowPromisedRubyFly(std::exchange(owedToday_, 0));
   panel->SetAmountText(RubiesText(_numberOfRubiesWon));
   if (_todaysReward->RewardImage) panel->SetImageSprite(*_todaysReward->RewardImage);

@@ -13,6 +13,8 @@
 #include "rewards/shop/owned_themes.h"
 #include "rewards/shop/purchase.h"
 #include "rewards/shop/shop_prices.h"
+#include "ui/access/spoken_name.h"
+#include "ui/access/spoken_text.h"
 #include "ui/daily_dates.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
@@ -80,6 +82,9 @@ void ShopDialog::MakeBalanceOpen(Engine& engine) {
   pill->AddComponent<Button>()->onClick = [] {
     Sound::PlayButton();
     Open();
+  };
+  pill->AddComponent<SpokenName>()->name = [] {
+    return SpokenText::WithRubies("Shop", CurrencyController::GetBalance());
   };
 }
 

@@ -39,7 +39,7 @@ bool OnScreen(const Engine& engine, Vec2 point) {
 void Collect(const GameObject& object, std::vector<const GameObject*>& out) {
   if (!object.activeSelf() || object.IsDestroyed()) return;
   if (const auto* button = object.GetComponent<Button>();
-      button && button->enabled() && button->interactable && PointerAllowed(object))
+      button && button->enabled() && button->interactable && button->onClick && PointerAllowed(object))
     out.push_back(&object);
   for (const GameObject* child : object.children()) Collect(*child, out);
 }

@@ -139,6 +139,30 @@ std::string Focused(std::string_view label, const ControlState& state) {
   return out + ", button";
 }
 
+std::string WithRubies(std::string_view name, int rubies) {
+  return std::string(name) + ", " + Plural(rubies, "ruby", "rubies");
+}
+
+std::string BonusWords(int progress, int target) {
+  std::string out = "Bonus words, " + std::to_string(progress) + " of " + std::to_string(target);
+  return progress >= target ? out + ", rubies to claim" : out;
+}
+
+std::string RewardDay(int day, int rubies, DayState state) {
+  std::string out = WithRubies("Day " + std::to_string(day), rubies) + ", ";
+  switch (state) {
+    case DayState::Claimed:
+      return out + "claimed";
+    case DayState::Today:
+      return out + "today's reward";
+    case DayState::ToCome:
+      break;
+  }
+  return out + "to come";
+}
+
+std::string RewardClaimed(int rubies) { return "Today's reward: " + Plural(rubies, "ruby", "rubies") + "."; }
+
 std::string Balance(int balance, int change) {
   std::string out = "Rubies: " + std::to_string(balance);
   if (change > 0) out += ", " + std::to_string(change) + " more";

@@ -60,6 +60,21 @@ struct ControlState {
 // "Play, button" / "Sound, switch, on" / "Age, slider, 40 percent" when the ring moves to it.
 std::string Focused(std::string_view label, const ControlState& state = {});
 
+// "Shop, 50 rubies" (the balance it opens on) / "Whole word, 15 rubies" (its price).
+std::string WithRubies(std::string_view name, int rubies);
+
+// "Bonus words, 3 of 5" / "Bonus words, 5 of 5, rubies to claim": the bonus button's name.
+std::string BonusWords(int progress, int target);
+// Said once, as a bonus word fills the bar.
+inline constexpr std::string_view kBonusWordsFull = "The bonus words are full: rubies to claim.";
+
+// A day of the daily rewards' table, as it stands.
+enum class DayState { Claimed, Today, ToCome };
+// "Day 3, 15 rubies, today's reward" / "Day 1, 5 rubies, claimed" / "Day 4, 20 rubies, to come".
+std::string RewardDay(int day, int rubies, DayState state);
+// "Today's reward: 15 rubies." as the day is claimed.
+std::string RewardClaimed(int rubies);
+
 // "Rubies: 125, 25 more." / "Rubies: 100, 25 fewer."
 std::string Balance(int balance, int change);
 

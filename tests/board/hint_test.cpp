@@ -113,6 +113,39 @@ TEST_F(HintTest, ARestoredRowWithItsLettersOutOfOrderIsFinishedByItsLastHiddenLe
   EXPECT_TRUE(Row(0)->isShown);
 }
 
+// Which cells carry the corner bulb of a given letter: 'b' for one, '.' for none.
+std::string Bulbs(const LineWord* row) {
+  std::string marks;
+  for (const Cell* cell : row->cells) marks += cell->HintMarked() ? 'b' : '.';
+  return marks;
+}
+
+TEST_F(HintTest, AGivenLetterCarriesABulbUntilItsRowIsFound) {
+  Load("act|cat|tac");
+  board->HintClick();
+  board->HintClick();
+  EXPECT_EQ(Bulbs(Row(0)), "bb.");
+  board->HintClick();  // the hint that finishes the row: its letters are a found word now
+  EXPECT_EQ(Bulbs(Row(0)), "...");
+  board->HintClick();
+  EXPECT_EQ(Bulbs(Row(1)), "b..");
+  Spell("CAT");
+  EXPECT_EQ(Bulbs(Row(1)), "...");
+  // Bought: a chosen letter is given like a hint; a whole word is found at once.
+  Row(2)->ShowCell(1);
+  EXPECT_EQ(Bulbs(Row(2)), ".b.");
+  Row(2)->ShowRemaining();
+  EXPECT_EQ(Bulbs(Row(2)), "...");
+}
+
+TEST_F(HintTest, AGivenLetterRestoredFromTheSaveKeepsItsBulb) {
+  Prefs::SetLevelProgress({"111", "100", "010"});
+  Load("act|cat|tac");
+  EXPECT_EQ(Bulbs(Row(0)), "...");
+  EXPECT_EQ(Bulbs(Row(1)), "b..");
+  EXPECT_EQ(Bulbs(Row(2)), ".b.");
+}
+
 // Remembers the analytics events logged.
 class RecordingAnalytics : public AnalyticsService {
  public:

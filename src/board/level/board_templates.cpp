@@ -43,6 +43,20 @@ TextLabel* AddLetterLabel(GameObject* object, Color color) {
   return label;
 }
 
+// A small bulb, the hint button's shape, in the letter's ink: drawn to the object's box.
+Image* AddHintMark(GameObject* object, Color ink) {
+  auto* image = object->AddComponent<Image>();
+  image->color = ink.WithAlpha(0);  // the paint draws everything
+  image->paint = [object, ink](ShapePainter& painter) {
+    const float s = std::min(object->size.x, object->size.y) / 2;
+    painter.FillCircle({0, s * 0.28f}, s * 0.62f, ink);
+    painter.FillPolygon(
+        {{-s * 0.36f, -s * 0.1f}, {s * 0.36f, -s * 0.1f}, {s * 0.26f, -s * 0.62f}, {-s * 0.26f, -s * 0.62f}}, ink);
+    painter.FillRect({-s * 0.26f, -s * 0.95f}, {s * 0.52f, s * 0.22f}, ink, s * 0.08f);
+  };
+  return image;
+}
+
 float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
 
 }  // namespace
@@ -60,6 +74,10 @@ GameObject* MakeCell(GameObject* parent) {
   GameObject* wooden = engine.CreateObject("Wooden", root);
   cell->WoodenSprite = AddTile(wooden, look.revealedFace, look.revealedShadow);
   wooden->SetActive(false);
+
+  GameObject* mark = engine.CreateObject("HintMark", root);
+  cell->hintMark = AddHintMark(mark, look.letter);
+  mark->SetActive(false);
 
   GameObject* letter = engine.CreateObject("Letter", root);
   cell->letterText = AddLetterLabel(letter, look.letter);

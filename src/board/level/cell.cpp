@@ -27,7 +27,18 @@ void Cell::Resize(float side) {
   SizeObject(WoodenSprite, side);
   SizeObject(letterText, side);
   SizeObject(LetterTMPro, side);
+  if (hintMark) {
+    GameObject& mark = hintMark->gameObject();
+    mark.size = {side * HINT_MARK_COEF, side * HINT_MARK_COEF};
+    mark.localPosition = {side * HINT_MARK_OFFSET, side * HINT_MARK_OFFSET, 0};
+  }
 }
+
+void Cell::SetHintMark(bool shown) {
+  if (hintMark) hintMark->gameObject().SetActive(shown);
+}
+
+bool Cell::HintMarked() const { return hintMark && hintMark->gameObject().activeSelf(); }
 
 void Cell::SetLabels(const std::string& text) {
   if (letterText) letterText->text = text;

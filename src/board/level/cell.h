@@ -2,7 +2,8 @@
 // One letter square of a board row: hidden (empty background, no text) until revealed,
 // then its letter on the revealed background. The reveal of a found word flies the
 // letter in from the word preview on a disc of the revealed colour, and the cell turns
-// as it lands; a hint only pops it.
+// as it lands; a hint only pops it. A letter given before its word is found carries a small
+// bulb in its corner, so the player tells a given letter from a found word by shape.
 #include <string>
 
 #include "engine/component.h"
@@ -23,13 +24,16 @@ class Cell : public Component {
   Image* WoodenSprite = nullptr;     // the revealed background
   Vec3 originLetterScale{1, 1, 1};   // the label's resting scale, kept across animations
   Image* emptySprite = nullptr;      // the hidden background
+  Image* hintMark = nullptr;         // the corner bulb of a letter given before its word was found
 
   // Timings and shape of the reveal.
   static constexpr float FLY_SECONDS = 0.2f;
   static constexpr float FLY_CURVE_OFFSET = -0.3f;  // world units; negative bends right
   static constexpr float POP_SCALE = 1.3f;
-  static constexpr float POP_SECONDS = 0.15f;  // each way
-  static constexpr float CHIP_COEF = 0.86f;    // the flying letter's disc, as a share of the cell
+  static constexpr float POP_SECONDS = 0.15f;       // each way
+  static constexpr float CHIP_COEF = 0.86f;         // the flying letter's disc, as a share of the cell
+  static constexpr float HINT_MARK_COEF = 0.28f;    // the corner bulb's box, as a share of the cell
+  static constexpr float HINT_MARK_OFFSET = 0.27f;  // its centre from the cell's, as a share of the cell
 
   // Sizes the square, its backgrounds and its labels.
   void Resize(float side);
@@ -45,6 +49,10 @@ class Cell : public Component {
   // A hint reveals this cell where it stands: revealed background, the letter, the pop (no
   // flight from the preview).
   void ShowHint();
+
+  // Shows or hides the corner bulb (a template without one has nothing to show).
+  void SetHintMark(bool shown);
+  bool HintMarked() const;
 
   // True while the letter is in flight or popping.
   bool IsAnimating() const { return animating_; }

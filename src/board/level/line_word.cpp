@@ -60,11 +60,17 @@ void LineWord::SetProgress(const std::string& progress) {
     if (!cells[i]->isShown) allShown = false;
   }
   isShown = isShown || allShown;
+  MarkGivenLetters();
+}
+
+void LineWord::MarkGivenLetters() {
+  for (Cell* cell : cells) cell->SetHintMark(cell->isShown && !isShown);
 }
 
 void LineWord::ShowAnswer() {
   isShown = true;
   for (Cell* cell : cells) cell->isShown = true;
+  MarkGivenLetters();
   StartCoroutine(RevealCells());
 }
 
@@ -93,6 +99,7 @@ void LineWord::JudgeFound() {
   // Judged from every cell, not from the place of the last one revealed: a restored row may
   // have letters revealed out of order, and its last hidden letter must still finish it.
   isShown = std::all_of(cells.begin(), cells.end(), [](const Cell* c) { return c->isShown; });
+  MarkGivenLetters();
 }
 
 void LineWord::ShowCell(size_t index) {
@@ -111,6 +118,7 @@ void LineWord::ShowRemaining() {
     hidden.push_back(cell);
   }
   isShown = true;
+  MarkGivenLetters();
   if (!hidden.empty()) StartCoroutine(PopCells(std::move(hidden)));
 }
 

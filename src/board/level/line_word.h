@@ -47,6 +47,9 @@ class LineWord : public Component {
   // Spelled again: the row's letters pop one after another, so the player sees which row it is.
   void Flash();
   static constexpr float FLASH_STEP_SECONDS = 0.05f;
+  // A letter shown while its row is not found is a given one: it carries the corner bulb,
+  // which every letter of the row loses once the row is found.
+  void MarkGivenLetters();
   // The row as saved: REVEALED or HIDDEN per cell, left to right.
   std::string GetProgress() const;
 

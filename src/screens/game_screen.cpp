@@ -26,6 +26,7 @@
 #include "screens/game_powers.h"
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
+#include "screens/level_clock_keeper.h"
 #include "screens/play_time_counter.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -98,35 +99,46 @@ GameObject* MakeMissingLevelNotice(GameObject* canvas) {
   return notice;
 }
 
-}  // namespace
-
-void BuildGameScreen(Engine& engine) {
-  GameObject* canvas = MakeCanvas(engine);
-  JourneyBackdrop::MakeForLevel(canvas, GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
+// The templates the board and the wheel copy their pieces from; the fly layer comes later.
+MonoUtils* AddTemplates(GameObject* canvas) {
   auto* templates = canvas->AddComponent<MonoUtils>();
   templates->cell = BoardTemplates::MakeCell;
   templates->lineWord = BoardTemplates::MakeLineWord;
   templates->NewLetterObjectDrevak = WheelTemplates::NewLetter;
   templates->letter = GameEconomy::MakeFlyingWord;
   templates->rubyFly = RubyTemplates::MakeClaimedRuby;
+  return templates;
+}
 
-  MakeHeader(canvas, engine);
-  WordRegion* board = MakeBoard(canvas);
+struct PlayArea {
+  WordRegion* board = nullptr;
+  Pan* pan = nullptr;
+  LineDrawer* lineDrawer = nullptr;
+};
+
+// The board, the word preview and the wheel with its line, wired to one another.
+PlayArea MakePlayArea(GameObject* canvas) {
+  PlayArea area;
+  area.board = MakeBoard(canvas);
   TextPreview* preview =
       TextPreview::Create(canvas, {Layout::kPreviewCentre.x, Layout::kPreviewCentre.y, 0}, Layout::kPreviewHeight);
-  LineDrawer* lineDrawer = nullptr;
-  Pan* pan = MakeWheel(canvas, lineDrawer);
+  area.pan = MakeWheel(canvas, area.lineDrawer);
   // Shown once, when the first how-to-play dialog closes; the player's first press hides it.
-  TutorialHand::Create(canvas, pan, lineDrawer);
+  TutorialHand::Create(canvas, area.pan, area.lineDrawer);
   MakeIconButton(
       canvas, "ShuffleButton", Layout::kShuffleButton, kRoundButtonSize, Icons::Shuffle,
       [] {
         if (Pan::instance) Pan::instance->Shuffle();
       },
       ClickSound::LeftToAction);  // the wheel plays the button sound as it shuffles
-  board->textPreview = preview;
-  pan->textPreview = preview;
-  lineDrawer->textPreview = preview;
+  area.board->textPreview = preview;
+  area.pan->textPreview = preview;
+  area.lineDrawer->textPreview = preview;
+  return area;
+}
+
+// What sits around the puzzle: the banners over the board, the balance, hints, powers and bonus words.
+void MakeBoardSurroundings(GameObject* canvas, WordRegion* board) {
   board->WordAlreadyFound = BoardTemplates::MakeWordAlreadyFoundBanner(
       canvas, {Layout::kAlreadyFoundCentre.x, Layout::kAlreadyFoundCentre.y, 0});
   GameEconomy::MakeGameBalance(canvas);
@@ -135,27 +147,23 @@ void BuildGameScreen(Engine& engine) {
   GameEconomy::MakeBonusWords(canvas);
   board->compliment = Compliment::Create(canvas, Layout::kComplimentCentre.x, Layout::kComplimentCentre.y);
   DefinitionBanner::Create(canvas, {Layout::kDefinitionTop.x, Layout::kDefinitionTop.y, 0});
+}
 
-  GameObject* missing = MakeMissingLevelNotice(canvas);
-
-  // Letters and words in flight, drawn over the board and any dialog.
-  GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
-  flyLayer->sortingLayer = SortingLayer::Fly;
-  templates->textFlyTransform = flyLayer;
-
-  // The level timer, top left beside the back button (the ruby balance has the right corner);
-  // the slow-level panel comes from it.
+// The level timer, top left beside the back button (the ruby balance has the right corner),
+// with the slow-level panel that comes from it, and what counts game time on this screen.
+void MakeClocks(GameObject* canvas) {
   auto* timer = canvas->AddComponent<TimerManager>();
   timer->TimerText = MakeLabel(canvas, "LevelTimer", "00:00", Layout::kLevelTimer, {90, 30}, 20, Palette::kCream);
   timer->TimerAdPanel = TimerAdPanel::Make;
-
+  canvas->AddComponent<LevelClockKeeper>()->timer = timer;
   // The hint balloon's clock; the balloon itself comes when it is due.
   canvas->AddComponent<FlyingGiftManager>();
   canvas->AddComponent<PlayTimeCounter>();
+}
 
-  auto* controller = canvas->AddComponent<GameScreenController>();
-  ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video
-  // Built last, so the dialogs draw over the whole screen.
+// Built last, so the dialogs draw over the whole screen.
+DialogController* MakeGameDialogs(GameObject* canvas, GameScreenController* controller) {
+  Engine& engine = canvas->engine();
   DialogController* dialogs = MakeScreenDialogs(canvas, [controller] { controller->OnBackKey(); });
   // Tab reaches the screen's buttons; the letters still spell and Enter still submits.
   dialogs->focus->screenScope = canvas;
@@ -175,10 +183,32 @@ void BuildGameScreen(Engine& engine) {
                                   },
                               .soundIsOn = SoundSetting::IsOn,
                               .setSound = SoundSetting::Set});
-  controller->pan = pan;
-  controller->board = board;
-  controller->lineDrawer = lineDrawer;
-  controller->dialogs = dialogs;
+  return dialogs;
+}
+
+}  // namespace
+
+void BuildGameScreen(Engine& engine) {
+  GameObject* canvas = MakeCanvas(engine);
+  JourneyBackdrop::MakeForLevel(canvas, GameState::currentWorld, GameState::currentSubWorld, GameState::currentLevel);
+  MonoUtils* templates = AddTemplates(canvas);
+  MakeHeader(canvas, engine);
+  const PlayArea area = MakePlayArea(canvas);
+  MakeBoardSurroundings(canvas, area.board);
+  GameObject* missing = MakeMissingLevelNotice(canvas);
+
+  // Letters and words in flight, drawn over the board and any dialog.
+  GameObject* flyLayer = engine.CreateObject("FlyLayer", canvas);
+  flyLayer->sortingLayer = SortingLayer::Fly;
+  templates->textFlyTransform = flyLayer;
+
+  MakeClocks(canvas);
+  auto* controller = canvas->AddComponent<GameScreenController>();
+  ScreenAds::Add(canvas);  // a hint can be paid for with a rewarded video
+  controller->pan = area.pan;
+  controller->board = area.board;
+  controller->lineDrawer = area.lineDrawer;
+  controller->dialogs = MakeGameDialogs(canvas, controller);
   controller->missingLevelNotice = missing;
   JourneyMilestones::Add(canvas, true);  // a finished city's stamp, a new city's welcome
 }

@@ -214,7 +214,7 @@ LevelPlay GameScreenController::PlayOfThisLevel(bool frontier) const {
   const int hints = Prefs::GetNumHint(at.world, at.subWorld, at.level);
   play.hintsUsed = frontier ? hints : hints - hintsAtLoad_;
   play.bonusWords = static_cast<int>(Prefs::GetExtraWords(at.world, at.subWorld, at.level).size());
-  if (TimerManager* timer = TimerManager::GetInstance()) play.seconds = timer->GetMinute() * 60 + timer->GetSecond();
+  if (TimerManager* timer = TimerManager::GetInstance()) play.seconds = timer->ElapsedSeconds();
   return play;
 }
 

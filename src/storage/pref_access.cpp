@@ -13,6 +13,12 @@ PrefsStore& Plain() { return ServiceContext::Current().Prefs(); }
 bool IsEncrypted(PrefStoreKind store) { return store == PrefStoreKind::Encrypted; }
 }  // namespace
 
+void DeletePref(PrefStoreKind store, std::string_view name) {
+  // Encrypted values are stored under their hashed names.
+  if (IsEncrypted(store)) CSecurePrefs::DeleteKey(name);
+  else Plain().DeleteKey(name);
+}
+
 int ReadPref(const PrefKey<int>& key, std::string_view name) {
   return IsEncrypted(key.store) ? GuardedGetInt(name, key.defaultValue) : Plain().GetInt(name, key.defaultValue);
 }

@@ -27,6 +27,13 @@ void WritePref(const PrefKey<std::string_view>& key, std::string_view name, std:
 bool WritePref(const PrefKey<StringArrayValue>& key, std::string_view name, const std::vector<std::string>& value);
 void WritePref(const PrefKey<IntListValue>& key, std::string_view name, const std::vector<int>& value);
 
+// Removes a stored value from the store its key belongs to.
+void DeletePref(PrefStoreKind store, std::string_view name);
+template <class T>
+void DeletePref(const PrefKey<T>& key, std::string_view name) {
+  DeletePref(key.store, name);
+}
+
 // Fixed keys: the key's own name.
 template <class T>
 auto ReadPref(const PrefKey<T>& key) {

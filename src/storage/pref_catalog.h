@@ -51,6 +51,8 @@ inline constexpr PrefKey<int> UnlockedWorld{"unlocked_world", Encrypted, 0};
 inline constexpr PrefKey<int> UnlockedSubWorld{"unlocked_sub_world", Encrypted, 0};
 inline constexpr PrefKey<int> UnlockedLevel{"unlocked_level", Encrypted, 0};
 inline constexpr PrefKey<StringArrayValue> LevelProgress{"level_progress", Encrypted, {}};
+// Seconds on the clock of the level whose progress is kept, so a level left goes on from its time.
+inline constexpr PrefKey<int> LevelProgressSeconds{"level_progress_seconds", Plain, 0};
 inline constexpr PrefKey<IntListValue> PanWordIndexes{"pan_word_indexes_v2_", Plain, {}, Indexed};
 inline constexpr PrefKey<StringArrayValue> ExtraWords{"extra_words_", Encrypted, {}, Indexed};
 inline constexpr PrefKey<int> ExtraProgress{"extra_progress", Encrypted, 0};
@@ -162,6 +164,7 @@ inline constexpr PrefKey<std::string_view> DailyStreakDay{"daily_streak_day", En
 inline constexpr PrefKey<int> DailyRubiesOwed{"daily_rubies_owed", Encrypted, 0};
 // A day's own puzzle records, as a level keeps its own.
 inline constexpr PrefKey<StringArrayValue> DailyProgress{"daily_progress_", Encrypted, {}, Named};
+inline constexpr PrefKey<int> DailyProgressSeconds{"daily_progress_seconds_", Plain, 0, Named};
 inline constexpr PrefKey<IntListValue> DailyPanWordIndexes{"daily_pan_word_indexes_", Plain, {}, Named};
 inline constexpr PrefKey<StringArrayValue> DailyExtraWords{"daily_extra_words_", Encrypted, {}, Named};
 inline constexpr PrefKey<int> DailyNumHintUsed{"daily_numhint_used_", Plain, 0, Named};

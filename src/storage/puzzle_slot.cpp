@@ -63,8 +63,25 @@ bool PuzzleSlot::SetProgress(const std::vector<std::string>& progress) const {
 }
 
 void PuzzleSlot::ClearProgress() const {
-  if (dailyDay) CSecurePrefs::DeleteKey(DailyProgress.Key(DayName(*dailyDay)));
-  else if (KeepsProgress()) Prefs::ClearLevelProgress();
+  if (dailyDay) {
+    CSecurePrefs::DeleteKey(DailyProgress.Key(DayName(*dailyDay)));
+    DeletePref(DailyProgressSeconds, DailyProgressSeconds.Key(DayName(*dailyDay)));
+  } else if (KeepsProgress()) {
+    Prefs::ClearLevelProgress();
+    DeletePref(LevelProgressSeconds, LevelProgressSeconds.Key());
+  }
+}
+
+int PuzzleSlot::SecondsPlayed() const {
+  if (!KeepsProgress()) return 0;
+  if (dailyDay) return ReadPref(DailyProgressSeconds, DailyProgressSeconds.Key(DayName(*dailyDay)));
+  return ReadPref(LevelProgressSeconds, LevelProgressSeconds.Key());
+}
+
+void PuzzleSlot::SetSecondsPlayed(int seconds) const {
+  if (!KeepsProgress()) return;
+  if (dailyDay) WritePref(DailyProgressSeconds, DailyProgressSeconds.Key(DayName(*dailyDay)), seconds);
+  else WritePref(LevelProgressSeconds, LevelProgressSeconds.Key(), seconds);
 }
 
 }  // namespace Lumora

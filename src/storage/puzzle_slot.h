@@ -1,6 +1,6 @@
 #pragma once
 // The puzzle on the board and the records it keeps of itself (its found rows, wheel order,
-// bonus words and hints): a journey level's under its position, a daily puzzle's under its
+// bonus words, hints and clock): a journey level's under its position, a daily puzzle's under its
 // date. A journey level keeps its found rows only while it is the frontier; a daily puzzle
 // keeps them until it is solved.
 #include <cstdint>
@@ -31,7 +31,11 @@ struct PuzzleSlot {
   bool KeepsProgress() const;
   std::vector<std::string> Progress() const;
   bool SetProgress(const std::vector<std::string>& progress) const;
+  // Clears the seconds on its clock too.
   void ClearProgress() const;
+  // The seconds its clock had run, kept and forgotten with its found rows (0 when none are kept).
+  int SecondsPlayed() const;
+  void SetSecondsPlayed(int seconds) const;
 
   friend bool operator==(const PuzzleSlot&, const PuzzleSlot&) = default;
 };

@@ -1,5 +1,7 @@
 #include "ui/timer_manager.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/frame_clock.h"
 #include "engine/instance_slot.h"
@@ -35,6 +37,13 @@ void TimerManager::Start() {
 void TimerManager::ResetTime() {
   _totalTime = 0;
   _minute = 0;
+}
+
+void TimerManager::ResumeFrom(int seconds) {
+  seconds = std::max(seconds, 0);
+  _minute = seconds / 60;
+  _totalTime = seconds % 60;
+  if (TimerText) TimerText->text = Text();
 }
 
 int TimerManager::GetSecond() const { return WholeSeconds(_totalTime); }

@@ -35,6 +35,10 @@ class TimerManager : public Component {
   void ResetTime();
   int GetMinute() const { return _minute; }
   int GetSecond() const;
+  // The whole time on the clock, and the clock set to a time already spent (a kept level
+  // entered again): it goes on from there.
+  int ElapsedSeconds() const { return _minute * 60 + GetSecond(); }
+  void ResumeFrom(int seconds);
   void TimerLimitCrossed();
   // "mm:ss" of the time so far.
   std::string Text() const;

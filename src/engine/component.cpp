@@ -51,6 +51,11 @@ void Component::StopAllWork() {
   ++workGeneration_;
 }
 
+void Component::PostponeDueWork(double seconds) {
+  for (Task& task : tasks_) task.dueTime += seconds;
+  for (Coroutine& coroutine : coroutines_) coroutine.Postpone(seconds);
+}
+
 void Component::RunDueWork(const FrameClock& clock) {
   const double now = clock.time();
   const long frame = clock.frameCount();

@@ -60,6 +60,8 @@ class Component {
     std::function<void()> run;
   };
   void RunDueWork(const FrameClock& clock);
+  // Held in time for `seconds`: every delayed task and every sequence waiting on game time waits that much longer.
+  void PostponeDueWork(double seconds);
   // Calls a lifecycle hook; what it throws is logged and goes no further.
   template <class... Params, class... Args>
   void RunHook(const char* hookName, void (Component::*hook)(Params...), Args&&... args) {

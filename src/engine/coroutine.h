@@ -52,6 +52,10 @@ class Coroutine {
   bool Step(const FrameClock& clock);
   // Runs it up to its first wait.
   void Begin(long frame);
+  // A wait on game time ends `seconds` later; other waits are as they were.
+  void Postpone(double seconds) {
+    if (!Done() && handle_.promise().wait == promise_type::Wait::Seconds) handle_.promise().resumeAt += seconds;
+  }
 
  private:
   void Reset() {

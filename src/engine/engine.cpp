@@ -116,6 +116,7 @@ void Engine::UpdateComponents() {
       c->RunHook("Start", &Component::Start);
       if (!c->IsActiveAndEnabled()) continue;
     }
+    if (c->object_->TimeHeldInHierarchy()) continue;
     c->RunHook("Update", &Component::Update);
   }
 }
@@ -124,7 +125,9 @@ void Engine::RunScheduledWork() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->PendingWorkCount() && !c->destroyed_ && c->object_->ActiveInHierarchy()) c->RunDueWork(clock_);
+    if (!c || !c->PendingWorkCount() || c->destroyed_ || !c->object_->ActiveInHierarchy()) continue;
+    if (c->object_->TimeHeldInHierarchy()) c->PostponeDueWork(clock_.deltaTime());
+    else c->RunDueWork(clock_);
   }
 }
 
@@ -141,7 +144,7 @@ void Engine::RunTweens() {
   for (size_t h = 0; h < hostCount; ++h) tweenHosts_[h]->tweensToStep_ = tweenHosts_[h]->tweens_.size();
   for (size_t h = 0; h < hostCount; ++h) {
     GameObject* host = tweenHosts_[h];
-    if (host->pendingDestroy_) continue;
+    if (host->pendingDestroy_ || host->TimeHeldInHierarchy()) continue;
     const size_t count = host->tweensToStep_;
     for (size_t i = 0; i < count && i < host->tweens_.size(); ++i) {
       Tween& tween = *host->tweens_[i];

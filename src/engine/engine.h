@@ -90,6 +90,8 @@ class Engine {
   void SetPaused(bool paused);
 
   size_t ObjectCount() const { return objects_.size(); }
+  // Whether any object holds time (GameObject::HoldTime), kept as a count of the holding ones.
+  bool AnyTimeHeld() const { return timeHolds_ > 0; }
   // Lists an object whose tweens need stepping (called when a tween is added).
   void AddTweenHost(GameObject* object);
 
@@ -103,6 +105,7 @@ class Engine {
   void DestroyPending();
   void ApplySceneLoad();
   void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+  void CountTimeHold(bool held) { timeHolds_ += held ? 1 : -1; }
 
   FrameClock clock_;
   Input input_;
@@ -110,6 +113,7 @@ class Engine {
   MainThreadQueue mainThread_;
   Camera camera_;
   Renderer* renderer_ = nullptr;
+  int timeHolds_ = 0;  // declared before the objects, which give theirs back as they go
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<GameObject*> tweenHosts_;

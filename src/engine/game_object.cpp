@@ -10,7 +10,9 @@
 namespace Lumora {
 
 GameObject::GameObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(engine) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (timeHeld_) engine_.CountTimeHold(false);
+}
 
 bool GameObject::IsAncestorOf(const GameObject* other) const {
   for (const GameObject* o = other; o; o = o->parent_)
@@ -49,6 +51,19 @@ bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (!o->activeSelf_) return false;
   return true;
+}
+
+void GameObject::HoldTime(bool held) {
+  if (timeHeld_ == held) return;
+  timeHeld_ = held;
+  engine_.CountTimeHold(held);
+}
+
+bool GameObject::TimeHeldInHierarchy() const {
+  if (!engine_.AnyTimeHeld()) return false;  // the usual frame: nothing held, no walk up
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->timeHeld_) return true;
+  return false;
 }
 
 void GameObject::SetActive(bool active) {

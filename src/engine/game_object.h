@@ -52,6 +52,12 @@ class GameObject {
   void SetActive(bool active);
   bool IsDestroyed() const { return pendingDestroy_; }
 
+  // Time stands still for a held object and everything under it: no updates, no tweens, and
+  // delayed work and sequences wait the longer, so all of it goes on where it stood once let go.
+  // It stays drawn and active (a board under a pause menu).
+  void HoldTime(bool held);
+  bool TimeHeldInHierarchy() const;
+
   // Local point -> world point through every parent.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -102,6 +108,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   bool activeSelf_ = true;
+  bool timeHeld_ = false;
   bool pendingDestroy_ = false;
   bool persistent_ = false;  // survives scene loads
   bool hasTweens_ = false;   // listed with the engine's tween hosts

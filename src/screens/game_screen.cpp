@@ -27,6 +27,7 @@
 #include "screens/game_screen_controller.h"
 #include "screens/game_screen_layout.h"
 #include "screens/level_clock_keeper.h"
+#include "screens/pause_hold.h"
 #include "screens/play_time_counter.h"
 #include "screens/progress_text.h"
 #include "screens/scene_flow.h"
@@ -209,6 +210,7 @@ void BuildGameScreen(Engine& engine) {
   controller->board = area.board;
   controller->lineDrawer = area.lineDrawer;
   controller->dialogs = MakeGameDialogs(canvas, controller);
+  canvas->AddComponent<PauseHold>()->dialogs = controller->dialogs;
   controller->missingLevelNotice = missing;
   JourneyMilestones::Add(canvas, true);  // a finished city's stamp, a new city's welcome
 }

@@ -23,7 +23,9 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
+#include "ui/paged_text.h"
 #include "ui/palette.h"
+#include "ui/text_block.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::GameEconomy {
@@ -184,23 +186,49 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
   return collector;
 }
 
+namespace {
+// This level's bonus words under a small heading, a page of three lines at a time; the page
+// count sits at the heading's right when there is more than one.
+void MakeFoundWords(GameObject* card, ExtraWordDialog& dialog, float top) {
+  const float width = card->size.x - 60;
+  TextLabel* heading =
+      MakeLabel(card, "FoundHeading", "FOUND IN THIS LEVEL", {0, top}, {width, 20}, 14, Palette::kInk.WithAlpha(0.6f));
+  TextLabel* page =
+      MakeLabel(card, "FoundPage", "", {width / 2 - 20, top}, {40, 20}, 14, Palette::kInk.WithAlpha(0.6f));
+  page->alignment = {1, 0.5f};
+  heading->gameObject().size.x = width - 90;  // clear of the page count
+  GameObject* box = card->engine().CreateObject("FoundWords", card);
+  auto* words = box->AddComponent<PagedText>();
+  TextBlock& lines = *words->lines;
+  lines.fontSize = 17;
+  lines.lineHeight = 22;
+  lines.color = Palette::kInk;
+  lines.bold = true;
+  box->size = {width, lines.lineHeight * static_cast<float>(words->linesPerPage)};
+  box->localPosition = {0, top - 14 - box->size.y / 2, 0};
+  words->pageLabel = page;
+  dialog.foundWords = words;
+}
+}  // namespace
+
 Dialog* MakeExtraWordDialog(GameObject* parent) {
   GameObject* root = parent->engine().CreateObject(kBonusDialogName, parent);
   root->SetActive(false);
   auto* dialog = root->AddComponent<ExtraWordDialog>();
-  const Vec2 cardSize{360, 330};
+  const Vec2 cardSize{360, 420};
   GameObject* card = DialogLook::MakeWindow(root, *dialog, cardSize, "Bonus words");
   DialogLook::MakeCloseButton(card, *dialog, cardSize);
-  DialogLook::MakeMessage(card, "Detail", "Spell extra words to earn rubies", {0, 62}, 18);
+  DialogLook::MakeMessage(card, "Detail", "Spell extra words to earn rubies", {0, 107}, 18);
   const Vec2 barSize{260, 28};
-  MakePanel(card, "BarBack", {0, 14}, barSize, Palette::kCreamShadow, barSize.y / 2);
-  GameObject* bar = MakePanel(card, "Bar", {-barSize.x / 2, 14}, barSize, Palette::kPreviewAnswer, barSize.y / 2);
+  MakePanel(card, "BarBack", {0, 59}, barSize, Palette::kCreamShadow, barSize.y / 2);
+  GameObject* bar = MakePanel(card, "Bar", {-barSize.x / 2, 59}, barSize, Palette::kPreviewAnswer, barSize.y / 2);
   bar->pivot = {0, 0.5f};
   dialog->extraProgress = bar->AddComponent<ExtraProgress>();
-  dialog->progressText = MakeLabel(card, "ProgressText", "", {0, 15}, barSize, 19, Palette::kInk);
+  dialog->progressText = MakeLabel(card, "ProgressText", "", {0, 60}, barSize, 19, Palette::kInk);
+  MakeFoundWords(card, *dialog, 18);
   // Behind the claim button (and narrower), seen while there is nothing to claim yet.
-  DialogLook::MakeMessage(card, "KeepGoing", "Keep finding words", {12, -72}, 17);
-  GameObject* claim = DialogLook::MakeButton(card, kClaimButtonName, "CLAIM", {12, -72}, Palette::kOrange,
+  DialogLook::MakeMessage(card, "KeepGoing", "Keep finding words", {12, -117}, 17);
+  GameObject* claim = DialogLook::MakeButton(card, kClaimButtonName, "CLAIM", {12, -117}, Palette::kOrange,
                                              [dialog] {
                                                dialog->PlayButton();
                                                dialog->Claim();

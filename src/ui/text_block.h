@@ -21,7 +21,12 @@ class TextBlock : public Component {
   const std::string& text() const { return text_; }
   // Sets the text and lays out its lines within the object's width.
   void SetText(const std::string& text);
+  // Shows these lines as they are, centred on the object (an empty one keeps its place).
+  void SetLines(std::vector<std::string> lines);
   const std::vector<std::string>& lines() const { return lines_; }
+  // The text's words gathered into lines no wider than `width` (a longer word stands alone).
+  static std::vector<std::string> BreakLines(Engine& engine, const std::string& text, float width, float fontSize,
+                                             bool bold);
 
  private:
   std::string text_;

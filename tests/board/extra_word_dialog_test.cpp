@@ -68,6 +68,35 @@ INSTANTIATE_TEST_SUITE_P(Progress, ExtraWordDialogShowTest,
                                            ShowCase{"TargetTen", 3, 10, "3/10", false, 0.3f}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// What the text says ("current/target") is what the bar shows, before and after a claim, and
+// after the claim that raises the target to ten.
+struct AgreeCase {
+  const char* name;
+  int progress, target, total;
+  bool claim;
+};
+
+class ExtraWordDialogAgreeTest : public ExtraWordDialogTest, public ::testing::WithParamInterface<AgreeCase> {};
+
+TEST_P(ExtraWordDialogAgreeTest, TheBarShowsWhatTheTextSays) {
+  const AgreeCase& c = GetParam();
+  Open(c.progress, c.target, c.total);
+  if (c.claim) dialog->Claim();
+  const std::string text = Text();
+  const size_t slash = text.find('/');
+  ASSERT_NE(slash, std::string::npos) << text;
+  const float said = std::stof(text.substr(0, slash)) / std::stof(text.substr(slash + 1));
+  EXPECT_FLOAT_EQ(dialog->extraProgress->gameObject().size.x, kBarWidth * std::min(said, 1.f)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ExtraWordDialogAgreeTest,
+                         ::testing::Values(AgreeCase{"Empty", 0, 5, 0, false}, AgreeCase{"Partial", 3, 5, 3, false},
+                                           AgreeCase{"Full", 5, 5, 5, false},
+                                           AgreeCase{"AfterAClaimWithASurplus", 7, 5, 7, true},
+                                           AgreeCase{"AfterTheClaimThatRaisesTheTarget", 7, 5, 11, true},
+                                           AgreeCase{"PartialOfTen", 4, 10, 30, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(ExtraWordDialogTest, ABarWithoutATargetIsLeftAsItIs) {
   Open(3, 5, 0);
   ExtraProgress* bar = dialog->extraProgress;

@@ -16,9 +16,17 @@
 #include "rewards/currency/promised_ruby.h"
 #include "rewards/currency/ruby_templates.h"
 #include "storage/prefs.h"
+#include "ui/paged_text.h"
 
 namespace Lumora {
 namespace {
+// This level's bonus words in the order found, for the dialog's list.
+std::string WordList(const std::vector<std::string>& words) {
+  std::string list;
+  for (const std::string& word : words) list += (list.empty() ? "" : ", ") + word;
+  return list.empty() ? ExtraWordDialog::NO_WORDS_YET : list;
+}
+
 GameObject* NewRuby(GameObject* layer) {
   if (MonoUtils::instance && MonoUtils::instance->rubyFly) return MonoUtils::instance->rubyFly(layer);
   return RubyTemplates::MakeClaimedRuby(layer);
@@ -40,7 +48,13 @@ void ExtraWordDialog::Start() {
 }
 
 void ExtraWordDialog::UpdateUI() {
+  if (foundWords && ExtraWord::instance) {
+    const std::string list = WordList(ExtraWord::instance->extraWords);
+    if (list != shownWords_) foundWords->SetText(shownWords_ = list);
+  }
   if (!extraProgress) return;
+  // A new target (the claim that raises it) is the bar's too, not only the text's.
+  extraProgress->UpdateUI();
   const float target = extraProgress->target, current = extraProgress->current();
   if (claimButton) claimButton->SetActive(target <= current);
   if (progressText)

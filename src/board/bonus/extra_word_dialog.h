@@ -1,7 +1,9 @@
 #pragma once
-// The bonus-word dialog (dialog type ExtraWord): the progress towards the next claim (bar and "current/target") and,
-// once the target is reached, the claim button. A claim pays one ruby per target point, as
-// rubies that fly one by one from the claim button into the ruby balance.
+// The bonus-word dialog (dialog type ExtraWord): the progress towards the next claim (bar and "current/target", which
+// always agree), this level's bonus words found, and, once the target is reached, the claim button. A claim pays one
+// ruby per target point, as rubies that fly one by one from the claim button into the ruby balance.
+#include <string>
+
 #include "engine/coroutine.h"
 #include "engine/math_types.h"
 #include "ui/dialog.h"
@@ -10,6 +12,7 @@ namespace Lumora {
 
 class ExtraProgress;
 class GameObject;
+class PagedText;
 class TextLabel;
 
 class ExtraWordDialog : public Dialog {
@@ -29,12 +32,16 @@ class ExtraWordDialog : public Dialog {
   ExtraProgress* extraProgress = nullptr;
   GameObject* claimButton = nullptr;
   TextLabel* progressText = nullptr;
-  int claimQuantity = 0;  // rubies of the current claim
+  PagedText* foundWords = nullptr;  // this level's bonus words, a page at a time
+  int claimQuantity = 0;            // rubies of the current claim
 
   // The claim button's action.
   void Claim();
-  // The claim button shows exactly when the target is reached; the text reads current/target.
+  // The claim button shows exactly when the target is reached; the text reads current/target
+  // and the bar shows the same share.
   void UpdateUI();
+  // What the list says with no bonus word found in the level yet.
+  static constexpr const char* NO_WORDS_YET = "None yet: any real word that is not an answer counts";
   // Launches the claim's rubies, one every RUBY_INTERVAL.
   void ClaimEffect();
 
@@ -49,6 +56,7 @@ class ExtraWordDialog : public Dialog {
   Coroutine LaunchRubies(Vec3 from, Vec3 via, Vec3 to, GameObject* layer, int count);
   void PayUnlaunched();
   int unlaunched_ = 0;
+  std::string shownWords_;
 };
 
 }  // namespace Lumora

@@ -94,5 +94,26 @@ TEST_F(PushNotificationDrevakTest, WithoutTheWheelTheClaimSaysItIsComing) {
   engine.Step(FRAME);
 }
 
+// The spinner or the quiz claimed from the offer: it opens, and the flag stays set, so the daily
+// table waits for the next start rather than coming in this run.
+TEST_F(PushNotificationDrevakTest, AClaimedOfferKeepsTheDailyTableForTheNextStart) {
+  int wheels = 0, quizzes = 0;
+  PushNotificationRewardsClaimPanel::openLuckyWheel = [&wheels] { ++wheels; };
+  PushNotificationRewardsClaimPanel::openRiddleQuiz = [&quizzes] { ++quizzes; };
+  StartRun();
+  for (const bool quiz : {false, true}) {
+    PushNotificationRewardsClaimPanel::PushNotificationRewardReady = false;
+    if (quiz) panel->ShowQuizReady();
+    else panel->ShowSpinnerReady();
+    ASSERT_TRUE(PushNotificationRewardsClaimPanel::PushNotificationRewardReady);
+    panel->ClaimButtonPressed();
+    EXPECT_TRUE(PushNotificationRewardsClaimPanel::PushNotificationRewardReady) << (quiz ? "quiz" : "spinner");
+  }
+  EXPECT_EQ(wheels, 1);
+  EXPECT_EQ(quizzes, 1);
+  PushNotificationRewardsClaimPanel::openLuckyWheel = nullptr;
+  PushNotificationRewardsClaimPanel::openRiddleQuiz = nullptr;
+}
+
 }  // namespace
 }  // namespace Lumora::RewardsTest

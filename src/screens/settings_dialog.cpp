@@ -67,35 +67,43 @@ Dialog* Make(GameObject* parent) {
   auto row = [&](const char* labelName, const char* text, const char* toggleName, bool on,
                  std::function<void(bool)> set) {
     MakeRowLabel(card, labelName, text, y);
-    Toggle::Create(card, toggleName, {kToggleX, y}, on, std::move(set));
+    Toggle* toggle = Toggle::Create(card, toggleName, {kToggleX, y}, on, std::move(set));
     y -= kRowStep;
+    return toggle;
   };
   row("SoundLabel", "Sound", kSoundToggle, SoundSetting::IsOn(), [](bool on) { SoundSetting::Set(on); });
   row("MusicLabel", "Music", kMusicToggle, SoundSetting::IsMusicOn(), [](bool on) { SoundSetting::SetMusic(on); });
   row("SpeechLabel", "Speech", kSpeechToggle, AccessSettings::SpeechOn(), AccessSettings::SetSpeech);
   row("MotionLabel", "Less motion", kReduceMotionToggle, AccessSettings::ReduceMotion(),
       AccessSettings::SetReduceMotion);
-  row("ContrastLabel", "High contrast", kHighContrastToggle, AccessSettings::HighContrast(),
-      AccessSettings::SetHighContrast);
+  // High contrast is a look: the switch and the look's button below always say the same.
+  auto lookCaption = std::make_shared<TextLabel*>(nullptr);
+  Toggle* contrast = row("ContrastLabel", "High contrast", kHighContrastToggle, AccessSettings::HighContrast(),
+                         [lookCaption](bool on) {
+                           AccessSettings::SetHighContrast(on);
+                           if (*lookCaption) (*lookCaption)->text = std::string(Themes::Current().name);
+                         });
   MakeTextSizeRow(card, y);
   y -= kRowStep;
 
   // The look: a tap steps to the next one owned; home is built again in it when the card closes.
   MakeRowLabel(card, "LookLabel", "Look", y);
   const float lookX = kCard.x / 2 - 40 - kLookSize.x / 2;
-  GameObject* look = MakeButton(card, kLookButton, std::string(Themes::Chosen().name), {lookX, y}, kLookSize,
+  GameObject* look = MakeButton(card, kLookButton, std::string(Themes::Current().name), {lookX, y}, kLookSize,
                                 Palette::kGlow, nullptr);
   auto* lookLabel = look->FindChild(std::string(kLookButton) + "Label")->GetComponent<TextLabel>();
+  *lookCaption = lookLabel;
   lookLabel->fontSize = 19;
-  look->GetComponent<Button>()->onClick = [lookLabel] {
+  look->GetComponent<Button>()->onClick = [lookLabel, contrast] {
     Sound::PlayButton();
-    const std::string next = NextOwnedLook(std::string(Themes::Chosen().id));
+    const std::string next = NextOwnedLook(std::string(Themes::Current().id));
     Themes::Choose(next);
     lookLabel->text = std::string(Themes::ById(next).name);
+    contrast->SetIsOn(AccessSettings::HighContrast(), false);
   };
-  const std::string openedWith(Themes::Chosen().id);
+  const std::string openedWith(Themes::Current().id);
   dialog->onDialogClosed.Subscribe([openedWith, &engine = parent->engine()](Dialog*) {
-    if (Themes::Chosen().id != openedWith) SceneFlow::ShowHome(engine);
+    if (Themes::Current().id != openedWith) SceneFlow::ShowHome(engine);
   });
   return dialog;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A look for the puzzle: the screen's background, the board's tiles and the letter wheel. The
-// one place these colours come from (Themes::Current()); dialogs and buttons keep the palette.
+// A look for the puzzle: the screen's background, the board's tiles and the letter wheel, and
+// how every text is drawn. The one place these come from (Themes::Current()); dialogs and
+// buttons keep the palette's colours.
 #include <string_view>
 
 #include "engine/math_types.h"
@@ -29,6 +30,10 @@ struct Theme {
   Color highlight;
   Color selectedLetter;
   Color line;
+
+  // Every text of every screen drawn black on a white plate or white on a black one, whatever
+  // lies behind it (21:1): the high-contrast look's way with words.
+  bool textOnPlates = false;
 };
 
 }  // namespace Lumora

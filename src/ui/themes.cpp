@@ -42,7 +42,7 @@ constexpr std::array kThemes{
     Theme{kHighContrastId, "High contrast", Color::Rgb(0, 0, 0), Color::Rgb(0, 0, 0), Color::Rgb(0xFF, 0xFF, 0xFF),
           Color::Rgb(0x80, 0x80, 0x80), Color::Rgb(0xFF, 0xD4, 0x00), Color::Rgb(0x9E, 0x84, 0x00), Color::Rgb(0, 0, 0),
           Color::Rgb(0xFF, 0xFF, 0xFF), Color::Rgb(0xFF, 0xD4, 0x00), Color::Rgb(0, 0, 0), Color::Rgb(0x00, 0x33, 0xCC),
-          Color::Rgb(0xFF, 0xFF, 0xFF), Color::Rgb(0x00, 0x33, 0xCC)},
+          Color::Rgb(0xFF, 0xFF, 0xFF), Color::Rgb(0x00, 0x33, 0xCC), /*textOnPlates=*/true},
 };
 
 const Theme* Find(std::string_view id) {
@@ -60,11 +60,17 @@ const Theme& ById(std::string_view id) {
 
 const Theme& Current() { return AccessSettings::HighContrast() ? ById(kHighContrastId) : Chosen(); }
 
-const Theme& Chosen() { return ById(ReadPref(PrefCatalog::ChosenTheme)); }
+const Theme& Chosen() {
+  // A save from before may hold the high-contrast look as its choice: it is worn over the default.
+  const Theme& stored = ById(ReadPref(PrefCatalog::ChosenTheme));
+  return stored.id == kHighContrastId ? ById(kDefaultId) : stored;
+}
 
 bool Choose(std::string_view id) {
   if (!Find(id)) return false;
-  WritePref(PrefCatalog::ChosenTheme, id);
+  // The high-contrast look is worn over the choice, which stays for the day it is taken off.
+  if (id != kHighContrastId) WritePref(PrefCatalog::ChosenTheme, id);
+  AccessSettings::SetHighContrast(id == kHighContrastId);
   return true;
 }
 

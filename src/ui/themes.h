@@ -1,6 +1,8 @@
 #pragma once
 // Every look the game has, and the one in use: the player's choice (kept in the encrypted
-// store), unless the high-contrast setting (AccessSettings) overrides it for the whole game.
+// store), unless the high-contrast look is worn over it. That look and the high-contrast
+// setting (AccessSettings) are one thing: choosing it switches the setting on, and the switch
+// puts it on.
 #include <span>
 #include <string_view>
 
@@ -20,10 +22,12 @@ const Theme& ById(std::string_view id);
 // The look every screen is built in: the high-contrast look while that setting is on, else the
 // player's choice.
 const Theme& Current();
-// The player's choice, as stored (the default when nothing was chosen).
+// The player's choice under the high-contrast look, as stored (the default when nothing was
+// chosen).
 const Theme& Chosen();
-// Stores the choice; an unknown id is refused (false, nothing stored). Screens built
-// afterwards take the new look.
+// Puts on a look; an unknown id is refused (false, nothing stored). The high-contrast look is
+// the high-contrast setting switched on; any other is stored as the choice and switches the
+// setting off. Screens built afterwards take the new look.
 bool Choose(std::string_view id);
 
 }  // namespace Lumora::Themes

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/fake_services.h"
+#include "engine/scene_drawer.h"
+#include "storage/pref_access.h"
 #include "support/process_state.h"
 #include "ui/access/access_settings.h"
 #include "ui/access/colour_vision.h"
@@ -14,6 +16,7 @@ namespace {
 
 struct ThemesTest : ::testing::Test, FakeServices {
   ThemesTest() { Testing::ResetProcessState(); }
+  ~ThemesTest() override { AccessSettings::Reset(); }
 };
 
 TEST_F(ThemesTest, TheChoiceIsStoredAndAnUnknownLookIsRefused) {
@@ -31,6 +34,37 @@ TEST_F(ThemesTest, TheHighContrastSettingWinsOverTheChoiceWhileItIsOn) {
   EXPECT_EQ(Themes::Chosen().id, "sakura");  // kept for when the setting goes off
   AccessSettings::SetHighContrast(false);
   EXPECT_EQ(Themes::Current().id, "sakura");
+}
+
+// The high-contrast look and the high-contrast setting are one state, whichever way it is reached,
+// and the drawer's plates follow the look in use.
+TEST_F(ThemesTest, TheHighContrastLookAndTheSettingAreOne) {
+  Themes::Choose("sakura");
+  Themes::Choose(Themes::kHighContrastId);  // from the shop or the settings' Look
+  EXPECT_TRUE(AccessSettings::HighContrast());
+  EXPECT_TRUE(SceneDrawer::HighContrastText());
+  EXPECT_EQ(Themes::Chosen().id, "sakura");
+  Themes::Choose(Themes::kDarkId);  // another look takes it off
+  EXPECT_FALSE(AccessSettings::HighContrast());
+  EXPECT_FALSE(SceneDrawer::HighContrastText());
+  EXPECT_EQ(Themes::Current().id, Themes::kDarkId);
+  AccessSettings::SetHighContrast(true);  // the switch puts it on
+  EXPECT_EQ(Themes::Current().id, Themes::kHighContrastId);
+  EXPECT_TRUE(SceneDrawer::HighContrastText());
+}
+
+// A save from before the two were one, which chose the look itself, opens in high contrast with
+// the switch on; switched off, the default look shows and stays.
+TEST_F(ThemesTest, AnOlderSaveThatChoseTheLookOpensInHighContrast) {
+  WritePref(PrefCatalog::ChosenTheme, Themes::kHighContrastId);
+  AccessSettings::Load();
+  EXPECT_TRUE(AccessSettings::HighContrast());
+  EXPECT_TRUE(SceneDrawer::HighContrastText());
+  EXPECT_EQ(Themes::Chosen().id, Themes::kDefaultId);
+  AccessSettings::SetHighContrast(false);
+  AccessSettings::Load();
+  EXPECT_FALSE(AccessSettings::HighContrast());
+  EXPECT_EQ(Themes::Current().id, Themes::kDefaultId);
 }
 
 // Large bold letters read at 3:1 (WCAG's large text); the high-contrast look asks 7:1.

@@ -1,6 +1,6 @@
 #pragma once
-// Which looks the player has bought, kept in the encrypted store. The default look is
-// everyone's from the start.
+// Which looks the player has bought, kept in the encrypted store. The default look and the
+// high-contrast one (free in the settings) are everyone's from the start.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -152,7 +152,7 @@ Dialog* ShopDialog::Make(GameObject* parent) {
       kOpenDaySize);
   dialog->dayButton_->AddComponent<CanvasGroup>();
   dialog->offeredDay_ = DailyPuzzle::LatestLockedDay(DailyPuzzle::Today());
-  dialog->previewed_ = std::string(Themes::Chosen().id);
+  dialog->previewed_ = std::string(Themes::Current().id);
   return dialog;
 }
 
@@ -207,7 +207,7 @@ void ShopDialog::Refresh() {
   preview_ = ThemePreview::Make(card_, kPreviewName, kPreviewAt, kPreviewSize, theme);
   balance_->text = std::to_string(CurrencyController::GetBalance());
   name_->text = std::string(theme.name);
-  const bool owned = OwnedThemes::Has(theme.id), inUse = Themes::Chosen().id == theme.id;
+  const bool owned = OwnedThemes::Has(theme.id), inUse = Themes::Current().id == theme.id;
   const int price = ShopPrices::Theme(theme.id);
   status_->text = inUse ? "In use" : owned ? "Yours" : PriceText(price);
   actionRuby_->SetActive(!owned);

@@ -9,11 +9,11 @@ namespace Lumora::ShopPrices {
 namespace {
 // The cheapest is in reach around the third city without videos, the others one after another
 // until about the twentieth (see the economy model's table in README).
-constexpr std::array<std::pair<std::string_view, int>, 6> kThemePrices{{
+// The high-contrast look is not sold: it is everyone's, as the settings' switch.
+constexpr std::array<std::pair<std::string_view, int>, 5> kThemePrices{{
     {"sakura", 150},
     {Themes::kDarkId, 320},
     {"forest", 450},
-    {Themes::kHighContrastId, 600},
     {"sunset", 800},
     {"sandstone", 1000},
 }};

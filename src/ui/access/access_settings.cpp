@@ -10,6 +10,7 @@
 #include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "storage/pref_access.h"
+#include "ui/themes.h"
 
 namespace Lumora::AccessSettings {
 namespace {
@@ -30,7 +31,9 @@ Choices& Current() {
     Choices c;
     c.speech = ReadPref(PrefCatalog::SpeechEnabled);
     c.reduceMotion = ReadPref(PrefCatalog::ReduceMotion);
-    c.highContrast = ReadPref(PrefCatalog::HighContrast);
+    // A save from before the switch and the look were one may have chosen the look itself.
+    c.highContrast =
+        ReadPref(PrefCatalog::HighContrast) || ReadPref(PrefCatalog::ChosenTheme) == Themes::kHighContrastId;
     const int size = ReadPref(PrefCatalog::TextSize);
     // A size this version does not offer (edited by hand) reads as the nearest smaller one.
     c.textSize = kTextSizes[0];
@@ -44,7 +47,7 @@ Choices& Current() {
 void ApplyToEngine() {
   ReducedMotion::Set(ReduceMotion());
   TextLabel::SetTextScale(static_cast<float>(TextSizePercent()) / 100.f);
-  SceneDrawer::SetHighContrastText(HighContrast());
+  SceneDrawer::SetHighContrastText(Themes::Current().textOnPlates);
 }
 
 }  // namespace
@@ -80,7 +83,11 @@ void SetReduceMotion(bool on) {
 bool HighContrast() { return Current().highContrast; }
 void SetHighContrast(bool on) {
   Current().highContrast = on;
+  PrefsBatch batch;
   WritePref(PrefCatalog::HighContrast, on);
+  // Taken off, the look under it shows: never the high-contrast look itself.
+  if (!on && ReadPref(PrefCatalog::ChosenTheme) == Themes::kHighContrastId)
+    WritePref(PrefCatalog::ChosenTheme, Themes::kDefaultId);
   ApplyToEngine();
 }
 

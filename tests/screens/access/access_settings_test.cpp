@@ -11,6 +11,7 @@
 #include "ui/access/access_settings.h"
 #include "ui/access/narrator.h"
 #include "ui/dialog_controller.h"
+#include "ui/toggle.h"
 
 namespace Lumora {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(AccessSettingsTest, TheTextSizeStepsThroughItsSizesAndBack) {
     EXPECT_FLOAT_EQ(TextLabel::TextScale(), static_cast<float>(expected) / 100.f);
     EXPECT_EQ(ReadPref(PrefCatalog::TextSize), expected);
   }
+}
+
+// The switch and the Look button say the same thing: the look reached by stepping turns the
+// switch on, the next one turns it off, and the switch shows its look on the button.
+TEST_F(AccessSettingsTest, TheHighContrastSwitchAndTheLookAgree) {
+  OpenSettings();
+  const TextLabel* look = engine.Find(SettingsDialog::kLookButton)->GetComponentInChildren<TextLabel>();
+  const Toggle* contrast = engine.Find(SettingsDialog::kHighContrastToggle)->GetComponent<Toggle>();
+  // Every player owns the high-contrast look: stepping reaches it without a purchase.
+  for (int step = 0; step < 10 && look->text != "High contrast"; ++step) Press(SettingsDialog::kLookButton);
+  ASSERT_EQ(look->text, "High contrast");
+  EXPECT_TRUE(contrast->isOn());
+  EXPECT_TRUE(SceneDrawer::HighContrastText());
+  Press(SettingsDialog::kLookButton);
+  EXPECT_NE(look->text, "High contrast");
+  EXPECT_FALSE(contrast->isOn());
+  EXPECT_FALSE(SceneDrawer::HighContrastText());
+  Press(SettingsDialog::kHighContrastToggle);
+  EXPECT_EQ(look->text, "High contrast");
 }
 
 TEST_F(AccessSettingsTest, LessMotionFollowsTheSystemUntilThePlayerChooses) {

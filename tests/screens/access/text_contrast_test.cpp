@@ -11,6 +11,7 @@
 #include "engine/scene_drawer.h"
 #include "screens/scene_flow.h"
 #include "support/contrast_probe.h"
+#include "ui/access/access_settings.h"
 #include "ui/dialog_controller.h"
 #include "ui/palette.h"
 
@@ -27,8 +28,9 @@ std::string Rgb(Color c) {
 struct TextContrastTest : GameScreenFixture, ::testing::WithParamInterface<bool> {
   ContrastProbe probe;
   std::vector<std::string> failures;
-  TextContrastTest() { SceneDrawer::SetHighContrastText(GetParam()); }
-  ~TextContrastTest() override { SceneDrawer::SetHighContrastText(false); }
+  // High contrast as a player puts it on: its look, board and text alike.
+  TextContrastTest() { AccessSettings::SetHighContrast(GetParam()); }
+  ~TextContrastTest() override { AccessSettings::Reset(); }
 
   void Judge(const char* screen) {
     const float least = GetParam() ? 7.f : 4.5f;

@@ -20,6 +20,10 @@ constexpr int kSkyBands = 40;
 constexpr int kStars = 16;
 constexpr float kStarlessTop = 100;
 constexpr float kReferenceWidth = 480;
+// The share of a picture's sky its tallest landmark may reach.
+constexpr float kSkyUsed = 0.92f;
+// The back row of ordinary buildings at its tallest, in landmark units (see PaintBlocks).
+constexpr float kTallestBlock = 170;
 // The sky keeps its top colour longer than a straight blend would: the titles stay on deep sky.
 constexpr float kSkyCurve = 1.7f;
 // A picture's horizon sits higher than a screen's: there is no wheel in front of it.
@@ -33,6 +37,13 @@ struct Draws {
     return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
   }
 };
+
+// How high the city reaches above the horizon, in landmark units.
+float TallestOf(const CityLook& look) {
+  float tallest = kTallestBlock * look.blockHeight;
+  for (const Placed& placed : look.landmarks) tallest = std::max(tallest, ReachOf(placed.what) * placed.scale);
+  return tallest;
+}
 
 void PaintSky(ShapePainter& p, Vec2 size, float horizon, const Mood& m) {
   const float top = size.y / 2, band = (top - horizon) / kSkyBands;
@@ -57,18 +68,23 @@ void PaintBlocks(ShapePainter& p, const CityLook& look, const Ground& g, const M
   const int count = std::max(1, look.blocks);
   const float width = (g.right - g.left) / static_cast<float>(count);
   const Color c = row == 0 ? m.far : m.near;
-  const float tallest = (row == 0 ? 170.f : 95.f) * look.blockHeight * g.unit;
+  const float tallest = (row == 0 ? kTallestBlock : 95.f) * look.blockHeight * g.unit;
   for (int i = 0; i < count; ++i) {
     const float w = width * (0.75f + draws.Next() * 0.45f);
     const float h = tallest * (0.45f + draws.Next() * 0.55f) * rise;
     const float x = g.left + (static_cast<float>(i) + (row == 0 ? 0.4f : 0.f) + draws.Next() * 0.2f) * width;
-    if (h < 1) continue;
-    p.FillRect({x, g.horizon}, {w - 3 * g.unit, h}, c, 2 * g.unit);
+    // Cut to the picture's sides, so a small picture's last building stays inside its frame.
+    const float from = std::max(x, g.left), to = std::min(x + w - 3 * g.unit, g.right);
+    if (h < 1 || to <= from) continue;
+    p.FillRect({from, g.horizon}, {to - from, h}, c, 2 * g.unit);
     if (row == 1 && m.night > 0.3f && h > 40 * g.unit) {
       // A few lit windows; their places come from the same draws every time.
       const Color lit = m.lit.WithAlpha(0.8f * std::min(1.f, (m.night - 0.3f) * 2.5f));
       for (float wy = g.horizon + 12 * g.unit; wy < g.horizon + h - 12 * g.unit; wy += 20 * g.unit)
-        if (draws.Next() > 0.45f) p.FillRect({x + w * (0.2f + draws.Next() * 0.4f), wy}, {5 * g.unit, 7 * g.unit}, lit);
+        if (draws.Next() > 0.45f) {
+          const float wx = x + w * (0.2f + draws.Next() * 0.4f);
+          if (wx >= from && wx + 5 * g.unit <= to) p.FillRect({wx, wy}, {5 * g.unit, 7 * g.unit}, lit);
+        }
     }
   }
 }
@@ -91,9 +107,11 @@ void PaintWater(ShapePainter& p, Vec2 size, const Ground& g, const Mood& m, bool
 void Paint(ShapePainter& painter, Vec2 size, const CityScene& scene, float horizonShare) {
   const CityLook& look = LookOf(scene.world, scene.subWorld);
   const Mood mood = MoodOf(scene.world, scene.subWorld, scene.dayTime);
-  // Landmarks keep their proportions in a small picture of any shape (a postcard, a page).
+  // Landmarks keep their proportions in a small picture of any shape (a postcard, a page), and
+  // a wide, low one draws the city smaller when its tallest would stand out of the sky.
+  const float sky = size.y * (1 - horizonShare) * kSkyUsed;
   const Ground ground{-size.y / 2 + size.y * horizonShare, -size.x / 2, size.x / 2,
-                      std::min(size.x, size.y) / kReferenceWidth};
+                      std::min(std::min(size.x, size.y) / kReferenceWidth, sky / TallestOf(look))};
   const auto seed = static_cast<std::uint32_t>(scene.world * 5 + scene.subWorld + 1) * 2654435761u;
   PaintSky(painter, size, ground.horizon, mood);
   if (scene.behindSkyline) scene.behindSkyline(painter);

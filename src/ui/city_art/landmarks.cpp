@@ -1,7 +1,9 @@
 #include "ui/city_art/landmarks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/scene_drawer.h"
@@ -11,26 +13,52 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// One landmark's brush: its foot on the horizon at x, its own unit u.
+// Cuts a polygon to the side x >= edge (keepRight) or x <= edge, one edge of the picture.
+std::vector<Vec2> CutAt(const std::vector<Vec2>& in, float edge, bool keepRight) {
+  const auto inside = [&](Vec2 q) { return keepRight ? q.x >= edge : q.x <= edge; };
+  std::vector<Vec2> out;
+  for (size_t i = 0; i < in.size(); ++i) {
+    const Vec2 a = in[i], b = in[(i + 1) % in.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      const float t = (edge - a.x) / (b.x - a.x);
+      out.push_back({edge, a.y + (b.y - a.y) * t});
+    }
+  }
+  return out;
+}
+
+// One landmark's brush: its foot on the horizon at x, its own unit u. What it paints is cut
+// to the picture's sides (left, right), so a landmark near an edge of a small picture stays
+// inside its frame.
 struct Brush {
   ShapePainter& p;
   float x, y, u;
   const Mood& m;
+  float left, right;
 
   // A block standing on a height above the horizon, centred at dx.
   void Block(float dx, float bottom, float w, float h, Color c, float radius = 0) const {
-    p.FillRect({x + (dx - w / 2) * u, y + bottom * u}, {w * u, h * u}, c, radius * u);
+    const float from = std::max(x + (dx - w / 2) * u, left), to = std::min(x + (dx + w / 2) * u, right);
+    if (to > from) p.FillRect({from, y + bottom * u}, {to - from, h * u}, c, radius * u);
   }
   void Poly(std::initializer_list<Vec2> points, Color c) const {
     std::vector<Vec2> at;
     at.reserve(points.size());
     for (const Vec2 q : points) at.push_back({x + q.x * u, y + q.y * u});
-    p.FillPolygon(at, c);
+    const std::vector<Vec2> cut = CutAt(CutAt(at, left, true), right, false);
+    if (cut.size() >= 3) p.FillPolygon(cut, c);
   }
   void Disc(float dx, float dy, float r, Color c) const { p.FillCircle({x + dx * u, y + dy * u}, r * u, c); }
   void Line(std::initializer_list<Vec2> points, float width, Color c) const {
     std::vector<Vec2> at;
     for (const Vec2 q : points) at.push_back({x + q.x * u, y + q.y * u});
+    Path(std::move(at), width, c);
+  }
+  // A stroke through points already placed on the picture; its width in the landmark's units.
+  void Path(std::vector<Vec2> at, float width, Color c) const {
+    const float margin = width * u / 2;
+    for (Vec2& q : at) q.x = std::clamp(q.x, left + margin, right - margin);
     p.Polyline(at, width * u, c);
   }
   // Windows over a block, lit as night comes; a fixed pattern so the picture never changes.
@@ -161,7 +189,7 @@ void SuspensionBridge(const Brush& b) {
   }
   std::vector<Vec2> at;
   for (const Vec2 q : cable) at.push_back({b.x + q.x * b.u, b.y + q.y * b.u});
-  b.p.Polyline(at, 2.5f * b.u, deck);
+  b.Path(std::move(at), 2.5f, deck);
   b.Line({{-80, 148}, {-150, 32}}, 2.5f, deck);
   b.Line({{80, 148}, {150, 32}}, 2.5f, deck);
   for (int i = 1; i < 12; i += 2)
@@ -174,7 +202,7 @@ void ArchBridge(const Brush& b) {
     const float a = kPi * static_cast<float>(i) / 16;
     arch.push_back({b.x - std::cos(a) * 120 * b.u, b.y + (20 + std::sin(a) * 100) * b.u});
   }
-  b.p.Polyline(arch, 9 * b.u, b.m.near);
+  b.Path(arch, 9, b.m.near);
   b.Block(0, 40, 280, 8, b.m.near);
   for (float side : {-1.f, 1.f}) b.Block(side * 132, 0, 20, 62, b.m.near, 2);
   for (int i = 2; i < 15; i += 2) {
@@ -274,9 +302,60 @@ void StiltHouses(const Brush& b) {
 
 }  // namespace
 
+float ReachOf(Landmark landmark) {
+  switch (landmark) {
+    case Landmark::None:
+      return 0;
+    case Landmark::Tower:
+      return 308;
+    case Landmark::Needle:
+    case Landmark::BallTower:
+      return 370;
+    case Landmark::Obelisk:
+      return 218;
+    case Landmark::FlameObelisk:
+      return 278;
+    case Landmark::Dome:
+      return 134;
+    case Landmark::OnionDome:
+      return 202;
+    case Landmark::Minaret:
+      return 246;
+    case Landmark::Mosque:
+      return 222;
+    case Landmark::Pyramid:
+      return 140;
+    case Landmark::StepPyramid:
+      return 146;
+    case Landmark::Gateway:
+      return 170;
+    case Landmark::SuspensionBridge:
+      return 150;
+    case Landmark::ArchBridge:
+      return 125;
+    case Landmark::TowerBridge:
+      return 184;
+    case Landmark::ClockTower:
+      return 338;
+    case Landmark::Colonnade:
+      return 140;
+    case Landmark::Sails:
+      return 122;
+    case Landmark::Spire:
+      return 240;
+    case Landmark::Palms:
+      return 142;
+    case Landmark::Acacias:
+      return 110;
+    case Landmark::StiltHouses:
+      return 80;
+  }
+  return 0;
+}
+
 void PaintLandmark(ShapePainter& p, const Placed& placed, const Ground& g, const Mood& mood) {
   const float x = g.left + (placed.x + 0.5f) * (g.right - g.left);
-  const Brush b{p, x, g.horizon, g.unit * placed.scale, mood};
+  const Brush b{p, x, g.horizon, g.unit * placed.scale, mood, g.left, g.right};
   switch (placed.what) {
     case Landmark::None:
       return;
@@ -327,23 +406,46 @@ void PaintLandmark(ShapePainter& p, const Placed& placed, const Ground& g, const
   }
 }
 
+namespace {
+// The land is cut to the picture's sides: in a small picture (a postcard, a journal's page)
+// nothing may spill past its frame onto the card around it.
+void FillLand(ShapePainter& p, const Ground& g, const std::vector<Vec2>& polygon, Color c) {
+  const std::vector<Vec2> cut = CutAt(CutAt(polygon, g.left, true), g.right, false);
+  if (cut.size() >= 3) p.FillPolygon(cut, c);
+}
+
+// The part above the horizon of a circle centred `depth` below it: a hill's crown.
+std::vector<Vec2> Crown(float cx, float horizon, float depth, float radius) {
+  constexpr int kSteps = 24;
+  const float start = std::asin(std::min(1.f, depth / radius));
+  std::vector<Vec2> arc;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float t = start + (kPi - 2 * start) * static_cast<float>(i) / kSteps;
+    arc.push_back({cx + radius * std::cos(t), horizon - depth + radius * std::sin(t)});
+  }
+  return arc;
+}
+}  // namespace
+
 void PaintLand(ShapePainter& p, Land land, const Ground& g, const Mood& m) {
   const float w = g.right - g.left, u = g.unit, y = g.horizon;
   const Color hill = Mix(m.far, m.skyLow, 0.35f);
   const auto peak = [&](float cx, float height, float half, bool snow) {
-    p.FillPolygon({{cx - half, y}, {cx + half, y}, {cx, y + height}}, hill);
+    FillLand(p, g, {{cx - half, y}, {cx + half, y}, {cx, y + height}}, hill);
     if (snow)
-      p.FillPolygon(
-          {{cx - half * 0.28f, y + height * 0.72f}, {cx + half * 0.28f, y + height * 0.72f}, {cx, y + height}},
-          Mix(Color::Rgb(0xFF, 0xFF, 0xFF), m.skyLow, 0.2f + m.night * 0.5f));
+      FillLand(p, g,
+               {{cx - half * 0.28f, y + height * 0.72f}, {cx + half * 0.28f, y + height * 0.72f}, {cx, y + height}},
+               Mix(Color::Rgb(0xFF, 0xFF, 0xFF), m.skyLow, 0.2f + m.night * 0.5f));
   };
   switch (land) {
     case Land::Plain:
       return;
     case Land::Hills:
       for (int i = 0; i < 4; ++i)
-        p.FillCircle({g.left + w * (0.1f + 0.28f * static_cast<float>(i)), y - 220 * u},
-                     (300 + 30 * static_cast<float>(i % 2)) * u, hill);
+        FillLand(p, g,
+                 Crown(g.left + w * (0.1f + 0.28f * static_cast<float>(i)), y, 220 * u,
+                       (300 + 30 * static_cast<float>(i % 2)) * u),
+                 hill);
       return;
     case Land::Peaks:
     case Land::SnowPeaks: {
@@ -353,31 +455,33 @@ void PaintLand(ShapePainter& p, Land land, const Ground& g, const Mood& m) {
       return;
     }
     case Land::TableMountain:
-      p.FillPolygon({{g.left - 20 * u, y},
-                     {g.right + 20 * u, y},
-                     {g.left + w * 0.82f, y + 250 * u},
-                     {g.left + w * 0.2f, y + 250 * u}},
-                    hill);
-      p.FillPolygon({{g.left + w * 0.82f, y + 250 * u}, {g.right + 20 * u, y}, {g.right + 20 * u, y + 120 * u}}, hill);
+      FillLand(p, g,
+               {{g.left - 20 * u, y},
+                {g.right + 20 * u, y},
+                {g.left + w * 0.82f, y + 250 * u},
+                {g.left + w * 0.2f, y + 250 * u}},
+               hill);
+      FillLand(p, g, {{g.left + w * 0.82f, y + 250 * u}, {g.right + 20 * u, y}, {g.right + 20 * u, y + 120 * u}}, hill);
       p.FillRect({g.left + w * 0.22f, y + 244 * u}, {w * 0.58f, 18 * u},
                  Mix(Color::Rgb(0xFF, 0xFF, 0xFF), m.skyLow, 0.3f + m.night * 0.5f), 9 * u);
       return;
     case Land::Volcano:
-      p.FillPolygon({{g.left + w * 0.1f, y},
-                     {g.left + w * 0.9f, y},
-                     {g.left + w * 0.56f, y + 300 * u},
-                     {g.left + w * 0.46f, y + 300 * u}},
-                    hill);
+      FillLand(p, g,
+               {{g.left + w * 0.1f, y},
+                {g.left + w * 0.9f, y},
+                {g.left + w * 0.56f, y + 300 * u},
+                {g.left + w * 0.46f, y + 300 * u}},
+               hill);
       for (int i = 0; i < 3; ++i)
         p.FillCircle({g.left + w * (0.5f + 0.04f * static_cast<float>(i)), y + (320 + 26 * static_cast<float>(i)) * u},
                      (16 + 6 * static_cast<float>(i)) * u,
                      Mix(m.skyLow, Color::Rgb(0xFF, 0xFF, 0xFF), 0.4f).WithAlpha(0.55f));
       return;
     case Land::Cliffs:
-      p.FillPolygon({{g.left, y}, {g.left + w * 0.45f, y}, {g.left + w * 0.4f, y + 150 * u}, {g.left, y + 170 * u}},
-                    hill);
-      p.FillPolygon({{g.left + w * 0.55f, y}, {g.right, y}, {g.right, y + 190 * u}, {g.left + w * 0.6f, y + 160 * u}},
-                    hill);
+      FillLand(p, g, {{g.left, y}, {g.left + w * 0.45f, y}, {g.left + w * 0.4f, y + 150 * u}, {g.left, y + 170 * u}},
+               hill);
+      FillLand(p, g, {{g.left + w * 0.55f, y}, {g.right, y}, {g.right, y + 190 * u}, {g.left + w * 0.6f, y + 160 * u}},
+               hill);
       return;
   }
 }

@@ -19,6 +19,8 @@ struct Ground {
 };
 
 void PaintLandmark(ShapePainter& p, const Placed& placed, const Ground& ground, const Mood& mood);
+// How high a landmark reaches above the horizon at scale 1, in its own units.
+float ReachOf(Landmark landmark);
 void PaintLand(ShapePainter& p, Land land, const Ground& ground, const Mood& mood);
 
 }  // namespace Lumora::CityArt

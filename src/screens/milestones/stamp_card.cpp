@@ -27,6 +27,7 @@ constexpr Vec2 kCard{390, 500};
 constexpr Vec2 kPicture{300, 180};
 constexpr float kNight = 1;
 constexpr int kConfettiBits = 36;
+constexpr float kRubySize = 30, kRubyGap = 8, kAmountBox = 320;
 
 // Bits of colour falling over the card; still, where the player asked for less motion.
 void MakeConfetti(GameObject* root) {
@@ -59,12 +60,16 @@ StampCard* StampCard::Make(GameObject* parent, int city) {
                           {0, -64}, 17);
   GameObject* prize = root->engine().CreateObject(kPrizeName, face);
   prize->localPosition = {0, -110, 0};
-  RubyTemplates::MakeRuby(prize, 30)->localPosition = {-46, 0, 0};
+  GameObject* ruby = RubyTemplates::MakeRuby(prize, kRubySize);
   const std::string amount = worldDone ? "+" + std::to_string(CityStamps::kCityPrize) + "  +" +
                                              std::to_string(CityStamps::kWorldPrize) + " for the world"
                                        : "+" + std::to_string(CityStamps::kCityPrize);
-  TextLabel* label = MakeLabel(prize, "Amount", amount, {-24, 0}, {300, 34}, 26, Palette::kRubyDeep);
+  TextLabel* label = MakeLabel(prize, "Amount", amount, {0, 0}, {kAmountBox, 34}, 26, Palette::kRubyDeep);
   label->alignment = {0, 0.5f};
+  // The ruby, then the amount after it, the pair centred on the card.
+  const float left = -(kRubySize + kRubyGap + label->PreferredWidth()) / 2;
+  ruby->localPosition = {left + kRubySize / 2, 0, 0};
+  label->gameObject().localPosition = {left + kRubySize + kRubyGap + kAmountBox / 2, 0, 0};
   DialogLook::MakeButton(face, kCollectButton, "COLLECT", {0, -182}, Palette::kOrange, [card] {
     card->PlayButton();
     card->Close();

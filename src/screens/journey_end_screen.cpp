@@ -38,6 +38,7 @@ constexpr float kMapScale = (kScreenWidth - 16) / WorldMapArt::kMapSize.x;
 constexpr Vec2 kMapCentre{kScreenWidth / 2, 560};
 constexpr float kRouteSeconds = 4;
 constexpr int kConfettiBits = 40;
+constexpr float kFigureWidth = 110;  // a figure's column, less a margin
 constexpr float kFiguresY = 402;
 
 struct JourneyFigures {
@@ -85,7 +86,10 @@ void MakeRouteMap(GameObject* canvas) {
 }
 
 void MakeFigure(GameObject* canvas, const std::string& value, const char* caption, float x) {
-  MakeLabel(canvas, std::string(caption) + "Figure", value, {x, kFiguresY + 12}, {116, 34}, 26, Palette::kCream);
+  TextLabel* figure =
+      MakeLabel(canvas, std::string(caption) + "Figure", value, {x, kFiguresY + 12}, {116, 34}, 26, Palette::kCream);
+  // A long figure ("12 h 05 min") is written smaller rather than past its column.
+  if (const float width = figure->PreferredWidth(); width > kFigureWidth) figure->fontSize *= kFigureWidth / width;
   MakeLabel(canvas, std::string(caption) + "Caption", caption, {x, kFiguresY - 16}, {116, 20}, 13, Palette::kStar,
             false);
 }
@@ -98,7 +102,8 @@ void MakeConfetti(GameObject* canvas) {
     const float y = 640.f + static_cast<float>((i * 71) % 150);
     GameObject* bit = MakePanel(confetti, "Bit", {x, y}, {9, 15}, colours[i % 5], 2);
     bit->localRotation = static_cast<float>((i * 47) % 180);
-    if (!AccessSettings::ReduceMotion()) Motion::Fall(*bit, 0.6f + 0.12f * static_cast<float>(i % 9), 560);
+    // Down and out of the screen, so nothing is left lying over the buttons.
+    if (!AccessSettings::ReduceMotion()) Motion::Fall(*bit, 0.6f + 0.12f * static_cast<float>(i % 9), y + 20);
   }
 }
 

@@ -38,7 +38,8 @@ void MakeConfetti(GameObject* root) {
     const float y = 560.f + static_cast<float>((i * 71) % 230);
     GameObject* bit = MakePanel(confetti, "Bit", {x, y}, {9, 15}, colours[i % 5], 2);
     bit->localRotation = static_cast<float>((i * 47) % 180);
-    if (!AccessSettings::ReduceMotion()) Motion::Fall(*bit, 0.1f * static_cast<float>(i % 7), 420);
+    // Down and out of the screen, so nothing is left lying over the card.
+    if (!AccessSettings::ReduceMotion()) Motion::Fall(*bit, 0.1f * static_cast<float>(i % 7), y + 20);
   }
 }
 

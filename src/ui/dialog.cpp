@@ -9,6 +9,7 @@
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
 #include "ui/access/spoken_dialog.h"
+#include "ui/dialog_controller.h"
 
 namespace Lumora {
 
@@ -21,6 +22,12 @@ void Dialog::Awake() {
     onDialogCompleteClosed.Unsubscribe(*token);
     OnDialogCompleteClosed();
   });
+}
+
+// Destroyed without closing (its screen or its owner went first), it must not stay on the stack,
+// where the controller would read it at the next frame.
+Dialog::~Dialog() {
+  if (DialogController::instance) DialogController::instance->Forget(this);
 }
 
 bool Dialog::IsIdle() const { return anim && anim->CurrentState(0) == kIdleState; }

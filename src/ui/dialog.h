@@ -39,6 +39,8 @@ class Dialog : public Component {
   // hand, the ads forget the last ad's time). The layers above install these.
   static inline Action<> onHowtoPlayFirstClosed;
 
+  ~Dialog() override;
+
   virtual void Show();
   virtual void Close();
   virtual void OnDialogCompleteClosed() {}

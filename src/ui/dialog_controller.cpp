@@ -86,6 +86,11 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
   onDialogsOpened.Raise();
 }
 
+void DialogController::Forget(const Dialog* dialog) {
+  std::erase(dialogs, dialog);
+  if (current == dialog) current = nullptr;
+}
+
 void DialogController::OnOneDialogClosed(Dialog* dialog) {
   if (dialog != current) return;
   current = nullptr;
@@ -167,6 +172,7 @@ GameObject* DialogController::KeyScope() const {
 }
 
 void DialogController::Update() {
+  if (!current && !dialogs.empty()) ShowDialog(dialogs.back(), DialogShow::SHOW_PREVIOUS);  // the top one went
   const Input& input = engine().input();
   // A cover answers its own back key; in the frame it went, the keys went with it.
   if (InputCover::HoldsInput(engine().clock().frameCount())) {

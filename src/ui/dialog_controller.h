@@ -64,6 +64,9 @@ class DialogController : public Component {
   bool IsDialogShowing(DialogType type) const;
   void OnOneDialogOpened(Dialog*) {}
   void OnOneDialogClosed(Dialog* dialog);
+  // A dialog that goes without closing (its owner was destroyed under it) leaves the stack;
+  // the one under it, if any, comes back at the next frame.
+  void Forget(const Dialog* dialog);
 
   // The input gate: whether a widget on `object` may take the pointer now. With a dialog
   // up, only the widgets of that dialog may; a dialog that is closing takes nothing.

@@ -42,6 +42,25 @@ TEST_F(DialogFixture, StackThenClosingTheTopShowsTheSameDialogAgainWithTheOverla
   EXPECT_FALSE(OverlayOn());
 }
 
+// Its owner destroyed under it (a screen's part that goes while its dialog is up), a dialog that
+// never closed leaves the stack, and the one under it is shown again and answers the back key.
+TEST_F(DialogFixture, ATopDialogDestroyedWithoutClosingLeavesTheStackToTheOneUnderIt) {
+  Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  Settle();
+  Dialog* b = Show(DialogType::YesNo, DialogShow::STACK);
+  Settle();
+  engine.Destroy(&b->gameObject());
+  Frames(2);
+  EXPECT_EQ(dialogs->dialogs, (std::vector<Dialog*>{a}));
+  EXPECT_EQ(dialogs->current, a);
+  EXPECT_TRUE(a->isShowing);
+  Settle();
+  Key(Key::Escape);
+  Settle();
+  EXPECT_EQ(dialogs->current, nullptr);
+  EXPECT_EQ(screenBackKeys, 0);
+}
+
 TEST_F(DialogFixture, ReplaceCurrentClosesAndPopsTheDialogOnScreen) {
   Dialog* a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
   GameObject* aObject = &a->gameObject();  // a itself is freed with it

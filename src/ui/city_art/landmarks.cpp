@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -65,11 +66,13 @@ struct Brush {
   void Windows(float dx, float bottom, float w, float h, int seed) const {
     if (m.night < 0.3f) return;
     const Color c = m.lit.WithAlpha(0.85f * std::min(1.f, (m.night - 0.3f) * 2.5f));
-    int k = seed;
+    // The generator steps in unsigned arithmetic (it wraps; a signed int may not) and is read
+    // as the signed value of the same bits, the pattern it always gave.
+    auto k = static_cast<std::uint32_t>(seed);
     for (float wy = bottom + 10; wy < bottom + h - 10; wy += 24)
       for (float wx = dx - w / 2 + 6; wx < dx + w / 2 - 8; wx += 12) {
-        k = k * 1103515245 + 12345;
-        if ((k >> 16) % 3 == 0) Block(wx + 2, wy, 5, 8, c);
+        k = k * 1103515245u + 12345u;
+        if ((static_cast<std::int32_t>(k) >> 16) % 3 == 0) Block(wx + 2, wy, 5, 8, c);
       }
   }
 };

@@ -5,6 +5,9 @@
 //   PlainSetInt         vs RawSqliteUpsert (one committed write)
 //   WordSave/WinCommit  under synchronous=NORMAL and FULL (the game's per-word save and
 //                       the win's batch; max_ms is the slowest one, the frame it would cost)
+//   GoodCopy            the last good copy (backup and its check) of a save of N rows, on the
+//                       journal worker's thread: what a quiet moment costs that thread
+//   KeepGoodCopyCall    what asking for that copy costs the frame that asks
 // The machine is often busy; compare with --benchmark_repetitions=6
 // --benchmark_enable_random_interleaving=true and read the medians.
 #include <benchmark/benchmark.h>
@@ -20,6 +23,7 @@
 
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
+#include "platform/desktop/sqlite_good_copy.h"
 #include "platform/desktop/sqlite_prefs_store.h"
 #include "platform/portable/crypto.h"
 #include "storage/csecure_prefs.h"
@@ -206,6 +210,44 @@ BENCHMARK(WinCommit)
     ->Arg(static_cast<int>(SqlitePrefsStore::Sync::Full))
     ->ArgName("full")
     ->Unit(benchmark::kMicrosecond);
+
+// A save of `rows` rows of the sizes a journey writes (420 after 100 levels).
+void FillSave(SqlitePrefsStore& store, int rows) {
+  PrefsBatch batch;
+  for (int i = 0; i < rows; ++i) store.SetString("extra_words_" + std::to_string(i), std::string(44, 'w'));
+}
+
+void GoodCopy(benchmark::State& state) {
+  TempDir dir;
+  {
+    SqlitePrefsStore store(dir.path);
+    ServiceContext services{.prefs = &store};
+    const ServiceContext::Scope installed{services};
+    FillSave(store, static_cast<int>(state.range(0)));
+  }
+  sqlite3* source = nullptr;
+  sqlite3_open((dir.path / SqlitePrefsStore::kFileName).c_str(), &source);
+  for (auto _ : state) {
+    if (!TakeGoodCopy(source, dir.path / SqlitePrefsStore::kFileName).empty()) state.SkipWithError("no copy kept");
+  }
+  sqlite3_close(source);
+}
+BENCHMARK(GoodCopy)->Arg(420)->Arg(4000)->ArgName("rows")->Unit(benchmark::kMillisecond);
+
+void KeepGoodCopyCall(benchmark::State& state) {
+  TempDir dir;
+  SqlitePrefsStore store(dir.path);
+  ServiceContext services{.prefs = &store};
+  const ServiceContext::Scope installed{services};
+  FillSave(store, 420);
+  for (auto _ : state) {
+    store.KeepGoodCopy();
+    state.PauseTiming();
+    store.journalWorker()->WaitUntilIdle();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(KeepGoodCopyCall)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -257,6 +257,7 @@ int RunGame(const Settings& settings, const GameRunOptions& options) {
     if (code == 0) code = 1;
   }
   store->Save();
+  store->KeepGoodCopy();  // the run's last writes belong in the copy too (taken as the store closes)
   services.CloseForExit();
   return code;
 }

@@ -62,6 +62,13 @@ class PrefsStore {
   // What opening found worth telling the player (a damaged file partly recovered), or empty.
   virtual std::string OpenReport() const { return {}; }
 
+  // Keeps what is saved now as the last good copy, at a quiet moment (a screen starting),
+  // without the caller waiting; a store with no copies does nothing.
+  virtual void KeepGoodCopy() {}
+  // Puts back a key's value from the last good copy when the one held could not be read
+  // back; false when there is no copy or it holds nothing else for the key.
+  virtual bool RestoreFromGoodCopy(std::string_view /*key*/) { return false; }
+
   // Raised with WriteProblem() when saving starts failing, and with "" when it works again.
   static Action<const std::string&>& WriteProblemChanged();
 };

@@ -1,8 +1,14 @@
 #include "storage/guarded_pref_read.h"
 
+#include "engine/prefs_store.h"
+#include "engine/service_context.h"
 #include "storage/csecure_prefs.h"
 
 namespace Lumora {
+
+bool RestorePrefFromGoodCopy(std::string_view key) {
+  return ServiceContext::Current().Prefs().RestoreFromGoodCopy(CSecurePrefs::hashedKey(key));
+}
 
 int GuardedGetInt(std::string_view key, int defaultValue) {
   return ReadPrefOrDefault(key, defaultValue, [&] { return CSecurePrefs::GetInt(key, defaultValue); });

@@ -57,7 +57,10 @@ void ReadFrontier() {
       damaged = true;
     }
   }
-  if (!damaged) {
+  // A store that found damage at open may have put back older values: the frontier is then
+  // held against the levels the saved data knows, and never left behind them.
+  const bool doubted = !ServiceContext::Current().Prefs().OpenReport().empty();
+  if (!damaged && !doubted) {
     for (std::size_t i = 0; i < parts.size(); ++i) *caches[i] = *parts[i];
     return;
   }
@@ -66,6 +69,14 @@ void ReadFrontier() {
   if (!reached || std::tie(counted.world, counted.subWorld, counted.level) >
                       std::tie(reached->world, reached->subWorld, reached->level))
     reached = counted;
+  if (!damaged) {
+    if (std::tie(*parts[0], *parts[1], *parts[2]) >= std::tie(reached->world, reached->subWorld, reached->level)) {
+      for (std::size_t i = 0; i < parts.size(); ++i) *caches[i] = *parts[i];
+      return;
+    }
+    Debugger::Log("Frontier behind the levels the saved data knows");
+    parts = {};
+  }
   const LevelPosition rebuilt = RecoverFrontier(parts, reached);
   Debugger::Log("Frontier rebuilt as " + LevelPositionText(rebuilt) + " from the levels the saved data knows");
   GameState::frontierRecovered = true;

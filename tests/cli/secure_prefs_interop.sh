@@ -37,7 +37,8 @@ mkdir -p "$data"
 "$lumora" prefs set game_config '{"città":"Zürich ✓"}' --data-dir "$data" || fail "prefs set game_config"
 [ "$(decrypt game_config "$(stored game_config)")" = '{"città":"Zürich ✓"}' ] || fail "non-ASCII text is UTF-16LE inside"
 
-sqlite3 "$data/prefs.db" "update prefs set value='$(encrypt coins 777)' where key='coins'"
+# A row another program writes carries no check of the game's: it is taken as it reads.
+sqlite3 "$data/prefs.db" "update prefs set value='$(encrypt coins 777)', sum=NULL where key='coins'"
 [ "$("$lumora" prefs get coins --data-dir "$data")" = "777" ] || fail "the game reads what openssl wrote"
 
 echo "secure prefs interop: all checks passed"

@@ -178,8 +178,8 @@ TEST_F(SqlitePrefsStoreFailureTest, RowsOfTheWrongTypeAreDroppedOneByOneAndTheRe
     store.SetInt("unlocked_world", 2);
   }
   RunSql(dir / "prefs.db",
-         "INSERT INTO prefs VALUES('blob','string',x'00ff');"
-         "INSERT INTO prefs VALUES('wide','int',5000000000);");
+         "INSERT INTO prefs(key,type,value) VALUES('blob','string',x'00ff');"
+         "INSERT INTO prefs(key,type,value) VALUES('wide','int',5000000000);");
   SqlitePrefsStore store(dir);
   EXPECT_EQ(store.GetInt("unlocked_world"), 2);
   EXPECT_EQ(store.GetInt("k49"), 49);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/desktop/sqlite_connection.h"
+#include "platform/desktop/sqlite_good_copy.h"
 
 namespace Lumora {
 namespace {
@@ -61,9 +62,22 @@ void SqliteJournalWorker::RequestSync() {
   wake_.notify_one();
 }
 
+void SqliteJournalWorker::RequestGoodCopy() {
+  {
+    std::lock_guard lock(mutex_);
+    copyRequested_ = true;
+  }
+  wake_.notify_one();
+}
+
 void SqliteJournalWorker::WaitUntilIdle() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [&] { return (!requested_ && !syncRequested_ && !busy_) || stopping_; });
+  idle_.wait(lock, [&] { return (!requested_ && !syncRequested_ && !copyRequested_ && !busy_) || stopping_; });
+}
+
+int SqliteJournalWorker::GoodCopyCount() {
+  std::lock_guard lock(mutex_);
+  return copied_;
 }
 
 int SqliteJournalWorker::CompletedCount() {
@@ -85,10 +99,12 @@ void SqliteJournalWorker::Work() {
   DbHandle db;
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [&] { return stopping_ || requested_ || syncRequested_; });
-    if (stopping_) break;
+    wake_.wait(lock, [&] { return stopping_ || requested_ || syncRequested_ || copyRequested_; });
+    // A copy asked for as the game closes is still taken: it holds the last writes of the run.
+    if (stopping_ && !copyRequested_) break;
     const bool checkpoint = std::exchange(requested_, false);
     const bool sync = std::exchange(syncRequested_, false);
+    const bool copy = std::exchange(copyRequested_, false);
     busy_ = true;
     lock.unlock();
     std::string problem;
@@ -105,10 +121,17 @@ void SqliteJournalWorker::Work() {
         problem = "checkpoint failed: " + SqliteErrorText(db.get(), rc);
       whole = rc == SQLITE_OK && journalFrames >= 0 && copiedFrames == journalFrames;
     }
+    bool kept = false;
+    if (db && copy) {
+      const std::string refused = TakeGoodCopy(db.get(), database_);
+      kept = refused.empty();
+      if (!kept) problem = "no good copy kept: " + refused;
+    }
     lock.lock();
     busy_ = false;
     if (whole) ++completed_;
     if (synced) ++synced_;
+    if (kept) ++copied_;
     if (!problem.empty()) problem_ = problem;
     idle_.notify_all();
   }

@@ -4,7 +4,9 @@
 // makes every commit in it survive a power cut, and copying it back into the database once
 // it has grown. The store's own connection never checkpoints while this one works; the
 // journal is only bounded by it. A checkpoint is safe at any moment: it syncs the journal
-// before it copies and the database after, and the writer keeps committing meanwhile.
+// before it copies and the database after, and the writer keeps committing meanwhile. The
+// worker also takes the last good copy of the file (sqlite_good_copy.h), after the sync and
+// checkpoint asked for with it.
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -16,7 +18,7 @@ namespace Lumora {
 class SqliteJournalWorker {
  public:
   explicit SqliteJournalWorker(std::filesystem::path database);
-  ~SqliteJournalWorker();  // finishes the work under way, then closes its connection
+  ~SqliteJournalWorker();  // finishes the work under way and a copy asked for, then closes its connection
   SqliteJournalWorker(const SqliteJournalWorker&) = delete;
   SqliteJournalWorker& operator=(const SqliteJournalWorker&) = delete;
 
@@ -24,12 +26,16 @@ class SqliteJournalWorker {
   void Request();
   // Asks for the journal to be synced soon, covering every commit made before the call.
   void RequestSync();
-  // Waits until every request made so far is done (tests).
+  // Asks for the file as it is now to be kept as the last good copy, soon.
+  void RequestGoodCopy();
+  // Waits until every request made so far is done (tests, and a read of the copies).
   void WaitUntilIdle();
   // Checkpoints that copied the whole journal.
   int CompletedCount();
   // Syncs of the journal that worked.
   int SyncCount();
+  // Good copies taken and kept.
+  int GoodCopyCount();
   // Why the last checkpoint or sync failed, once (empty when none did since the last
   // call); the store logs it on its own thread.
   std::string TakeProblem();
@@ -40,8 +46,8 @@ class SqliteJournalWorker {
   const std::filesystem::path database_;
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
-  bool requested_ = false, syncRequested_ = false, busy_ = false, stopping_ = false;
-  int completed_ = 0, synced_ = 0;
+  bool requested_ = false, syncRequested_ = false, copyRequested_ = false, busy_ = false, stopping_ = false;
+  int completed_ = 0, synced_ = 0, copied_ = 0;
   std::string problem_;
   std::thread worker_;  // last: started once everything above is in place
 };

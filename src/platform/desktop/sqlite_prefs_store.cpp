@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -19,23 +20,27 @@
 #include "engine/debugger.h"
 #include "engine/typed_prefs_lookup.h"
 #include "platform/desktop/sqlite_connection.h"
+#include "platform/desktop/sqlite_good_copy.h"
+#include "platform/desktop/sqlite_row_repair.h"
 
 namespace Lumora {
 namespace fs = std::filesystem;
 
 namespace {
 
+// Each row carries its check (sum); files from before checks gain the column when first
+// opened for writing, and their rows their checks as they are next written.
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
     " type TEXT NOT NULL CHECK(type = 'int' OR type = 'float' OR type = 'string'),"
-    " value NOT NULL) WITHOUT ROWID";
-constexpr const char* kSchemaVersion = "PRAGMA user_version=1";
+    " value NOT NULL, sum INTEGER) WITHOUT ROWID";
+constexpr const char* kAddCheckColumn = "ALTER TABLE prefs ADD COLUMN sum INTEGER";
+constexpr const char* kSchemaVersion = "PRAGMA user_version=2";
 constexpr const char* kUpsert =
-    "INSERT INTO prefs(key,type,value) VALUES(?1,?2,?3)"
-    " ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value";
+    "INSERT INTO prefs(key,type,value,sum) VALUES(?1,?2,?3,?4)"
+    " ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value, sum=excluded.sum";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key=?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
-constexpr const char* kSelectAll = "SELECT key,type,value FROM prefs";
 struct StmtFinalizer {
   void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 };
@@ -72,6 +77,14 @@ StmtHandle Prepare(sqlite3* db, const char* sql) {
   StmtHandle stmt(raw);
   if (rc != SQLITE_OK) Fail(db, rc, std::string("preparing ") + sql);
   return stmt;
+}
+
+// A statement over a table the file may lack: null then.
+StmtHandle PrepareQuietly(sqlite3* db, const char* sql) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) == SQLITE_OK) return StmtHandle(raw);
+  sqlite3_finalize(raw);
+  return nullptr;
 }
 
 void Exec(sqlite3* db, const char* sql) {
@@ -111,7 +124,10 @@ bool HasExpectedColumns(sqlite3* db) {
                       std::to_string(sqlite3_column_int(stmt.get(), 2)));
   }
   if (rc != SQLITE_DONE) Fail(db, rc, "reading the table layout");
-  return columns == std::vector<std::string>{"key/1/1", "type/0/1", "value/0/1"};
+  std::vector<std::string> unchecked{"key/1/1", "type/0/1", "value/0/1"};
+  if (columns == unchecked) return true;
+  unchecked.push_back("sum/0/0");
+  return columns == unchecked;
 }
 
 std::string UtcStamp() {
@@ -141,71 +157,45 @@ fs::path MoveAside(const fs::path& path) {
 
 }  // namespace
 
+// What an open read: the rows that hold what they say, those that do not, and the seal.
+struct SqlitePrefsStore::OpenedRows {
+  ReadRows rows;
+  std::optional<std::uint64_t> seal;
+};
+using OpenedRows = SqlitePrefsStore::OpenedRows;
+
 struct SqlitePrefsStore::Connection {
   DbHandle db;
   StmtHandle upsert, remove, removeAll;
+  StmtHandle writeSeal;  // null while the file has no seal table (it takes no writes)
+  bool checked = false;  // rows carry checks (a file from before them that takes no writes does not)
 };
 
 namespace {
-
-// One row as the value it was written as, or nullopt (with why) for a row that does not
-// hold a value of its type: NULL cells, a BLOB, an int beyond 32 bits, an unknown type.
-std::optional<PrefsValue> RowValue(sqlite3_stmt* stmt, std::string& why) {
-  const int storage = sqlite3_column_type(stmt, 2);
-  const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-  const std::string_view type = typeText ? std::string_view(typeText) : std::string_view();
-  if (type == "int" && storage == SQLITE_INTEGER) {
-    const sqlite3_int64 value = sqlite3_column_int64(stmt, 2);
-    if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int>(value);
-    why = "int out of the 32-bit range";
-    return std::nullopt;
-  }
-  if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-    return static_cast<float>(sqlite3_column_double(stmt, 2));
-  }
-  if (type == "string" && storage == SQLITE_TEXT) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-    if (text) return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
-  }
-  why = "does not hold a value of its type";
-  return std::nullopt;
-}
-
-// Reads rows in one key order until the end or the first damaged page. Returns false when
-// the scan stopped early.
-bool ScanRows(sqlite3* db, const char* sql, SqlitePrefsStore::Values& rows, std::map<std::string, std::string>& bad) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return false;
-  StmtHandle stmt(raw);
-  int rc;
-  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-    if (!keyText) {
-      bad.emplace("<no key>", "has no key");
-      continue;
-    }
-    std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
-    std::string why;
-    if (std::optional<PrefsValue> value = RowValue(stmt.get(), why)) rows.insert_or_assign(std::move(key), *value);
-    else bad.emplace(std::move(key), why);
-  }
-  return rc == SQLITE_DONE;
-}
 
 // The rows of a file as it stands, read with no journal and no lock: all a folder that takes
 // no writes allows (commits still in a journal beside it are not seen).
 SqlitePrefsStore::Values ReadAsItStands(const fs::path& path) {
   SqlitePrefsStore::Values rows;
-  std::map<std::string, std::string> bad;
   sqlite3* raw = nullptr;
   const std::string uri = "file:" + path.string() + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
-    ScanRows(raw, kSelectAll, rows, bad);
+    rows = ScanCheckedRows(raw, HasCheckColumn(raw) ? kCheckedSelect : kUncheckedSelect).sound;
   sqlite3_close_v2(raw);
   return rows;
 }
 
-std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, SqlitePrefsStore::Values& values,
+// Gives a file from before checks its check column and seal; a file that takes no writes
+// keeps reading as it is.
+void AddChecks(sqlite3* db) {
+  if (!HasCheckColumn(db)) {
+    if (sqlite3_exec(db, kAddCheckColumn, nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    sqlite3_exec(db, kSchemaVersion, nullptr, nullptr, nullptr);
+  }
+  sqlite3_exec(db, kCreateSeal, nullptr, nullptr, nullptr);
+}
+
+std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& path, OpenedRows& opened,
                                                              SqlitePrefsStore::Sync sync) {
   auto connection = std::make_unique<SqlitePrefsStore::Connection>();
   sqlite3* raw = nullptr;
@@ -238,6 +228,7 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   Exec(db, sync == SqlitePrefsStore::Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
   if (ours == "0") {
     int created = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (created == SQLITE_OK) created = sqlite3_exec(db, kCreateSeal, nullptr, nullptr, nullptr);
     if (created == SQLITE_OK) created = sqlite3_exec(db, kSchemaVersion, nullptr, nullptr, nullptr);
     if (created != SQLITE_OK) {
       throw WriteRefused{created,
@@ -249,23 +240,37 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
   if (const std::string check = QueryText(db, "PRAGMA quick_check"); check != "ok") {
     throw UnreadableDatabase{"integrity check failed: " + check};
   }
-  values.clear();
-  std::map<std::string, std::string> bad;
-  if (!ScanRows(db, kSelectAll, values, bad)) throw UnreadableDatabase{"an entry cannot be read"};
-  if (!bad.empty()) throw UnreadableDatabase{"entry '" + bad.begin()->first + "' " + bad.begin()->second};
+  AddChecks(db);
+  connection->checked = HasCheckColumn(db);
+  opened.rows = ScanCheckedRows(db, connection->checked ? kCheckedSelect : kUncheckedSelect);
+  if (!opened.rows.whole) throw UnreadableDatabase{"an entry cannot be read"};
+  // A row that is no value of its type is damage the file's structure let through: the whole
+  // file is salvaged. One that only fails its check is mended in place.
+  for (const DamagedRow& row : opened.rows.damaged) {
+    if (!row.value) throw UnreadableDatabase{"entry '" + row.key + "' " + row.why};
+  }
+  opened.seal = StoredSeal(db);
 
-  connection->upsert = Prepare(db, kUpsert);
+  if (connection->checked) {
+    connection->upsert = Prepare(db, kUpsert);
+  } else {
+    connection->upsert = Prepare(db,
+                                 "INSERT INTO prefs(key,type,value) VALUES(?1,?2,?3)"
+                                 " ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value");
+  }
   connection->remove = Prepare(db, kDelete);
   connection->removeAll = Prepare(db, kDeleteAll);
+  if (StmtHandle seal = PrepareQuietly(db, kWriteSeal)) connection->writeSeal = std::move(seal);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // closing leaves it all in the file
   return connection;
 }
 
 // Every row that still reads in a damaged database. The file is read from a scratch copy
 // so that the one kept aside stays exactly as it was found.
-SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scratch, int& dropped) {
-  SqlitePrefsStore::Values rows;
-  std::map<std::string, std::string> bad;
+OpenedRows SalvageRows(const fs::path& aside, const fs::path& scratch, int& dropped) {
+  OpenedRows found;
+  PrefsRows& rows = found.rows.sound;
+  std::vector<DamagedRow>& bad = found.rows.damaged;
   std::error_code ec;
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix, ec);
   for (const char* suffix : {"", "-wal"}) {
@@ -287,14 +292,20 @@ SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scra
     if (rc != SQLITE_OK) continue;
     if (repair == Repair::Schema) {
       sqlite3_exec(db.get(), "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+      // The prefs table is the file's first entry, made on page 2 with the file; the seal, when
+      // there is one, its second. Both definitions are put back whatever was hit in them.
+      const auto quote = [](const char* sql) {
+        std::string quoted;
+        for (const char* c = sql; *c; ++c) quoted += *c == '\'' ? "''" : std::string(1, *c);
+        return quoted;
+      };
       const std::string fix =
-          std::string("UPDATE sqlite_master SET type='table', name='prefs', tbl_name='prefs', sql='") +
-          [] {
-            std::string quoted;
-            for (const char* c = kCreateTable; *c; ++c) quoted += *c == '\'' ? "''" : std::string(1, *c);
-            return quoted;
-          }() +
-          "' WHERE rootpage > 1 AND (SELECT count(*) FROM sqlite_master WHERE rootpage > 1) = 1";
+          "UPDATE sqlite_master SET type='table', name='prefs', tbl_name='prefs', rootpage=2, sql='" +
+          quote(kCreateTable) +
+          "' WHERE rowid = (SELECT min(rowid) FROM sqlite_master);"
+          "UPDATE sqlite_master SET type='table', name='seal', tbl_name='seal', sql='" +
+          quote(kCreateSeal) +
+          "' WHERE rowid = (SELECT max(rowid) FROM sqlite_master) AND (SELECT count(*) FROM sqlite_master) = 2;";
       if (sqlite3_exec(db.get(), fix.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) continue;
       sqlite3_exec(db.get(), "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
       db.reset();  // the repaired schema is read on the next open
@@ -306,17 +317,30 @@ SqlitePrefsStore::Values SalvageRows(const fs::path& aside, const fs::path& scra
     }
     // Forward to the first damaged page, then backward to it from the other end.
     sqlite3_exec(db.get(), "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
-    const bool whole = ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key", rows, bad);
-    if (!whole) ScanRows(db.get(), "SELECT key,type,value FROM prefs ORDER BY key DESC", rows, bad);
+    const std::string select = HasCheckColumn(db.get()) ? kCheckedSelect : kUncheckedSelect;
+    const auto scan = [&](const char* order) {
+      ReadRows read = ScanCheckedRows(db.get(), (select + order).c_str());
+      for (auto& [key, value] : read.sound) rows.insert_or_assign(key, std::move(value));
+      for (DamagedRow& row : read.damaged) bad.push_back(std::move(row));
+      return read.whole;
+    };
+    if (!scan(" ORDER BY key")) scan(" ORDER BY key DESC");
+    found.seal = StoredSeal(db.get());
     if (!rows.empty() || !bad.empty()) break;
   }
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix, ec);
-  for (const auto& [key, why] : bad) {
-    if (rows.contains(key)) continue;
-    Debugger::Log("Dropped damaged preference '" + key + "': " + why);
-    ++dropped;
+  // Read twice (from both ends), a damaged row is one row; one that read whole once is none.
+  std::vector<DamagedRow> distinct;
+  for (DamagedRow& row : bad) {
+    if (rows.contains(row.key)) continue;
+    if (std::any_of(distinct.begin(), distinct.end(), [&](const DamagedRow& seen) { return seen.key == row.key; }))
+      continue;
+    Debugger::Log("Dropped damaged preference '" + row.key + "': " + row.why);
+    distinct.push_back(std::move(row));
   }
-  return rows;
+  bad = std::move(distinct);
+  dropped = static_cast<int>(bad.size());
+  return found;
 }
 
 // A write refused for want of room (the disk, a quota, a file size limit): a shorter journal
@@ -370,10 +394,11 @@ void ExecOrRefuse(sqlite3* db, const char* sql) {
   }
 }
 
-void WriteRow(SqlitePrefsStore::Connection& c, std::string_view key, const PrefsValue& value) {
+void WriteRow(SqlitePrefsStore::Connection& c, std::string_view key, const PrefsValue& value, std::uint64_t check) {
   sqlite3* db = c.db.get();
   sqlite3_stmt* stmt = c.upsert.get();
   StatementRun run{stmt};
+  if (c.checked) Check(db, sqlite3_bind_int64(stmt, 4, static_cast<sqlite3_int64>(check)), "binding a check");
   Check(db, sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC), "binding a key");
   if (const int* i = std::get_if<int>(&value)) {
     Check(db, sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC), "binding a type");
@@ -387,6 +412,16 @@ void WriteRow(SqlitePrefsStore::Connection& c, std::string_view key, const Prefs
     Check(db, sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC), "binding a value");
   }
   StepToDone(db, stmt, "writing a preference");
+}
+
+void WriteSeal(SqlitePrefsStore::Connection& c, std::uint64_t seal) {
+  sqlite3* db = c.db.get();
+  sqlite3_stmt* stmt = c.writeSeal.get();
+  if (!stmt) return;
+  StatementRun run{stmt};
+  Check(db, sqlite3_bind_int64(stmt, 1, static_cast<sqlite3_int64>(seal)), "binding the seal");
+  Check(db, sqlite3_bind_int64(stmt, 2, static_cast<sqlite3_int64>(SealCheck(seal))), "binding the seal's check");
+  StepToDone(db, stmt, "writing the seal");
 }
 
 void DeleteRow(SqlitePrefsStore::Connection& c, std::string_view key) {
@@ -431,10 +466,12 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 void SqlitePrefsStore::OpenOrSalvage() {
   journalWorker_.reset();  // its connection must not hold a file that may be moved aside
+  OpenedRows opened;
   try {
-    db_ = OpenConnection(path_, values_, sync_);
+    db_ = OpenConnection(path_, opened, sync_);
     WatchJournal();
     RememberFile();
+    TakeRows(std::move(opened), false);
     return;
   } catch (const UnreadableDatabase& unreadable) {
     db_.reset();  // the file must be closed before it can be moved
@@ -443,31 +480,81 @@ void SqlitePrefsStore::OpenOrSalvage() {
                   aside.string() + " and copying what still reads into a fresh one");
     Salvage found;
     found.keptAs = aside;
-    Values rows = SalvageRows(aside, path_.string() + ".salvage", found.dropped);
-    found.recovered = static_cast<int>(rows.size());
+    OpenedRows salvaged = SalvageRows(aside, path_.string() + ".salvage", found.dropped);
+    found.recovered = static_cast<int>(salvaged.rows.sound.size());
     Debugger::Log("Recovered " + std::to_string(found.recovered) + " preferences from " + aside.string() +
                   ", dropped " + std::to_string(found.dropped));
+    OpenedRows fresh;
     try {
-      db_ = OpenConnection(path_, values_, sync_);
+      db_ = OpenConnection(path_, fresh, sync_);
       WatchJournal();
       RememberFile();
     } catch (const UnreadableDatabase& again) {
       throw PrefsStoreError("cannot create a fresh " + path_.string() + ": " + again.reason);
     } catch (const WriteRefused&) {
-      values_ = rows;  // what was recovered waits in memory for the disk
-      for (auto& [key, value] : rows) pending_.insert_or_assign(key, value);
+      TakeRows(std::move(salvaged), true);  // what was recovered waits in memory for the disk
       throw;
     }
-    for (auto& [key, value] : rows) {
-      values_.insert_or_assign(key, value);
-      pending_.insert_or_assign(key, value);
-    }
-    openReport_ = found.recovered > 0
-                      ? "Saved data was damaged: " + std::to_string(found.recovered) + " records were recovered"
-                      : "Saved data was damaged and could not be recovered";
     salvage_ = found;
+    TakeRows(std::move(salvaged), true);
     if (!Flush()) Debugger::Log("Recovered preferences wait in memory: " + problem_);
   }
+}
+
+// Takes what was read as the values held; damaged rows are mended from the last good copy
+// and, like everything salvaged, written again (with their checks) by the next commit.
+void SqlitePrefsStore::TakeRows(OpenedRows&& opened, bool salvaged) {
+  const ReadRows& read = opened.rows;
+  const bool whole =
+      !salvaged && read.damaged.empty() && (!opened.seal || *opened.seal == SealOf(read.sound, read.unchecked));
+  const RowRepair repair = whole ? RowRepair{} : RepairRows(read, opened.seal, ReadGoodCopy(path_), salvaged);
+  rowChecks_.clear();
+  seal_ = 0;
+  if (!salvaged) {  // what the file holds now; a salvaged store writes every row into a fresh one
+    for (const auto& [key, value] : read.sound) {
+      if (!read.unchecked.contains(key)) seal_ ^= rowChecks_.emplace(key, RowCheck(key, value)).first->second;
+    }
+  }
+  values_ = std::move(opened.rows.sound);
+  for (const std::string& key : repair.rechecked) pending_.insert_or_assign(key, values_.at(key));
+  // A file from before seals (or whose seal was hit) gets one at the next commit.
+  sealStale_ = salvaged || !opened.seal || *opened.seal != seal_;
+  for (const std::string& key : repair.removed) pending_.insert_or_assign(key, std::nullopt);
+  for (const auto& [key, value] : repair.restored) {
+    values_.insert_or_assign(key, value);
+    pending_.insert_or_assign(key, value);
+  }
+  if (salvaged) {
+    for (const auto& [key, value] : values_) pending_.insert_or_assign(key, value);
+  }
+  restored_ = static_cast<int>(repair.restored.size());
+  unrestored_ = repair.lost;
+  if (repair.Any()) {
+    Debugger::Log("Damaged preferences in " + path_.string() + ": " + std::to_string(repair.exact) +
+                  " restored as they were, " + std::to_string(repair.older) + " from the last good copy, " +
+                  std::to_string(repair.lost) + " lost");
+  }
+  openReport_ = ReportOpen();
+  if (!salvaged && !pending_.empty() && !Flush()) Debugger::Log("Mended preferences wait in memory: " + problem_);
+}
+
+// One line for the player about what the open found and put right, or empty.
+std::string SqlitePrefsStore::ReportOpen() const {
+  std::vector<std::string> parts;
+  if (salvage_ && salvage_->recovered > 0)
+    parts.push_back(std::to_string(salvage_->recovered) + " records were recovered");
+  if (restored_ > 0) {
+    parts.push_back(std::to_string(restored_) + (restored_ == 1 ? " record was" : " records were") +
+                    " restored from the last good copy");
+  }
+  if (unrestored_ > 0 && !salvage_) {
+    parts.push_back(std::to_string(unrestored_) + (unrestored_ == 1 ? " record" : " records") +
+                    " could not be restored");
+  }
+  if (parts.empty()) return salvage_ ? "Saved data was damaged and could not be recovered" : "";
+  std::string line = "Saved data was damaged: ";
+  for (std::size_t i = 0; i < parts.size(); ++i) line += (i ? ", " : "") + parts[i];
+  return line;
 }
 
 // The journal is checkpointed by the worker, not at commits: the hook replaces SQLite's
@@ -496,8 +583,7 @@ void SqlitePrefsStore::JournalGrew(int pages) {
     sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return;
   }
-  if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);
-  journalWorker_->Request();
+  Worker().Request();
 }
 
 // Syncing the journal makes every commit in it durable: a power cut then keeps them all,
@@ -549,6 +635,10 @@ bool SqlitePrefsStore::TryReopen() {
 
 void SqlitePrefsStore::Commit() {
   sqlite3* db = db_->db.get();
+  // The checks and the seal as they stand once this commit is in; kept only if it goes in.
+  std::uint64_t seal = clearAllPending_ ? 0 : seal_;
+  std::vector<std::pair<const std::string*, std::optional<std::uint64_t>>> checks;
+  checks.reserve(pending_.size());
   ExecOrRefuse(db, "BEGIN IMMEDIATE");
   try {
     if (clearAllPending_) {
@@ -561,14 +651,32 @@ void SqlitePrefsStore::Commit() {
         const int injected = kCodes[static_cast<int>(beforeRowWrittenForTest(key))];
         if (injected != SQLITE_OK) throw WriteRefused{injected, "injected fault before writing " + key};
       }
-      if (value) WriteRow(*db_, key, *value);
-      else DeleteRow(*db_, key);
+      if (!clearAllPending_) {
+        if (const auto it = rowChecks_.find(key); it != rowChecks_.end()) seal ^= it->second;
+      }
+      std::optional<std::uint64_t> check;
+      if (value) {
+        check = RowCheck(key, *value);
+        seal ^= *check;
+        WriteRow(*db_, key, *value, *check);
+      } else {
+        DeleteRow(*db_, key);
+      }
+      checks.emplace_back(&key, check);
     }
+    WriteSeal(*db_, seal);
     ExecOrRefuse(db, "COMMIT");
   } catch (...) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);  // may already be rolled back
     throw;
   }
+  if (clearAllPending_) rowChecks_.clear();
+  for (const auto& [key, check] : checks) {
+    if (check) rowChecks_.insert_or_assign(*key, *check);
+    else if (const auto it = rowChecks_.find(*key); it != rowChecks_.end()) rowChecks_.erase(it);
+  }
+  seal_ = seal;
+  sealStale_ = !db_->writeSeal;
 }
 
 // Copies the journal back into the database and empties its file: what a refused commit
@@ -583,7 +691,7 @@ bool SqlitePrefsStore::TruncateJournal() {
 }
 
 bool SqlitePrefsStore::Flush() {
-  if (pending_.empty() && !clearAllPending_) return true;
+  if (pending_.empty() && !clearAllPending_ && !(sealStale_ && db_ && db_->writeSeal)) return true;
   if (!db_ && !TryReopen()) return false;
   try {
     try {
@@ -725,8 +833,35 @@ void SqlitePrefsStore::SaveInBackground() {
   ReopenIfReadOnly();
   if (!Flush() || !db_) return;
   LogWorkerProblem();
+  Worker().RequestSync();
+}
+
+SqliteJournalWorker& SqlitePrefsStore::Worker() {
   if (!journalWorker_) journalWorker_ = std::make_unique<SqliteJournalWorker>(path_);
-  journalWorker_->RequestSync();
+  return *journalWorker_;
+}
+
+// Only what is all on disk is worth a copy: not while writes wait or the file is in doubt.
+void SqlitePrefsStore::KeepGoodCopy() {
+  if (batchDepth_ > 0 || !db_) return;
+  NoticeFileGone();
+  if (!Flush() || !db_ || !problem_.empty()) return;
+  LogWorkerProblem();
+  Worker().RequestGoodCopy();
+}
+
+// A value the layer above could not read back though its row's check held (written before
+// rows had checks, or damaged before its check was taken): the copies may hold it as it was.
+bool SqlitePrefsStore::RestoreFromGoodCopy(std::string_view key) {
+  if (journalWorker_) journalWorker_->WaitUntilIdle();  // a copy being taken is not half read
+  const std::optional<PrefsRows> copy = ReadGoodCopy(path_);
+  if (!copy) return false;
+  const auto it = copy->find(key);
+  const auto held = values_.find(key);
+  if (it == copy->end() || (held != values_.end() && held->second == it->second)) return false;
+  Debugger::Log("Preference " + std::string(key) + " restored from the last good copy");
+  Put(key, it->second);
+  return true;
 }
 
 void SqlitePrefsStore::ExecForTest(const char* sql) {

@@ -6,10 +6,15 @@
 // synchronous=FULL does, paid once per Save instead of once per write); SaveInBackground()
 // has a SqliteJournalWorker sync it on a thread of its own. The journal is copied back
 // into the database by that worker once it has grown, and whole at close.
+// Each row carries a check and the file a seal over them all; at quiet moments the journal
+// worker copies the file (SQLite's backup) into a last good copy, kept two deep. A row found
+// damaged at open is put back from its check, the seal or that copy, and the player told.
 // Reads are served from a copy of the table kept in memory: the data-dir lock makes
 // this process the only writer. A write the disk refuses (full, read-only) is kept in
 // that copy and retried on every later write and Save(); the game plays on meanwhile.
 #include <sys/types.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +24,7 @@
 
 #include "engine/prefs_store.h"
 #include "platform/desktop/sqlite_journal_worker.h"
+#include "platform/desktop/sqlite_row_check.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,7 +34,7 @@ namespace Lumora {
 class SqlitePrefsStore : public PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.db";
-  using Values = std::map<std::string, PrefsValue, std::less<>>;
+  using Values = PrefsRows;
 
   // Opens (or creates) dataDir/prefs.db. A damaged file is moved aside to
   // prefs.db.corrupt-<UTC time> and every row that still reads is copied into a fresh
@@ -70,6 +76,9 @@ class SqlitePrefsStore : public PrefsStore {
   // from what this process wrote, not from the saved data.
   const std::string& OpenError() const { return openError_; }
   std::string OpenReport() const override { return openReport_; }
+  // Has the journal worker copy the file as it is now into the last good copy.
+  void KeepGoodCopy() override;
+  bool RestoreFromGoodCopy(std::string_view key) override;
 
   const std::filesystem::path& path() const { return path_; }
   // The worker that syncs and checkpoints the journal; null until the first
@@ -98,12 +107,17 @@ class SqlitePrefsStore : public PrefsStore {
   std::function<InjectedFault(std::string_view key)> beforeRowWrittenForTest;
   void ExecForTest(const char* sql);
 
-  // The open database and its reused statements (defined where SQLite is included).
+  // The open database and its reused statements, and what an open read (defined where
+  // SQLite is included).
   struct Connection;
+  struct OpenedRows;
 
  private:
   void Put(std::string_view key, std::optional<PrefsValue> value);
   void OpenOrSalvage();
+  void TakeRows(OpenedRows&& opened, bool salvaged);
+  std::string ReportOpen() const;
+  SqliteJournalWorker& Worker();
   void WatchJournal();
   void JournalGrew(int pages);
   void SyncJournal();
@@ -134,6 +148,11 @@ class SqlitePrefsStore : public PrefsStore {
   std::string openReport_;
   std::string openError_;
   std::optional<Salvage> salvage_;
+  // The check of every row as committed, and the seal over them (the file's, once committed).
+  std::map<std::string, std::uint64_t, std::less<>> rowChecks_;
+  std::uint64_t seal_ = 0;
+  bool sealStale_ = false;             // the file's seal is not seal_: the next commit writes it
+  int restored_ = 0, unrestored_ = 0;  // damaged rows the open put back, and those it could not
   std::optional<std::pair<dev_t, ino_t>> fileId_;
   bool reopenAtSave_ =
       false;  // the connection was refused as read-only  // the file opened, to notice another in its place

@@ -20,6 +20,11 @@ class InputCover {
   // Whether `object` may take the pointer of a frame a cover holds: it is the cover or lies
   // under it. In the frame a cover went, nothing may.
   static bool Allows(const GameObject& object);
+  // None up and none lowered, as a new process starts (its frames count from 0 again).
+  static void Reset() {
+    cover_ = nullptr;
+    loweredFrame_ = -1;
+  }
 
  private:
   static inline GameObject* cover_ = nullptr;

@@ -20,7 +20,7 @@ namespace Lumora {
 namespace {
 using namespace UiBuilder;
 constexpr Vec2 kCard{380, 444};
-constexpr float kBannerMargin = 56, kStarsY = 160, kDetailY = 114, kFiguresY = 84, kBarY = 38, kNextY = -32;
+constexpr float kBannerMargin = 56, kStarsY = 160, kDetailY = 114, kFiguresY = 80, kBarY = 38, kNextY = -32;
 constexpr float kStarRadius = 22, kMiddleStarRadius = 28, kStarPitch = 66;
 constexpr float kStarPopDelay = 0.18f;  // between one star's arrival and the next
 constexpr Color kUnearnedStar = Palette::kInk.WithAlpha(0.14f);
@@ -38,7 +38,7 @@ GameObject* MakeStar(GameObject* card, int index) {
 void MakeFigure(GameObject* card, const char* name, const char* caption, float x) {
   GameObject* figure = card->engine().CreateObject(name, card);
   figure->localPosition = {x, kFiguresY, 0};
-  MakeLabel(figure, "Value", "", {0, 8}, {110, 26}, 21, Palette::kInk);
+  MakeLabel(figure, "Value", "", {0, 8}, {110, 24}, 21, Palette::kInk);
   MakeLabel(figure, "Caption", caption, {0, -14}, {120, 16}, 12, Palette::kOrangeText);
 }
 
@@ -58,7 +58,7 @@ Dialog* WinDialog::Make(GameObject* parent) {
   dialog->title->gameObject().SetParent(banner);
   dialog->title->gameObject().localPosition = {0, 2, 0};
   dialog->title->fontSize = 28;
-  dialog->title->color = Palette::kWhite;
+  dialog->title->color = CaptionOn(Palette::kOrange);
   for (int i = 0; i < LevelStars::kMost; ++i) MakeStar(card, i);
   dialog->detail = DialogLook::MakeMessage(card, "Detail", "", {0, kDetailY}, 19);
   MakeFigure(card, kTimeFigure, "TIME", -120);
@@ -69,9 +69,10 @@ Dialog* WinDialog::Make(GameObject* parent) {
   fill->pivot = {0, 0.5f};
   GameObject* next = parent->engine().CreateObject("Next", card);
   next->localPosition = {0, kNextY, 0};
-  MakeLabel(next, "NextHeading", "", {0, 22}, {340, 22}, 14, Palette::kOrangeDeep);
-  MakeLabel(next, "NextPlace", "", {0, -6}, {340, 40}, 30, Palette::kInk);
-  MakeLabel(next, "NextLine", "", {0, -36}, {340, 22}, 16, Palette::kInk.WithAlpha(0.65f), false);
+  // The three lines' boxes meet without overlapping: larger text grows within them.
+  MakeLabel(next, "NextHeading", "", {0, 22}, {340, 18}, 14, Palette::kOrangeText);
+  MakeLabel(next, "NextPlace", "", {0, -6}, {340, 36}, 30, Palette::kInk);
+  MakeLabel(next, "NextLine", "", {0, -36}, {340, 22}, 16, Palette::kInk.WithAlpha(0.75f), false);
   DialogLook::MakeButton(card, kNextButtonName, "NEXT", {0, -158}, Palette::kOrange,
                          [dialog] { dialog->OnNextClick(); }, {220, 66})
       ->AddComponent<FocusFirst>();  // Enter or Space goes on

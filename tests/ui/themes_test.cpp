@@ -67,10 +67,10 @@ TEST_F(ThemesTest, AnOlderSaveThatChoseTheLookOpensInHighContrast) {
   EXPECT_EQ(Themes::Current().id, Themes::kDefaultId);
 }
 
-// Large bold letters read at 3:1 (WCAG's large text); the high-contrast look asks 7:1.
+// Every look's letters read as every text does, 4.5:1; the high-contrast look asks 7:1.
 TEST(ThemeLooksTest, EveryLookKeepsItsLettersReadable) {
   for (const Theme& t : Themes::All()) {
-    const float wanted = t.id == Themes::kHighContrastId ? 7.f : 3.f;
+    const float wanted = t.id == Themes::kHighContrastId ? 7.f : 4.5f;
     const Color disc = ColourVision::Over(t.disc, t.backgroundBottom);
     EXPECT_GE(ColourVision::ContrastRatio(t.letter, t.revealedFace), wanted) << t.id << ": a found letter";
     EXPECT_GE(ColourVision::ContrastRatio(t.wheelLetter, disc), wanted) << t.id << ": a wheel letter";

@@ -27,6 +27,7 @@
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
 #include "ui/stacked_dialog.h"
+#include "ui/ui_builder.h"
 
 namespace Lumora {
 namespace {
@@ -34,7 +35,8 @@ namespace {
 constexpr Vec2 kCard{420, 620};
 constexpr Vec2 kDiscCentre{0, 50};
 constexpr float kRadius = 150;
-constexpr Color kSegmentColors[] = {Palette::kOrange, Palette::kPreviewDefault, Palette::kRuby,
+// The ruby as a face its white number reads on.
+constexpr Color kSegmentColors[] = {Palette::kOrange, Palette::kPreviewDefault, Palette::kRubyFace,
                                     Palette::kPreviewAnswer};
 
 const GiftConfig& Config() { return GiftConfig::Config; }
@@ -144,7 +146,7 @@ void LuckyWheel::BuildNextFree(GameObject* card) {
   countdown->size = {90, 26};
   auto* nextLabel = countdown->AddComponent<TextLabel>();
   nextLabel->fontSize = 17;
-  nextLabel->color = Palette::kOrangeDeep;
+  nextLabel->color = Palette::kOrangeText;
   nextLabel->alignment = {0, 0.5f};
   clock = countdown->AddComponent<ClockText>();
   clock->action = kFreeSpinAction;
@@ -281,7 +283,8 @@ void LuckyWheel::Paint(ShapePainter& painter) const {
       wedge.push_back(OnCircle(start + step * static_cast<float>(k) / kArcPoints, kRadius));
     painter.FillPolygon(wedge, kSegmentColors[i % std::size(kSegmentColors)]);
     const Vec2 label = OnCircle(start + step / 2, kRadius * 0.66f);
-    painter.Text(std::to_string(Config().wheelSegments[i].rubies), label, 26, Palette::kWhite);
+    painter.Text(std::to_string(Config().wheelSegments[i].rubies), label, 26,
+                 UiBuilder::CaptionOn(kSegmentColors[i % std::size(kSegmentColors)]));
   }
   for (size_t i = 0; i < Config().wheelSegments.size(); ++i) {
     const float edge = static_cast<float>(i) * step + angle_;

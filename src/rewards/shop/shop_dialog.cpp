@@ -52,7 +52,7 @@ void MakePowerLine(GameObject* card, const char* name, const std::string& text, 
 }
 
 void MakeSectionTitle(GameObject* card, const char* name, const char* text, float y) {
-  MakeLabel(card, name, text, {0, y}, {kCard.x - 40, 20}, 14, Palette::kOrangeDeep);
+  MakeLabel(card, name, text, {0, y}, {kCard.x - 40, 20}, 14, Palette::kOrangeText);
 }
 
 void Fade(GameObject* button, bool canPress) {
@@ -99,9 +99,10 @@ Dialog* ShopDialog::Make(GameObject* parent) {
   RubyTemplates::MakeRuby(card, 24)->localPosition = {-30, 258, 0};
   dialog->balance_ = MakeLabel(card, "ShopBalance", "", {38, 258}, {100, 30}, 22, Palette::kInk);
   dialog->balance_->alignment = {0, 0.5f};
-  dialog->name_ = MakeLabel(card, "ShopThemeName", "", {0, 80}, {kCard.x - 40, 34}, 26, Palette::kInk);
+  // The name's and the status's boxes meet without overlapping: larger text grows within them.
+  dialog->name_ = MakeLabel(card, "ShopThemeName", "", {0, 80}, {kCard.x - 40, 32}, 26, Palette::kInk);
   dialog->status_ =
-      MakeLabel(card, "ShopThemeStatus", "", {0, 52}, {kCard.x - 40, 24}, 17, Palette::kInk.WithAlpha(0.7f), false);
+      MakeLabel(card, "ShopThemeStatus", "", {0, 52}, {kCard.x - 40, 22}, 17, Palette::kInk.WithAlpha(0.7f), false);
 
   GameObject* action = DialogLook::MakeButton(
       card, kActionButton, "", {0, kActionY}, Palette::kOrange,
@@ -139,9 +140,10 @@ Dialog* ShopDialog::Make(GameObject* parent) {
 
   MakeSectionTitle(card, "MissedDaysTitle", "DAILY PUZZLES MISSED BEFORE THE LAST WEEK", kDaysY);
   const float rowY = kDaysY - 28, buttonX = kCard.x / 2 - 20 - kOpenDaySize.x / 2;
-  // From the card's left margin; a day on offer reads short enough to leave the button room.
-  dialog->dayLine =
-      MakeLabel(card, "MissedDayLine", "", {0, rowY}, {kCard.x - 40, 22}, 16, Palette::kInk.WithAlpha(0.8f), false);
+  // From the card's left margin to just short of the button, so larger text stops before it.
+  const float lineLeft = -(kCard.x - 40) / 2, lineRight = buttonX - kOpenDaySize.x / 2 - 10;
+  dialog->dayLine = MakeLabel(card, "MissedDayLine", "", {(lineLeft + lineRight) / 2, rowY}, {lineRight - lineLeft, 22},
+                              16, Palette::kInk.WithAlpha(0.8f), false);
   dialog->dayLine->alignment = {0, 0.5f};
   dialog->dayButton_ = DialogLook::MakeButton(
       card, kOpenDayButton, "OPEN", {buttonX, rowY}, Palette::kOrange,

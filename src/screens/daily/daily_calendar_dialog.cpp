@@ -33,6 +33,10 @@ constexpr float kLegendY = -212;
 
 float ColumnX(int weekday) { return (static_cast<float>(weekday) - 3) * kColumnPitch; }
 
+// The days not to be played yet (or any more) are told by their faces and padlocks; their
+// numbers stay readable (4.5:1 on either face).
+constexpr Color kQuietNumber = Palette::kInk.WithAlpha(0.75f);
+
 struct CellLook {
   Color face, number, rim;
 };
@@ -42,7 +46,7 @@ CellLook LookOf(DayState state, bool isToday) {
   CellLook look{none, Palette::kInk.WithAlpha(0.25f), none};
   switch (state) {
     case DayState::Solved:
-      look = {Palette::kPreviewAnswer, Palette::kWhite, none};
+      look = {Palette::kPreviewAnswer, UiBuilder::CaptionOn(Palette::kPreviewAnswer), none};
       break;
     case DayState::Today:
       look = {Palette::kWhite, Palette::kInk, none};
@@ -52,10 +56,10 @@ CellLook LookOf(DayState state, bool isToday) {
       look = {Palette::kWhite, Palette::kPreviewWrong, Palette::kPreviewWrong.WithAlpha(0.55f)};
       break;
     case DayState::MissedLocked:
-      look = {Palette::kInk.WithAlpha(0.1f), Palette::kInk.WithAlpha(0.4f), none};
+      look = {Palette::kInk.WithAlpha(0.1f), kQuietNumber, none};
       break;
     case DayState::ToCome:
-      look = {Palette::kInk.WithAlpha(0.05f), Palette::kInk.WithAlpha(0.45f), none};
+      look = {Palette::kInk.WithAlpha(0.05f), kQuietNumber, none};
       break;
     case DayState::NotShipped:
       break;
@@ -79,14 +83,14 @@ Dialog* DailyCalendarDialog::Make(GameObject* parent) {
   const auto parts = StackedDialog::Make<DailyCalendarDialog>(parent, "DailyCalendarDialog", kCard, "Daily puzzle");
   DailyCalendarDialog* self = parts.dialog;
   GameObject* card = parts.card;
-  self->streak = MakeLabel(card, "Streak", "", {0, 232}, {380, 28}, 19, Palette::kOrangeDeep);
+  self->streak = MakeLabel(card, "Streak", "", {0, 232}, {380, 28}, 19, Palette::kOrangeText);
   self->monthTitle = MakeLabel(card, "Month", "", {0, 190}, {260, 34}, 24, Palette::kInk);
   DialogLook::MakeButton(card, "PreviousMonth", "<", {-170, 190}, Palette::kGlow, [self] { self->TurnMonth(-1); },
                          {54, 44});
   DialogLook::MakeButton(card, "NextMonth", ">", {170, 190}, Palette::kGlow, [self] { self->TurnMonth(1); }, {54, 44});
   for (int weekday = 0; weekday < 7; ++weekday) {
     MakeLabel(card, std::string("Weekday") + std::to_string(weekday), DailyDates::WeekdayLetter(weekday),
-              {ColumnX(weekday), kWeekdaysY}, {kCell.x, 24}, 15, Palette::kInk.WithAlpha(0.55f));
+              {ColumnX(weekday), kWeekdaysY}, {kCell.x, 24}, 15, kQuietNumber);
   }
   // The legend: what the colours of the cells say.
   const struct {

@@ -9,6 +9,7 @@
 #include "../game_screen_fixture.h"
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
+#include "reward_screens.h"
 #include "screens/home_screen.h"
 #include "screens/scene_flow.h"
 #include "support/contrast_probe.h"
@@ -78,6 +79,7 @@ TEST_F(LargeTextTest, EveryScreenHasRoomForTheLargestText) {
   Screen("levels", [&] { SceneFlow::ShowLevels(engine); });
   Screen("game", [&] { OpenLevel(0, 0, 0); });
   Screen("pause", [&] { DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::STACK); });
+  for (const ScreenVisit& visit : RewardScreens(*this)) Screen(visit.name, visit.open);
   for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 

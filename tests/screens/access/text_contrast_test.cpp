@@ -3,12 +3,15 @@
 // renderer, so a change of palette, layout or opacity is judged as the player would see it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "../game_screen_fixture.h"
 #include "engine/scene_drawer.h"
+#include "engine/widgets.h"
+#include "reward_screens.h"
 #include "screens/scene_flow.h"
 #include "support/contrast_probe.h"
 #include "ui/access/access_settings.h"
@@ -32,15 +35,39 @@ struct TextContrastTest : GameScreenFixture, ::testing::WithParamInterface<bool>
   TextContrastTest() { AccessSettings::SetHighContrast(GetParam()); }
   ~TextContrastTest() override { AccessSettings::Reset(); }
 
-  void Judge(const char* screen) {
+  // Where the captions of buttons that can do nothing now stand (a look already in use): as
+  // the accessibility guidelines have it, an inactive control's text is free of the minimum.
+  std::vector<std::pair<std::string, RectF>> InactiveCaptions() const {
+    std::vector<std::pair<std::string, RectF>> out;
+    const std::vector<GameObject*> roots = engine.Roots();
+    std::vector<const GameObject*> stack(roots.begin(), roots.end());
+    while (!stack.empty()) {
+      const GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->ActiveInHierarchy()) continue;
+      if (const Button* button = o->GetComponent<Button>(); button && !button->interactable)
+        if (const TextLabel* caption = o->GetComponentInChildren<TextLabel>())
+          out.push_back({caption->text, ScreenRect(*o)});
+      for (const GameObject* child : o->children()) stack.push_back(child);
+    }
+    return out;
+  }
+  bool Inactive(const ContrastProbe::DrawnText& t, const std::vector<std::pair<std::string, RectF>>& inactive) const {
+    const Vec2 centre{t.box.x + t.box.w / 2, t.box.y + t.box.h / 2};
+    return std::any_of(inactive.begin(), inactive.end(),
+                       [&](const auto& c) { return c.first == t.text && c.second.Contains(centre); });
+  }
+
+  void Judge(const std::string& screen) {
     const float least = GetParam() ? 7.f : 4.5f;
     SceneDrawer::Draw(engine, probe, Palette::kBackground);
+    const auto inactive = InactiveCaptions();
     for (const ContrastProbe::DrawnText& t : probe.texts)
-      if (t.ratio < least && !probe.Hidden(t))
-        failures.push_back(std::string(screen) + ": \"" + t.text + "\" " + std::to_string(t.ratio) + Rgb(t.colour) +
-                           " on" + Rgb(t.behind));
+      if (t.ratio < least && !probe.Hidden(t) && !Inactive(t, inactive))
+        failures.push_back(screen + ": \"" + t.text + "\" " + std::to_string(t.ratio) + Rgb(t.colour) + " on" +
+                           Rgb(t.behind));
   }
-  void Screen(const char* name, const std::function<void()>& open) {
+  void Screen(const std::string& name, const std::function<void()>& open) {
     open();
     Settle();
     Judge(name);
@@ -66,6 +93,7 @@ TEST_P(TextContrastTest, EveryTextOnEveryScreen) {
   Frames(120);
   Judge("a found row");
   Screen("pause", [&] { DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::STACK); });
+  for (const ScreenVisit& visit : RewardScreens(*this)) Screen(visit.name, visit.open);
   for (const std::string& f : failures) ADD_FAILURE() << f;
 }
 

@@ -1,7 +1,7 @@
 // The browser build for a player with a screen reader, in Debian's chromium, headless: what the
-// game says reaches the page's live regions, the mirror holds a real button for each control on
-// screen and pressing one acts on the game, and the browser's prefers-reduced-motion is the
-// game's starting choice. Bounded: every wait has a limit and the whole run stops itself.
+// game says (where the keyboard's ring goes among it) reaches the page's live regions, the
+// mirror holds a real button for each control on screen and pressing one acts on the game, and
+// the browser's prefers-reduced-motion is the game's starting choice. Bounded: every wait has a limit and the whole run stops itself.
 // Usage: node access_browser_test.mjs SITE_DIR [CONTENT_DIR]
 import { test, after, before } from "node:test";
 import assert from "node:assert/strict";
@@ -62,6 +62,10 @@ test("a level is heard, its dialog's button is pressed through the mirror, and i
   for (const name of ["Pause", "Hint", "Shuffle", "Row 1: 3 letters"])
     assert.ok(controls.includes(name), `the game screen's ${name} is mirrored: ${controls}`);
 
+  // Tab brings the keyboard's ring to the screen's first button, and it is heard at once; the
+  // next letter typed sends the ring away and spells.
+  await tab.keyboard.press("Tab");
+  await waitToHearNow(tab, "Pause, button");
   await tab.keyboard.type("ta", { delay: 30 });
   await waitToHearNow(tab, "A. T A");
   await tab.keyboard.press("Backspace");

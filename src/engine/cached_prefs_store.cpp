@@ -18,7 +18,6 @@ std::string CachedPrefsStore::GetString(std::string_view key, std::string_view d
 
 void CachedPrefsStore::EndBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-  Commit();
   BatchEnded();
 }
 

@@ -37,8 +37,8 @@ class CachedPrefsStore : public PrefsStore {
   // Writes what is pending (taking off what it wrote); runs after each write outside a batch
   // and when the outermost batch ends.
   virtual void Commit() = 0;
-  // After the outermost batch has ended and been committed.
-  virtual void BatchEnded() {}
+  // When the outermost batch ends: commits what it wrote (a store may do more then).
+  virtual void BatchEnded() { Commit(); }
   // Notes a write (nullopt deletes) and commits it unless a batch is open.
   void Put(std::string_view key, std::optional<PrefsValue> value);
   bool InBatch() const { return batchDepth_ > 0; }

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/debugger.h"
-#include "engine/typed_prefs_lookup.h"
 #include "platform/desktop/sqlite_connection.h"
 #include "platform/desktop/sqlite_good_copy.h"
 #include "platform/desktop/sqlite_row_repair.h"
@@ -456,12 +455,11 @@ void SqlitePrefsStore::KeepInMemory(const std::string& why, int rc) {
   Debugger::Log("Preference database " + path_.string() + " cannot be opened (" + why +
                 "); keeping preferences in memory until it can");
   openError_ = why;
-  SetProblem(ProblemFor(rc));
+  Report(ProblemFor(rc));
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-  batchDepth_ = 0;
-  Flush();
+  Flush();  // a batch still open at the close commits what it holds
 }
 
 void SqlitePrefsStore::OpenOrSalvage() {
@@ -497,7 +495,7 @@ void SqlitePrefsStore::OpenOrSalvage() {
     }
     salvage_ = found;
     TakeRows(std::move(salvaged), true);
-    if (!Flush()) Debugger::Log("Recovered preferences wait in memory: " + problem_);
+    if (!Flush()) Debugger::Log("Recovered preferences wait in memory: " + WriteProblem());
   }
 }
 
@@ -535,7 +533,7 @@ void SqlitePrefsStore::TakeRows(OpenedRows&& opened, bool salvaged) {
                   std::to_string(repair.lost) + " lost");
   }
   openReport_ = ReportOpen();
-  if (!salvaged && !pending_.empty() && !Flush()) Debugger::Log("Mended preferences wait in memory: " + problem_);
+  if (!salvaged && !pending_.empty() && !Flush()) Debugger::Log("Mended preferences wait in memory: " + WriteProblem());
 }
 
 // One line for the player about what the open found and put right, or empty.
@@ -616,12 +614,12 @@ bool SqlitePrefsStore::TryReopen() {
   } catch (const WriteRefused& refused) {
     db_.reset();
     openError_ = refused.text;
-    SetProblem(ProblemFor(refused.rc));
+    Report(ProblemFor(refused.rc));
     return false;
   } catch (const PrefsStoreError& error) {
     db_.reset();
     openError_ = error.what();
-    SetProblem(ProblemFor(::access(dataDir_.c_str(), W_OK) != 0 ? SQLITE_READONLY : SQLITE_IOERR));
+    Report(ProblemFor(::access(dataDir_.c_str(), W_OK) != 0 ? SQLITE_READONLY : SQLITE_IOERR));
     return false;
   }
   openError_.clear();
@@ -633,7 +631,7 @@ bool SqlitePrefsStore::TryReopen() {
   return true;
 }
 
-void SqlitePrefsStore::Commit() {
+void SqlitePrefsStore::WriteRows() {
   sqlite3* db = db_->db.get();
   // The checks and the seal as they stand once this commit is in; kept only if it goes in.
   std::uint64_t seal = clearAllPending_ ? 0 : seal_;
@@ -695,10 +693,10 @@ bool SqlitePrefsStore::Flush() {
   if (!db_ && !TryReopen()) return false;
   try {
     try {
-      Commit();
+      WriteRows();
     } catch (const WriteRefused& refused) {
       if (!OutOfRoom(refused.rc) || !TruncateJournal()) throw;
-      Commit();
+      WriteRows();
     }
   } catch (const WriteRefused& refused) {
     Debugger::Log("Preference write refused (" + refused.text + "); " + std::to_string(PendingCount()) +
@@ -706,61 +704,34 @@ bool SqlitePrefsStore::Flush() {
     // A file opened while it was read-only stays read-only to this connection: the next save
     // opens it again, so a file made writable meanwhile is written.
     if ((refused.rc & 0xff) == SQLITE_READONLY) reopenAtSave_ = true;
-    SetProblem(ProblemFor(refused.rc));
+    Report(ProblemFor(refused.rc));
     return false;
   } catch (const PrefsStoreError& error) {
     Debugger::Log(std::string("Preference write refused (") + error.what() + ")");
-    SetProblem(ProblemFor(SQLITE_IOERR));
+    Report(ProblemFor(SQLITE_IOERR));
     return false;
   }
   pending_.clear();
   clearAllPending_ = false;
-  SetProblem("");
+  Report("");
   return true;
 }
 
-void SqlitePrefsStore::SetProblem(const std::string& problem) {
-  if (problem == problem_) return;
-  problem_ = problem;
+void SqlitePrefsStore::Report(const std::string& problem) {
+  if (problem == WriteProblem()) return;
   if (!problem.empty()) Debugger::Log(problem + " (" + path_.string() + ")");
   else Debugger::Log("Preferences are saved again (" + path_.string() + ")");
-  WriteProblemChanged().Raise(problem_);
+  SetProblem(problem);
 }
-
-int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) const {
-  return LookupTyped(values_, key, defaultValue);
-}
-float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-  return LookupTyped(values_, key, defaultValue);
-}
-std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  return LookupTyped(values_, key, std::string(defaultValue));
-}
-bool SqlitePrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-void SqlitePrefsStore::Put(std::string_view key, std::optional<PrefsValue> value) {
-  if (value) values_.insert_or_assign(std::string(key), *value);
-  else if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
-  pending_.insert_or_assign(std::string(key), std::move(value));
-  if (batchDepth_ == 0) Flush();
-}
-
-void SqlitePrefsStore::SetInt(std::string_view key, int value) { Put(key, value); }
-void SqlitePrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
-void SqlitePrefsStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
 
 void SqlitePrefsStore::DeleteAll() {
   values_.clear();
   pending_.clear();
   clearAllPending_ = true;
-  if (batchDepth_ == 0) Flush();
+  if (!InBatch()) Flush();
 }
 
-void SqlitePrefsStore::BeginBatch() { ++batchDepth_; }
-
-void SqlitePrefsStore::EndBatch() {
-  if (batchDepth_ <= 0 || --batchDepth_ > 0) return;
+void SqlitePrefsStore::BatchEnded() {
   const SaveWanted wanted = std::exchange(saveAfterBatch_, SaveWanted::None);
   if (wanted == SaveWanted::Now) Save();
   else if (wanted == SaveWanted::Background) SaveInBackground();
@@ -783,8 +754,8 @@ void SqlitePrefsStore::NoticeFileGone() {
   if (there && file.st_dev == fileId_->first && file.st_ino == fileId_->second) return;
   Debugger::Log("Preference database " + path_.string() + (there ? " was replaced" : " was removed") +
                 " while the game ran; writing everything it holds again");
-  SetProblem(there ? "Progress cannot be saved: the save file was replaced"
-                   : "Progress cannot be saved: the save folder was removed");
+  Report(there ? "Progress cannot be saved: the save file was replaced"
+               : "Progress cannot be saved: the save folder was removed");
   journalWorker_.reset();
   sqlite3_db_config(db_->db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // not into a file gone
   db_.reset();
@@ -814,7 +785,7 @@ void SqlitePrefsStore::ReopenIfReadOnly() {
 }
 
 void SqlitePrefsStore::Save() {
-  if (batchDepth_ > 0) {
+  if (InBatch()) {
     saveAfterBatch_ = SaveWanted::Now;
     return;
   }
@@ -825,7 +796,7 @@ void SqlitePrefsStore::Save() {
 }
 
 void SqlitePrefsStore::SaveInBackground() {
-  if (batchDepth_ > 0) {
+  if (InBatch()) {
     if (saveAfterBatch_ == SaveWanted::None) saveAfterBatch_ = SaveWanted::Background;
     return;
   }
@@ -843,9 +814,9 @@ SqliteJournalWorker& SqlitePrefsStore::Worker() {
 
 // Only what is all on disk is worth a copy: not while writes wait or the file is in doubt.
 void SqlitePrefsStore::KeepGoodCopy() {
-  if (batchDepth_ > 0 || !db_) return;
+  if (InBatch() || !db_) return;
   NoticeFileGone();
-  if (!Flush() || !db_ || !problem_.empty()) return;
+  if (!Flush() || !db_ || !WriteProblem().empty()) return;
   LogWorkerProblem();
   Worker().RequestGoodCopy();
 }
@@ -867,7 +838,5 @@ bool SqlitePrefsStore::RestoreFromGoodCopy(std::string_view key) {
 void SqlitePrefsStore::ExecForTest(const char* sql) {
   if (db_) sqlite3_exec(db_->db.get(), sql, nullptr, nullptr, nullptr);
 }
-
-std::map<std::string, PrefsValue> SqlitePrefsStore::Entries() const { return {values_.begin(), values_.end()}; }
 
 }  // namespace Lumora

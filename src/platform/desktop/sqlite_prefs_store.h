@@ -20,9 +20,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
-#include "engine/prefs_store.h"
+#include "engine/cached_prefs_store.h"
 #include "platform/desktop/sqlite_journal_worker.h"
 #include "platform/desktop/sqlite_row_check.h"
 
@@ -31,10 +32,10 @@ struct sqlite3_stmt;
 
 namespace Lumora {
 
-class SqlitePrefsStore : public PrefsStore {
+class SqlitePrefsStore : public CachedPrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.db";
-  using Values = PrefsRows;
+  static_assert(std::is_same_v<Values, PrefsRows>);
 
   // Opens (or creates) dataDir/prefs.db. A damaged file is moved aside to
   // prefs.db.corrupt-<UTC time> and every row that still reads is copied into a fresh
@@ -56,22 +57,10 @@ class SqlitePrefsStore : public PrefsStore {
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-  int GetInt(std::string_view key, int defaultValue = 0) const override;
-  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
-  void SetInt(std::string_view key, int value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  bool HasKey(std::string_view key) const override;
-  void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override;
   // The sync is the journal worker's: no frame waits for the disk.
   void SaveInBackground() override;
-  std::map<std::string, PrefsValue> Entries() const override;
-  void BeginBatch() override;
-  void EndBatch() override;
-  std::string WriteProblem() const override { return problem_; }
   // Why the file could not be opened at all (empty while it is open): reads then come
   // from what this process wrote, not from the saved data.
   const std::string& OpenError() const { return openError_; }
@@ -113,7 +102,8 @@ class SqlitePrefsStore : public PrefsStore {
   struct OpenedRows;
 
  private:
-  void Put(std::string_view key, std::optional<PrefsValue> value);
+  void Commit() override { Flush(); }
+  void BatchEnded() override;
   void OpenOrSalvage();
   void TakeRows(OpenedRows&& opened, bool salvaged);
   std::string ReportOpen() const;
@@ -124,27 +114,23 @@ class SqlitePrefsStore : public PrefsStore {
   void LogWorkerProblem();
   bool TryReopen();
   bool Flush();
-  void Commit();
+  void WriteRows();
   bool TruncateJournal();
   void RememberFile();
   void NoticeFileGone();
   void KeepInMemory(const std::string& why, int rc);
   void ReopenIfReadOnly();
-  void SetProblem(const std::string& problem);
+  void Report(const std::string& problem);
 
   std::filesystem::path dataDir_;
   Sync sync_;
   std::filesystem::path path_;
   std::unique_ptr<Connection> db_;
   std::unique_ptr<SqliteJournalWorker> journalWorker_;  // after db_: closed before it
-  Values values_;
-  std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;  // nullopt: deleted
   bool clearAllPending_ = false;
-  int batchDepth_ = 0;
   // A save asked for inside a batch, done when the batch ends: saving then would commit half of it.
   enum class SaveWanted { None, Background, Now };
   SaveWanted saveAfterBatch_ = SaveWanted::None;
-  std::string problem_;
   std::string openReport_;
   std::string openError_;
   std::optional<Salvage> salvage_;

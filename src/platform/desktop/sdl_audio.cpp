@@ -66,7 +66,7 @@ SdlAudio::SdlAudio() {
   open_ = true;
   Mix_AllocateChannels(SdlAudioConst::kMixChannels + 1);
   Mix_GroupChannels(0, SdlAudioConst::kMixChannels - 1, SdlAudioConst::kSoundGroup);
-  maker_ = std::thread([this] { MakeClips(); });
+  maker_.Post([this] { MakeClips(); });
 }
 
 void SdlAudio::MakeClips() {
@@ -114,7 +114,7 @@ void SdlAudio::CloseDevice() {
   if (!open_) return;
   open_ = false;
   stopping_ = true;
-  maker_.join();
+  maker_.Flush();
   Mix_HaltChannel(-1);
   for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
   for (LoadedClip& clip : letters_) Mix_FreeChunk(clip.chunk);

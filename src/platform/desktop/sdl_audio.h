@@ -13,10 +13,10 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/serial_worker.h"
 #include "platform/desktop/sdl_context.h"
 #include "platform/portable/clip_synth.h"
 
@@ -92,7 +92,7 @@ class SdlAudio final : public Audio {
   std::vector<LoadedClip> letters_;
   std::set<std::string, std::less<>> reportedUnknown_;
   std::atomic<bool> stopping_ = false;
-  std::thread maker_;  // last: started once everything it touches exists
+  SerialWorker maker_;  // last: its thread starts with the job, once everything it touches exists
 };
 
 }  // namespace Lumora

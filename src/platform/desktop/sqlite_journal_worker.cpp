@@ -34,46 +34,35 @@ bool SyncJournal(sqlite3* db, std::string& problem) {
 
 }  // namespace
 
-SqliteJournalWorker::SqliteJournalWorker(std::filesystem::path database)
-    : database_(std::move(database)), worker_([this] { Work(); }) {}
+SqliteJournalWorker::SqliteJournalWorker(std::filesystem::path database) : database_(std::move(database)) {}
 
 SqliteJournalWorker::~SqliteJournalWorker() {
+  bool close = false;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    close = everQueued_;
   }
-  wake_.notify_all();
-  worker_.join();
+  // After the run queued, if any: the connection is closed on the worker's thread, before the
+  // store's own connection closes.
+  if (close) worker_.Post([this] { db_.reset(); });
 }
 
-void SqliteJournalWorker::Request() {
+void SqliteJournalWorker::Ask(bool SqliteJournalWorker::*flag) {
   {
     std::lock_guard lock(mutex_);
-    requested_ = true;
+    this->*flag = true;
+    if (queued_) return;
+    queued_ = everQueued_ = true;
   }
-  wake_.notify_one();
+  worker_.Post([this] { Work(); });
 }
 
-void SqliteJournalWorker::RequestSync() {
-  {
-    std::lock_guard lock(mutex_);
-    syncRequested_ = true;
-  }
-  wake_.notify_one();
-}
+void SqliteJournalWorker::Request() { Ask(&SqliteJournalWorker::requested_); }
+void SqliteJournalWorker::RequestSync() { Ask(&SqliteJournalWorker::syncRequested_); }
+void SqliteJournalWorker::RequestGoodCopy() { Ask(&SqliteJournalWorker::copyRequested_); }
 
-void SqliteJournalWorker::RequestGoodCopy() {
-  {
-    std::lock_guard lock(mutex_);
-    copyRequested_ = true;
-  }
-  wake_.notify_one();
-}
-
-void SqliteJournalWorker::WaitUntilIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [&] { return (!requested_ && !syncRequested_ && !copyRequested_ && !busy_) || stopping_; });
-}
+void SqliteJournalWorker::WaitUntilIdle() { worker_.Flush(); }
 
 int SqliteJournalWorker::GoodCopyCount() {
   std::lock_guard lock(mutex_);
@@ -96,49 +85,41 @@ std::string SqliteJournalWorker::TakeProblem() {
 }
 
 void SqliteJournalWorker::Work() {
-  DbHandle db;
-  std::unique_lock lock(mutex_);
-  while (true) {
-    wake_.wait(lock, [&] { return stopping_ || requested_ || syncRequested_ || copyRequested_; });
-    // A copy asked for as the game closes is still taken: it holds the last writes of the run.
-    if (stopping_ && !copyRequested_) break;
-    const bool checkpoint = std::exchange(requested_, false);
-    const bool sync = std::exchange(syncRequested_, false);
-    const bool copy = std::exchange(copyRequested_, false);
-    busy_ = true;
-    lock.unlock();
-    std::string problem;
-    bool whole = false, synced = false;
-    if (!db) db = OpenConnection(database_, problem);
-    if (db && sync) synced = SyncJournal(db.get(), problem);
-    if (db && checkpoint) {
-      int journalFrames = 0, copiedFrames = 0;
-      const int rc =
-          sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &journalFrames, &copiedFrames);
-      // Busy only means another checkpoint or a reader held part of it back: the next
-      // request copies the rest.
-      if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
-        problem = "checkpoint failed: " + SqliteErrorText(db.get(), rc);
-      whole = rc == SQLITE_OK && journalFrames >= 0 && copiedFrames == journalFrames;
-    }
-    bool kept = false;
-    if (db && copy) {
-      const std::string refused = TakeGoodCopy(db.get(), database_);
-      kept = refused.empty();
-      if (!kept) problem = "no good copy kept: " + refused;
-    }
-    lock.lock();
-    busy_ = false;
-    if (whole) ++completed_;
-    if (synced) ++synced_;
-    if (kept) ++copied_;
-    if (!problem.empty()) problem_ = problem;
-    idle_.notify_all();
+  bool checkpoint = false, sync = false, copy = false;
+  {
+    std::lock_guard lock(mutex_);
+    queued_ = false;
+    // A copy asked for as the game closes is still taken, after the sync and checkpoint asked
+    // for with it: it holds the last writes of the run. Without one, a closing store asks nothing.
+    const bool run = !stopping_ || copyRequested_;
+    checkpoint = std::exchange(requested_, false) && run;
+    sync = std::exchange(syncRequested_, false) && run;
+    copy = std::exchange(copyRequested_, false);
   }
-  busy_ = false;
-  idle_.notify_all();
-  lock.unlock();
-  db.reset();  // closed on this thread, before the store's own connection closes
+  if (!checkpoint && !sync && !copy) return;
+  std::string problem;
+  bool whole = false, synced = false, kept = false;
+  if (!db_) db_ = OpenConnection(database_, problem);
+  if (db_ && sync) synced = SyncJournal(db_.get(), problem);
+  if (db_ && checkpoint) {
+    int journalFrames = 0, copiedFrames = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &journalFrames, &copiedFrames);
+    // Busy only means another checkpoint or a reader held part of it back: the next
+    // request copies the rest.
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) problem = "checkpoint failed: " + SqliteErrorText(db_.get(), rc);
+    whole = rc == SQLITE_OK && journalFrames >= 0 && copiedFrames == journalFrames;
+  }
+  if (db_ && copy) {
+    const std::string refused = TakeGoodCopy(db_.get(), database_);
+    kept = refused.empty();
+    if (!kept) problem = "no good copy kept: " + refused;
+  }
+  std::lock_guard lock(mutex_);
+  if (whole) ++completed_;
+  if (synced) ++synced_;
+  if (kept) ++copied_;
+  if (!problem.empty()) problem_ = problem;
 }
 
 }  // namespace Lumora

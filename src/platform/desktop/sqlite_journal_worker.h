@@ -7,11 +7,12 @@
 // before it copies and the database after, and the writer keeps committing meanwhile. The
 // worker also takes the last good copy of the file (sqlite_good_copy.h), after the sync and
 // checkpoint asked for with it.
-#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "engine/serial_worker.h"
+#include "platform/desktop/sqlite_connection.h"
 
 namespace Lumora {
 
@@ -41,15 +42,19 @@ class SqliteJournalWorker {
   std::string TakeProblem();
 
  private:
+  // Marks what is asked for and, unless a run is queued already, queues one: requests made
+  // while one waits are taken by that run.
+  void Ask(bool SqliteJournalWorker::*flag);
   void Work();
 
   const std::filesystem::path database_;
   std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  bool requested_ = false, syncRequested_ = false, copyRequested_ = false, busy_ = false, stopping_ = false;
+  bool requested_ = false, syncRequested_ = false, copyRequested_ = false, queued_ = false, stopping_ = false;
+  bool everQueued_ = false;
   int completed_ = 0, synced_ = 0, copied_ = 0;
   std::string problem_;
-  std::thread worker_;  // last: started once everything above is in place
+  DbHandle db_;          // the worker's own connection, touched on its thread only
+  SerialWorker worker_;  // last: joined (its queue run) before what its jobs use goes
 };
 
 }  // namespace Lumora

@@ -166,63 +166,72 @@ bool FocusRing::HandleKeys(GameObject* scope, const Input& input) {
         if (key.letter != 0 || key.key == Key::Backspace) Move(nullptr);
         continue;
       }
-      const auto at = focused_ ? std::find(order.begin(), order.end(), focused_) : order.end();
-      const long index = at == order.end() ? -1 : at - order.begin();
-      const long count = static_cast<long>(order.size());
-      Slider* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr;
-      switch (key.key) {
-        case Key::Tab:
-          Move(index < 0 ? Default(order) : order[static_cast<size_t>((index + 1) % count)]);
-          break;
-        case Key::BackTab:
-          Move(index < 0 ? Default(order) : order[static_cast<size_t>((index + count - 1) % count)]);
-          break;
-        case Key::Left:
-        case Key::Right:
-          if (slider) {
-            const float step = key.key == Key::Left ? -slider->keyStep : slider->keyStep;
-            slider->SetValue(slider->value + step);
-            break;
-          }
-          [[fallthrough]];
-        case Key::Up:
-        case Key::Down: {
-          if (!focused_) {
-            Move(Default(order));
-            break;
-          }
-          const float dx = key.key == Key::Left ? -1.f : key.key == Key::Right ? 1.f : 0.f;
-          const float dy = key.key == Key::Up ? -1.f : key.key == Key::Down ? 1.f : 0.f;
-          if (GameObject* next = Nearest(order, dx, dy)) Move(next);
-          break;
-        }
-        case Key::Enter:
-        case Key::Space:
-          if (!focused_) Move(Default(order));
-          Press(focused_);
-          break;
-        default:
-          if (key.key >= Key::Digit1 && key.key <= Key::Digit9) {
-            const int number = static_cast<int>(key.key) - static_cast<int>(Key::Digit1) + 1;
-            const auto numbered = std::find_if(order.begin(), order.end(), [number](const GameObject* w) {
-              const NumberKey* n = w->GetComponent<NumberKey>();
-              return n && n->number == number;
-            });
-            if (numbered == order.end()) continue;
-            Move(*numbered);
-            Press(*numbered);
-          } else {
-            continue;
-          }
-      }
+      if (!TakeKey(key, order)) continue;
       keyboardUsed_ = true;
       took = true;
       // What a press did may have closed the scope or changed it: the next key waits a frame.
-      if (key.key == Key::Enter || key.key == Key::Space || (key.key >= Key::Digit1 && key.key <= Key::Digit9)) break;
+      if (key.key == Key::Enter || key.key == Key::Space || NumberOf(key.key) > 0) break;
     }
   }
   PlaceMark();
   return took;
+}
+
+int FocusRing::NumberOf(Key key) {
+  if (key < Key::Digit1 || key > Key::Digit9) return 0;
+  return static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
+}
+
+bool FocusRing::TakeKey(const KeyDown& key, const std::vector<GameObject*>& order) {
+  const auto at = focused_ ? std::find(order.begin(), order.end(), focused_) : order.end();
+  const long index = at == order.end() ? -1 : at - order.begin();
+  const long count = static_cast<long>(order.size());
+  switch (key.key) {
+    case Key::Tab:
+      Move(index < 0 ? Default(order) : order[static_cast<size_t>((index + 1) % count)]);
+      return true;
+    case Key::BackTab:
+      Move(index < 0 ? Default(order) : order[static_cast<size_t>((index + count - 1) % count)]);
+      return true;
+    case Key::Left:
+    case Key::Right:
+      if (Slider* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr) {
+        slider->SetValue(slider->value + (key.key == Key::Left ? -slider->keyStep : slider->keyStep));
+        return true;
+      }
+      [[fallthrough]];
+    case Key::Up:
+    case Key::Down:
+      MoveToward(key.key, order);
+      return true;
+    case Key::Enter:
+    case Key::Space:
+      if (!focused_) Move(Default(order));
+      Press(focused_);
+      return true;
+    default:
+      return PressNumbered(NumberOf(key.key), order);
+  }
+}
+
+// To the nearest widget that way; from nowhere, to the first.
+void FocusRing::MoveToward(Key arrow, const std::vector<GameObject*>& order) {
+  if (!focused_) return Move(Default(order));
+  const float dx = arrow == Key::Left ? -1.f : arrow == Key::Right ? 1.f : 0.f;
+  const float dy = arrow == Key::Up ? -1.f : arrow == Key::Down ? 1.f : 0.f;
+  if (GameObject* next = Nearest(order, dx, dy)) Move(next);
+}
+
+bool FocusRing::PressNumbered(int number, const std::vector<GameObject*>& order) {
+  if (number == 0) return false;
+  const auto numbered = std::find_if(order.begin(), order.end(), [number](const GameObject* w) {
+    const NumberKey* n = w->GetComponent<NumberKey>();
+    return n && n->number == number;
+  });
+  if (numbered == order.end()) return false;
+  Move(*numbered);
+  Press(*numbered);
+  return true;
 }
 
 void FocusRing::PlaceMark() {

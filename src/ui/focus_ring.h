@@ -10,12 +10,12 @@
 
 #include "engine/action.h"
 #include "engine/component.h"
+#include "engine/input_event.h"
 
 namespace Lumora {
 
 class GameObject;
 class Input;
-struct KeyDown;
 
 // The widget a scope's ring starts on and Enter presses first (a dialog's main button).
 class FocusFirst : public Component {};
@@ -68,6 +68,12 @@ class FocusRing : public Component {
   GameObject* Default(const std::vector<GameObject*>& order) const;
   GameObject* Nearest(const std::vector<GameObject*>& order, float dx, float dy) const;
   void Press(GameObject* widget);
+  // What one key does to the ring; false when the key is not the ring's.
+  bool TakeKey(const KeyDown& key, const std::vector<GameObject*>& order);
+  void MoveToward(Key arrow, const std::vector<GameObject*>& order);
+  bool PressNumbered(int number, const std::vector<GameObject*>& order);
+  // 1 to 9 for the number keys, 0 for any other.
+  static int NumberOf(Key key);
   void PlaceMark();
 
   GameObject* scope_ = nullptr;

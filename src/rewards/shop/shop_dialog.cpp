@@ -96,40 +96,54 @@ Dialog* ShopDialog::Make(GameObject* parent) {
   DialogLook::MakeCloseButton(card, *dialog, kCard);
   dialog->card_ = card;
 
+  dialog->BuildBalanceAndAction(card);
+  dialog->BuildSwatches(card);
+  BuildPowerLines(card);
+  dialog->BuildMissedDay(card);
+  dialog->offeredDay_ = DailyPuzzle::LatestLockedDay(DailyPuzzle::Today());
+  dialog->previewed_ = std::string(Themes::Current().id);
+  return dialog;
+}
+
+// The balance, the look's name and state, and the button that buys or wears it.
+void ShopDialog::BuildBalanceAndAction(GameObject* card) {
   RubyTemplates::MakeRuby(card, 24)->localPosition = {-30, 258, 0};
-  dialog->balance_ = MakeLabel(card, "ShopBalance", "", {38, 258}, {100, 30}, 22, Palette::kInk);
-  dialog->balance_->alignment = {0, 0.5f};
+  balance_ = MakeLabel(card, "ShopBalance", "", {38, 258}, {100, 30}, 22, Palette::kInk);
+  balance_->alignment = {0, 0.5f};
   // The name's and the status's boxes meet without overlapping: larger text grows within them.
-  dialog->name_ = MakeLabel(card, "ShopThemeName", "", {0, 80}, {kCard.x - 40, 32}, 26, Palette::kInk);
-  dialog->status_ =
+  name_ = MakeLabel(card, "ShopThemeName", "", {0, 80}, {kCard.x - 40, 32}, 26, Palette::kInk);
+  status_ =
       MakeLabel(card, "ShopThemeStatus", "", {0, 52}, {kCard.x - 40, 22}, 17, Palette::kInk.WithAlpha(0.7f), false);
 
   GameObject* action = DialogLook::MakeButton(
       card, kActionButton, "", {0, kActionY}, Palette::kOrange,
-      [dialog] {
-        dialog->PlayButton();
-        dialog->Act();
+      [this] {
+        PlayButton();
+        Act();
       },
       kActionSize);
   action->AddComponent<CanvasGroup>();
-  dialog->actionLabel_ =
-      MakeLabel(action, std::string(kActionButton) + "Label", "", {0, 2}, kActionSize, 26, Palette::kWhite);
-  dialog->actionRuby_ = RubyTemplates::MakeRuby(action, 26);
+  actionLabel_ = MakeLabel(action, std::string(kActionButton) + "Label", "", {0, 2}, kActionSize, 26, Palette::kWhite);
+  actionRuby_ = RubyTemplates::MakeRuby(action, 26);
+}
 
-  dialog->selection_ = MakePanel(card, "SwatchSelection", {0, 0}, kSwatchSize + Vec2{10, 10}, Palette::kOrange, 8);
+void ShopDialog::BuildSwatches(GameObject* card) {
+  selection_ = MakePanel(card, "SwatchSelection", {0, 0}, kSwatchSize + Vec2{10, 10}, Palette::kOrange, 8);
   const auto themes = Themes::All();
   for (size_t i = 0; i < themes.size(); ++i) {
     const Theme& theme = themes[i];
     const Vec2 at = SwatchCentre(i);
     GameObject* swatch =
         ThemePreview::Make(card, std::string(kSwatchPrefix) + std::string(theme.id), at, kSwatchSize, theme);
-    swatch->AddComponent<Button>()->onClick = [dialog, id = std::string(theme.id)] {
+    swatch->AddComponent<Button>()->onClick = [this, id = std::string(theme.id)] {
       Sound::PlayButton();
-      dialog->Preview(id);
+      Preview(id);
     };
     MakeLabel(card, "SwatchName", std::string(theme.name), {at.x, at.y - 40}, {kSwatchPitch, 18}, 13, Palette::kInk);
   }
+}
 
+void ShopDialog::BuildPowerLines(GameObject* card) {
   MakeSectionTitle(card, "PowersTitle", "ON THE GAME SCREEN, BESIDE THE HINTS", kPowersY);
   MakePowerLine(card, "ChosenLetterLine",
                 "Chosen letter, " + PriceText(ShopPrices::kChosenLetter) + ": reveals the letter you tap",
@@ -137,25 +151,25 @@ Dialog* ShopDialog::Make(GameObject* parent) {
   MakePowerLine(card, "WholeWordLine",
                 "Whole word, " + PriceText(ShopPrices::kWholeWord) + ": reveals the word you tap",
                 kPowersY - 2 * kLinePitch);
+}
 
+// The missed daily puzzle offered, and its OPEN.
+void ShopDialog::BuildMissedDay(GameObject* card) {
   MakeSectionTitle(card, "MissedDaysTitle", "DAILY PUZZLES MISSED BEFORE THE LAST WEEK", kDaysY);
   const float rowY = kDaysY - 28, buttonX = kCard.x / 2 - 20 - kOpenDaySize.x / 2;
   // From the card's left margin to just short of the button, so larger text stops before it.
   const float lineLeft = -(kCard.x - 40) / 2, lineRight = buttonX - kOpenDaySize.x / 2 - 10;
-  dialog->dayLine = MakeLabel(card, "MissedDayLine", "", {(lineLeft + lineRight) / 2, rowY}, {lineRight - lineLeft, 22},
-                              16, Palette::kInk.WithAlpha(0.8f), false);
-  dialog->dayLine->alignment = {0, 0.5f};
-  dialog->dayButton_ = DialogLook::MakeButton(
+  dayLine = MakeLabel(card, "MissedDayLine", "", {(lineLeft + lineRight) / 2, rowY}, {lineRight - lineLeft, 22}, 16,
+                      Palette::kInk.WithAlpha(0.8f), false);
+  dayLine->alignment = {0, 0.5f};
+  dayButton_ = DialogLook::MakeButton(
       card, kOpenDayButton, "OPEN", {buttonX, rowY}, Palette::kOrange,
-      [dialog] {
-        dialog->PlayButton();
-        dialog->OpenOfferedDay();
+      [this] {
+        PlayButton();
+        OpenOfferedDay();
       },
       kOpenDaySize);
-  dialog->dayButton_->AddComponent<CanvasGroup>();
-  dialog->offeredDay_ = DailyPuzzle::LatestLockedDay(DailyPuzzle::Today());
-  dialog->previewed_ = std::string(Themes::Current().id);
-  return dialog;
+  dayButton_->AddComponent<CanvasGroup>();
 }
 
 void ShopDialog::OfferDay(std::int64_t day) {

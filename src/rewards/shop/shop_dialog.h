@@ -54,6 +54,10 @@ class ShopDialog : public Dialog {
   void OnDestroy() override;
 
  private:
+  void BuildBalanceAndAction(GameObject* card);
+  void BuildSwatches(GameObject* card);
+  static void BuildPowerLines(GameObject* card);
+  void BuildMissedDay(GameObject* card);
   void Refresh();
   void RefreshDay();
 

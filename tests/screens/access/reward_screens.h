@@ -12,6 +12,7 @@
 #include "rewards/shop/shop_dialog.h"
 #include "screens/daily/daily_calendar_dialog.h"
 #include "screens/scene_flow.h"
+#include "storage/daily_records.h"
 #include "ui/dialog_controller.h"
 
 namespace Lumora {
@@ -41,9 +42,12 @@ inline std::vector<ScreenVisit> RewardScreens(GameScreenFixture& game) {
        }},
       {"calendar",
        [&game, home] {
-         // A day of the shipped puzzles, some before it missed, the rest to come.
+         // A day of the shipped puzzles with days of every kind before it (solved, missed, missed
+         // long ago, opened again) and the rest to come.
          game.context.clock = &game.clock;
          game.clock.now = static_cast<double>(CivilDate{2027, 1, 20}.DayNumber()) * 86400 + 12 * 3600;
+         for (int day : {3, 15, 18}) DailyRecords::MarkSolved(CivilDate{2027, 1, day}.DayNumber());
+         DailyRecords::MarkUnlocked(CivilDate{2027, 1, 5}.DayNumber());
          home();
          DailyCalendarDialog::Open(*DialogController::instance);
        }},

@@ -20,7 +20,6 @@
 #include "engine/widgets.h"
 #include "rewards/currency/ruby_templates.h"
 #include "rewards/shop/shop_dialog.h"
-#include "ui/daily_dates.h"
 #include "screens/daily/daily_win_dialog.h"
 #include "screens/game_economy.h"
 #include "screens/game_powers.h"
@@ -36,10 +35,13 @@
 #include "screens/win_dialog.h"
 #include "services/ads/screen_ads.h"
 #include "storage/game_state.h"
+#include "storage/puzzle_slot.h"
+#include "ui/daily_dates.h"
 #include "ui/dialog_templates.h"
 #include "ui/focus_ring.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/themes.h"
 #include "ui/timer_ad_panel.h"
 #include "ui/timer_manager.h"
 #include "ui/ui_builder.h"
@@ -172,7 +174,15 @@ DialogController* MakeGameDialogs(GameObject* canvas, GameScreenController* cont
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Win)] =
       GameState::currentDailyDay ? DailyWinDialog::Make : WinDialog::Make;
   dialogs->baseDialogs[static_cast<size_t>(DialogType::ExtraWord)] = GameEconomy::MakeExtraWordDialog;
-  dialogs->baseDialogs[static_cast<size_t>(DialogType::Shop)] = ShopDialog::Make;
+  dialogs->baseDialogs[static_cast<size_t>(DialogType::Shop)] = [&engine](GameObject* parent) {
+    Dialog* shop = ShopDialog::Make(parent);
+    // A look bought or put to use here shows at once: the level is built again in it, where it
+    // keeps its rows and clock (a replayed level does not, and takes the look at its next visit).
+    shop->onDialogClosed.Subscribe([openedWith = std::string(Themes::Current().id), &engine](Dialog*) {
+      if (Themes::Current().id != openedWith && PuzzleSlot::Current().KeepsProgress()) SceneFlow::ShowGame(engine);
+    });
+    return shop;
+  };
   // The pause menu's Home goes home, its Menu to this city's levels.
   dialogs->baseDialogs[static_cast<size_t>(DialogType::Pause)] =
       DialogTemplates::Pause({.loadHome = [&engine] { SceneFlow::ShowHome(engine); },

@@ -60,6 +60,7 @@ std::vector<PrefKeyInfo> BuildCatalog() {
       Row(TotalLevelsCrossed),
       Row(Coins),
       Row(RubiesInFlight),
+      Row(RubyLedgerRecord),
       Row(RateGame),
       Row(GameConfig),
       Row(MusicEnabled),

@@ -78,6 +78,8 @@ inline constexpr PrefKey<int> JourneySeconds{"journey_seconds", Plain, 0};
 inline constexpr PrefKey<int> Coins{"coins", Encrypted, 50};
 // Rubies shown as earned and not yet landed, with the balance they go onto: "owed balance".
 inline constexpr PrefKey<std::string_view> RubiesInFlight{"rubies_in_flight", Encrypted, ""};
+// "opening earned spent": what the balance and the rubies owed must add up to.
+inline constexpr PrefKey<std::string_view> RubyLedgerRecord{"ruby_ledger", Encrypted, ""};
 inline constexpr PrefKey<int> NumofEnterScene{"numof_enter_scene_", Encrypted, 0, Named};
 inline constexpr PrefKey<bool> RateGame{"rate_game", Encrypted, false};
 inline constexpr PrefKey<bool> LikePage{"like_page_", Encrypted, false, Named};

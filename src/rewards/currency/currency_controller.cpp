@@ -7,6 +7,7 @@
 #include "engine/prefs_store.h"
 #include "engine/service_context.h"
 #include "rewards/currency/promised_rubies.h"
+#include "rewards/currency/ruby_ledger.h"
 #include "storage/pref_access.h"
 #include "storage/pref_catalog.h"
 #include "ui/access/narrator.h"
@@ -47,7 +48,12 @@ void CurrencyController::SayBalance(int before) {
 
 void CurrencyController::CreditBalance(int value) {
   const int before = GetBalance();
-  if (!SetBalance(Saturate(static_cast<std::int64_t>(before) + value))) return;
+  {
+    PrefsBatch batch;  // the balance and the ledger, together
+    // Rubies promised were counted when they were shown; any other credit is counted now.
+    if (!PromisedRubies::Paying()) RubyLedger::Earn(value);
+    if (!SetBalance(Saturate(static_cast<std::int64_t>(before) + value))) return;
+  }
   SayBalance(before);
   onBalanceChanged.Raise();
   onBallanceIncreased.Raise(value);
@@ -56,7 +62,11 @@ void CurrencyController::CreditBalance(int value) {
 bool CurrencyController::DebitBalance(int value) {
   const int balance = GetBalance();
   if (balance < value) return false;
-  if (!SetBalance(Saturate(static_cast<std::int64_t>(balance) - value))) return false;
+  {
+    PrefsBatch batch;
+    RubyLedger::Spend(value);
+    if (!SetBalance(Saturate(static_cast<std::int64_t>(balance) - value))) return false;
+  }
   SayBalance(balance);
   onBalanceChanged.Raise();
   return true;

@@ -7,6 +7,7 @@
 #include "engine/debugger.h"
 #include "engine/prefs_store.h"
 #include "rewards/currency/currency_controller.h"
+#include "rewards/currency/ruby_ledger.h"
 #include "storage/csecure_prefs.h"
 #include "storage/number_text.h"
 #include "storage/pref_access.h"
@@ -61,6 +62,8 @@ void PromisedRubies::Promise(int count) {
   if (count <= 0) return;
   const int owed = Pending();
   try {
+    PrefsBatch batch;  // shown as the player's: owed and counted in one commit
+    RubyLedger::Earn(count);
     WriteJournal({owed + count, CurrencyController::GetBalance()});
   } catch (const PrefsStoreError& error) {
     // Still paid on landing; only a crash before then could lose them.
@@ -75,6 +78,8 @@ void PromisedRubies::Pay(int count) {
   pendingAfterPayment.reset();
   if (const auto journal = ReadJournal(); journal && journal->pending == 0) DeleteJournal();
 }
+
+bool PromisedRubies::Paying() { return pendingAfterPayment.has_value(); }
 
 void PromisedRubies::BeforeBalanceWrite(int newBalance) {
   const std::optional<Journal> journal = ReadJournal();

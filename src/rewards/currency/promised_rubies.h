@@ -14,6 +14,8 @@ class PromisedRubies {
   // Pays `count` owed rubies into the balance: a credit with its events. Paying more than is
   // owed still pays in full (the owed count stops at 0).
   static void Pay(int count);
+  // True while Pay credits the balance (those rubies were counted when promised).
+  static bool Paying();
   // At start: completes a balance write that a crash cut off, then pays what the last run owed.
   static void SettleFromLastRun();
 

@@ -67,5 +67,28 @@ TEST_F(DataDirVanishingTest, ASaveFileReplacedUnderTheGameIsWrittenWhole) {
   EXPECT_EQ(OnDisk("win_123"), 123);
 }
 
+TEST_F(DataDirVanishingTest, ASecondCopyStartedWhileTheFolderWasGoneKeepsItUntilItQuits) {
+  OpenGame();
+  fs::remove_all(settings.dataDir);
+  // Another copy of the game starts on the same path meanwhile: it makes the folder, takes
+  // its lock and saves a fresh start.
+  fs::create_directories(settings.dataDir);
+  std::string error;
+  std::optional<DataDirLock> second = DataDirLock::TryAcquire(settings.dataDir, error);
+  ASSERT_TRUE(second.has_value()) << error;
+  { SqlitePrefsStore(settings.dataDir).SetInt("unlocked_level", 2); }
+  store->SetInt("unlocked_level", 8);
+  store->Save();
+  EXPECT_EQ(store->WriteProblem(), "Progress cannot be saved: another copy of the game is using the save folder");
+  EXPECT_EQ(OnDisk("unlocked_level"), 2);  // the other copy's save is left alone
+  EXPECT_EQ(store->GetInt("unlocked_level"), 8);
+  second.reset();  // it quits
+  store->Save();
+  EXPECT_EQ(store->WriteProblem(), "");
+  EXPECT_EQ(OnDisk("unlocked_level"), 8);
+  EXPECT_EQ(OnDisk("win_399"), 399);
+  EXPECT_FALSE(DataDirLock::TryAcquire(settings.dataDir, error).has_value()) << "the lock is the first copy's again";
+}
+
 }  // namespace
 }  // namespace Lumora

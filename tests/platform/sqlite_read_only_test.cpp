@@ -85,5 +85,29 @@ TEST_F(SqliteReadOnlyTest, AReadOnlyDataFolderPlaysOnFromMemoryWithTheSavedData)
   EXPECT_EQ(reported, (std::vector<int>{77, 1, 90}));
 }
 
+// A run killed before its journal was copied back leaves its last commits beside the file.
+TEST_F(SqliteReadOnlyTest, AReadOnlyDataFolderReadsTheCommitsLeftInTheJournal) {
+  SaveAGame();
+  ASSERT_TRUE(LumoraTest::RunKilled([&](const LumoraTest::Report&) {
+                SqlitePrefsStore store(dir);
+                store.SetInt("coins", 88);
+                LumoraTest::KillHere();
+              }).killed);
+  ASSERT_GT(fs::file_size(dir / "prefs.db-wal"), 0u);
+  GiveAway();
+  fs::remove(dir / "prefs.db-shm");  // its index is not kept (another machine's copy of the folder)
+  for (const char* file : {"prefs.db", "prefs.db-wal"}) {
+    if (fs::exists(dir / file)) {
+      ASSERT_EQ(chmod((dir / file).c_str(), 0444), 0);
+    }
+  }
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  std::vector<int> reported;
+  ASSERT_TRUE(RunUnprivileged([&](const LumoraTest::Report& report) { report(SqlitePrefsStore(dir).GetInt("coins")); },
+                              reported));
+  chmod(dir.c_str(), 0755);
+  EXPECT_EQ(reported, (std::vector<int>{88}));
+}
+
 }  // namespace
 }  // namespace Lumora

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +27,13 @@ std::optional<DataDirLock> DataDirLock::TryAcquire(const std::filesystem::path& 
     return std::nullopt;
   }
   return DataDirLock(fd);
+}
+
+bool DataDirLock::IsOn(const std::filesystem::path& dataDir) const {
+  struct stat held {
+  }, there{};
+  return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat((dataDir / kFileName).c_str(), &there) == 0 &&
+         held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 DataDirLock::DataDirLock(DataDirLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

@@ -14,6 +14,10 @@ class DataDirLock {
   // Takes the lock; on failure returns nullopt and sets error to a one-line message.
   static std::optional<DataDirLock> TryAcquire(const std::filesystem::path& dataDir, std::string& error);
 
+  // True while the lock file in the data dir is the one this lock holds (false once the folder
+  // or the file was removed, even if another was made in its place).
+  bool IsOn(const std::filesystem::path& dataDir) const;
+
   DataDirLock(DataDirLock&& other) noexcept;
   DataDirLock& operator=(DataDirLock&& other) noexcept;
   DataDirLock(const DataDirLock&) = delete;

@@ -20,11 +20,16 @@ std::optional<std::string> OpenGameStore(const Settings& settings, std::unique_p
   if (!lock) return error;
   try {
     auto opened = std::make_unique<SqlitePrefsStore>(settings.dataDir);
-    opened->onFolderMadeAgain = [dataDir = settings.dataDir] {
+    opened->holdFolderLock = [dataDir = settings.dataDir] {
+      if (held && held->IsOn(dataDir)) return true;
       std::string relockError;
-      held.reset();
-      held = DataDirLock::TryAcquire(dataDir, relockError);
-      if (!held) Debugger::Log("the data dir made again could not be locked: " + relockError);
+      std::optional<DataDirLock> again = DataDirLock::TryAcquire(dataDir, relockError);
+      if (!again) {
+        Debugger::Log("the data dir made again could not be locked: " + relockError);
+        return false;
+      }
+      held = std::move(again);
+      return true;
     };
     if (unopened == UnopenedFile::Refuse && !opened->OpenError().empty()) return opened->OpenError();
     store = std::move(opened);

@@ -172,15 +172,32 @@ struct SqlitePrefsStore::Connection {
 
 namespace {
 
-// The rows of a file as it stands, read with no journal and no lock: all a folder that takes
-// no writes allows (commits still in a journal beside it are not seen).
+// The rows of a file as it stands, read with no lock: all a folder that takes no writes
+// allows. Commits a killed run left in the journal beside it are read from a private copy
+// of the two (SQLite must write an index beside a journal to read it).
 SqlitePrefsStore::Values ReadAsItStands(const fs::path& path) {
   SqlitePrefsStore::Values rows;
+  std::error_code ec;
+  const fs::path journal = path.string() + "-wal";
+  fs::path scratch;
+  std::string uri = "file:" + path.string() + "?immutable=1";
+  if (fs::file_size(journal, ec) > 0 && !ec) {
+    char pattern[] = "/tmp/lumora-read-XXXXXX";
+    if (mkdtemp(pattern)) {
+      scratch = pattern;
+      const fs::path copy = scratch / path.filename();
+      fs::copy_file(path, copy, ec);
+      if (!ec) fs::copy_file(journal, copy.string() + "-wal", ec);
+      if (!ec) uri = "file:" + copy.string();
+    }
+  }
   sqlite3* raw = nullptr;
-  const std::string uri = "file:" + path.string() + "?immutable=1";
-  if (sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+  const int flags =
+      scratch.empty() || ec ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI;
+  if (sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr) == SQLITE_OK)
     rows = ScanCheckedRows(raw, HasCheckColumn(raw) ? kCheckedSelect : kUncheckedSelect).sound;
   sqlite3_close_v2(raw);
+  if (!scratch.empty()) fs::remove_all(scratch, ec);
   return rows;
 }
 
@@ -690,6 +707,7 @@ bool SqlitePrefsStore::TruncateJournal() {
 
 bool SqlitePrefsStore::Flush() {
   if (pending_.empty() && !clearAllPending_ && !(sealStale_ && db_ && db_->writeSeal)) return true;
+  if (lockedOut_ && KeepOutWhileLocked()) return false;
   if (!db_ && !TryReopen()) return false;
   try {
     try {
@@ -762,10 +780,18 @@ void SqlitePrefsStore::NoticeFileGone() {
   fileId_.reset();
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
-  if (!there && onFolderMadeAgain) onFolderMadeAgain();
-  // Whatever the file on disk holds now gives way to what was held here.
+  // Whatever the file on disk holds now gives way to what was held here, once it is ours.
   clearAllPending_ = true;
   for (const auto& [key, value] : values_) pending_.insert_or_assign(key, value);
+  KeepOutWhileLocked();
+}
+
+// Another copy started on the folder while it was gone holds its lock: its save is left alone
+// until it quits.
+bool SqlitePrefsStore::KeepOutWhileLocked() {
+  lockedOut_ = holdFolderLock && !holdFolderLock();
+  if (lockedOut_) SetProblem("Progress cannot be saved: another copy of the game is using the save folder");
+  return lockedOut_;
 }
 
 void SqlitePrefsStore::ReopenIfReadOnly() {

@@ -85,9 +85,11 @@ class SqlitePrefsStore : public CachedPrefsStore {
   };
   const std::optional<Salvage>& salvage() const { return salvage_; }
 
-  // Runs when a save finds the data dir gone and has made it again (the game takes the dir's
-  // lock back here); the store then writes everything it holds into a fresh file.
-  std::function<void()> onFolderMadeAgain;
+  // Runs when a save finds the file gone or replaced (the folder made again if it was gone):
+  // true when this process holds the data dir's lock, taken again if it went with the folder;
+  // false when another copy of the game took it meanwhile. The store then writes everything it
+  // holds into the file, or nothing while the other copy runs (asking again at each save).
+  std::function<bool()> holdFolderLock;
 
   // Test hooks: runs before each row of a commit is written and may refuse it the way the
   // disk would (or kill the process there); runs SQL on the connection (PRAGMA
@@ -118,6 +120,7 @@ class SqlitePrefsStore : public CachedPrefsStore {
   bool TruncateJournal();
   void RememberFile();
   void NoticeFileGone();
+  bool KeepOutWhileLocked();
   void KeepInMemory(const std::string& why, int rc);
   void ReopenIfReadOnly();
   void Report(const std::string& problem);
@@ -137,7 +140,9 @@ class SqlitePrefsStore : public CachedPrefsStore {
   // The check of every row as committed, and the seal over them (the file's, once committed).
   std::map<std::string, std::uint64_t, std::less<>> rowChecks_;
   std::uint64_t seal_ = 0;
-  bool sealStale_ = false;             // the file's seal is not seal_: the next commit writes it
+  bool sealStale_ = false;
+  bool lockedOut_ = false;  // another copy of the game holds the data dir: nothing is written             // the file's
+                            // seal is not seal_: the next commit writes it
   int restored_ = 0, unrestored_ = 0;  // damaged rows the open put back, and those it could not
   std::optional<std::pair<dev_t, ino_t>> fileId_;
   bool reopenAtSave_ =

@@ -197,6 +197,7 @@ bool FocusRing::TakeKey(const KeyDown& key, const std::vector<GameObject*>& orde
     case Key::Right:
       if (Slider* slider = focused_ ? focused_->GetComponent<Slider>() : nullptr) {
         slider->SetValue(slider->value + (key.key == Key::Left ? -slider->keyStep : slider->keyStep));
+        onRingedMoved.Raise(focused_);
         return true;
       }
       [[fallthrough]];

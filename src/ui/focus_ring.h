@@ -36,6 +36,8 @@ class FocusRing : public Component {
   static FocusRing* instance;
   // The ring moved to a widget, or left one (null), by key or because what was on top changed.
   static inline Action<GameObject*> onFocusChanged;
+  // The ringed widget was moved by a key (a slider's arrows): it stands elsewhere now.
+  static inline Action<GameObject*> onRingedMoved;
 
   // What the ring walks when no dialog is up; null leaves the screen's keys to the screen.
   GameObject* screenScope = nullptr;

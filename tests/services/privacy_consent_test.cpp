@@ -13,6 +13,9 @@
 #include "storage/game_state.h"
 #include "storage/pref_access.h"
 #include "storage/prefs.h"
+#include "support/recording_speech.h"
+#include "ui/access/narrator.h"
+#include "ui/access/spoken_focus.h"
 #include "ui/dialog_controller.h"
 #include "ui/dialog_layer.h"
 #include "ui/focus_ring.h"
@@ -192,6 +195,23 @@ TEST_F(PrivacyConsent, EnterAcceptsThePolicyWithoutAMouse) {
   EXPECT_EQ(mainLoads, 1);
   EXPECT_EQ(ReadPref(PrefCatalog::PrivacyPolicyAccepted), 1);
   EXPECT_EQ(opener.opened.size(), 0u);  // not the policy link above it
+}
+
+// A player who cannot see the slider hears the age it stands at, and each year an arrow moves it.
+TEST_F(PrivacyConsent, TheAgeIsHeardAsTheArrowsMoveIt) {
+  RecordingSpeech speech;
+  context.speech = &speech;
+  Narrator::SetForcedOn(true);
+  SpokenFocus::Install();
+  WritePref(PrefCatalog::PrivacyPolicyAccepted, 1);
+  BuildFirstScreen();
+  Key(Key::Tab);
+  const std::string youngest = std::to_string(manager->ageMin);
+  EXPECT_EQ(speech.Last(), "Age, slider, " + youngest + ", Child");
+  Key(Key::Right);
+  EXPECT_EQ(speech.Last(), "Age, slider, " + std::to_string(manager->ageMin + 1) + ", Child");
+  EXPECT_TRUE(speech.said.back().interrupt);  // a run of arrows is heard where it stops
+  Narrator::SetForcedOn(false);
 }
 
 TEST_F(PrivacyConsent, TheArrowsMoveTheAgeAYearAtATimeAndTheAnswerIsGivenOnce) {

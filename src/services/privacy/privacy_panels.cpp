@@ -4,6 +4,7 @@
 #include "engine/scene_drawer.h"
 #include "engine/widgets.h"
 #include "services/privacy/privacy_policy_manager.h"
+#include "ui/access/spoken_name.h"
 #include "ui/dialog_look.h"
 #include "ui/focus_ring.h"
 #include "ui/palette.h"
@@ -86,6 +87,10 @@ void BuildAge(GameObject* canvas, PrivacyPolicyManager* manager) {
   sliderObject->localPosition = {0, -74, 0};
   sliderObject->size = {kSliderWidth, 48};
   auto* slider = sliderObject->AddComponent<Slider>();
+  // Heard as the age and what it counts as, not as how far along the track the knob stands.
+  sliderObject->AddComponent<SpokenName>()->value = [manager] {
+    return std::to_string(manager->SliderAge()) + ", " + PrivacyPolicyManager::CategoryOf(manager->SliderAge());
+  };
   slider->onValueChanged = [manager](float) { manager->SliderValueChanged(); };
   // The track and the knob follow the slider's value.
   auto* look = sliderObject->AddComponent<Image>();

@@ -13,6 +13,8 @@ class SpokenName : public Component {
  public:
   // Asked each time: a row's name changes as it is found.
   std::function<std::string()> name;
+  // A slider's value in words (an age), said in place of how far along it stands; asked each time.
+  std::function<std::string()> value;
 
   // Names `object` with a fixed text.
   static void Set(GameObject& object, std::string text);

@@ -134,7 +134,7 @@ std::string Focused(std::string_view label, const ControlState& state) {
     case Role::Switch:
       return out + ", switch, " + (state.on ? "on" : "off");
     case Role::Slider:
-      return out + ", slider, " + std::to_string(state.percent) + " percent";
+      return out + ", slider, " + (state.value.empty() ? std::to_string(state.percent) + " percent" : state.value);
   }
   return out + ", button";
 }

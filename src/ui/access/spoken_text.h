@@ -54,10 +54,12 @@ std::string Dialog(std::string_view title, std::string_view text, std::string_vi
 enum class Role { Button, Switch, Slider };
 struct ControlState {
   Role role = Role::Button;
-  bool on = false;  // a switch
-  int percent = 0;  // a slider, 0 to 100
+  bool on = false;    // a switch
+  int percent = 0;    // a slider, 0 to 100
+  std::string value;  // a slider's value in words, when it has them ("15, Teen"), said for the percent
 };
-// "Play, button" / "Sound, switch, on" / "Age, slider, 40 percent" when the ring moves to it.
+// "Play, button" / "Sound, switch, on" / "Volume, slider, 40 percent" / "Age, slider, 15, Teen"
+// when the ring moves to it.
 std::string Focused(std::string_view label, const ControlState& state = {});
 
 // "Shop, 50 rubies" (the balance it opens on) / "Whole word, 15 rubies" (its price).

@@ -68,8 +68,9 @@ TEST_F(SpokenFocusTest, ADialogOpenedFromTheKeyboardIsDescribedThenItsRingedButt
 TEST(SpokenFocusText, EachKindOfControlSaysWhatItIsAndHowItStands) {
   using SpokenText::Role;
   EXPECT_EQ(SpokenText::Focused("Claim"), "Claim, button");
-  EXPECT_EQ(SpokenText::Focused("Music", {Role::Switch, false, 0}), "Music, switch, off");
-  EXPECT_EQ(SpokenText::Focused("Age", {Role::Slider, false, 40}), "Age, slider, 40 percent");
+  EXPECT_EQ(SpokenText::Focused("Music", {Role::Switch, false, 0, ""}), "Music, switch, off");
+  EXPECT_EQ(SpokenText::Focused("Volume", {Role::Slider, false, 40, ""}), "Volume, slider, 40 percent");
+  EXPECT_EQ(SpokenText::Focused("Age", {Role::Slider, false, 40, "15, Teen"}), "Age, slider, 15, Teen");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/level_loader.h"
 #include "rewards/currency/currency_controller.h"
 #include "rewards/daily/daily_rewards_manager.h"
+#include "rewards/daily_puzzle/daily_puzzle.h"
 #include "rewards/gifts/gift_config.h"
 #include "rewards/shop/shop_prices.h"
 #include "storage/const.h"
@@ -50,9 +51,10 @@ std::vector<std::pair<int, std::string_view>> LooksForSale() {
 
 // Running totals in fractional rubies (a share of a bonus word, a riddle right three days in four).
 struct Ledger {
-  double bonus = 0, daily = 0, wheel = 0, riddle = 0, gifts = 0, videos = 0, powers = 0, looks = 0;
+  double bonus = 0, daily = 0, puzzle = 0, wheel = 0, riddle = 0, gifts = 0, videos = 0, powers = 0, looks = 0;
   double Balance() const {
-    return CurrencyController::DEFAULT_CURRENCY + bonus + daily + wheel + riddle + gifts + videos - powers - looks;
+    return CurrencyController::DEFAULT_CURRENCY + bonus + daily + puzzle + wheel + riddle + gifts + videos - powers -
+           looks;
   }
 };
 
@@ -84,6 +86,7 @@ EconomyRun RunEconomy(const EconomyPlayer& player) {
     total.daily += watches ? 2 * table : table;           // the video doubles it
     total.wheel += WheelSpinValue() * (watches ? 2 : 1);  // the second spin is a video's
     total.riddle += GiftConfig::Config.riddleRubies * player.riddleRightShare;
+    total.puzzle += DailyPuzzle::kTodayRubies * player.dailyPuzzleShare;
     total.gifts += static_cast<double>(GiftConfig::Config.giftRubies) * player.sittingsPerDay;
     total.videos += static_cast<double>(player.videosPerDay) * ConfigController::Config.rewardedVideoAmount;
   };
@@ -119,6 +122,7 @@ EconomyRun RunEconomy(const EconomyPlayer& player) {
       row.lastDay = day;
       row.bonus = Rounded(total.bonus - before.bonus);
       row.daily = Rounded(total.daily - before.daily);
+      row.puzzle = Rounded(total.puzzle - before.puzzle);
       row.wheel = Rounded(total.wheel - before.wheel);
       row.riddle = Rounded(total.riddle - before.riddle);
       row.gifts = Rounded(total.gifts - before.gifts);
@@ -140,20 +144,23 @@ std::string EconomyTable(const EconomyRun& run) {
   char line[512];
   std::snprintf(line, sizeof line,
                 "%d minutes of play a day in %d sittings, %.0f s per answer row, %.0f%% of the bonus words, "
-                "%.0f%% of the riddles right, %d free-rubies videos a day%s; stuck once in %d levels (a chosen "
+                "%.0f%% of the riddles right, the daily puzzle solved on %.0f%% of the days, %d free-rubies videos a "
+                "day%s; stuck once in %d levels (a chosen "
                 "letter, %d rubies); a look (cheapest first) as soon as %d chosen letters' price stays in hand.\n\n",
                 p.minutesPerDay, p.sittingsPerDay, p.secondsPerAnswer, p.bonusShare * 100, p.riddleRightShare * 100,
-                p.videosPerDay, p.videosPerDay > 0 ? " (and the daily double and the second spin)" : "",
-                p.levelsPerChosenLetter, ShopPrices::kChosenLetter, kLettersKept);
+                p.dailyPuzzleShare * 100, p.videosPerDay,
+                p.videosPerDay > 0 ? " (and the daily double and the second spin)" : "", p.levelsPerChosenLetter,
+                ShopPrices::kChosenLetter, kLettersKept);
   out += line;
   out +=
-      "| city | levels | to day | bonus | daily | wheel | riddle | gifts | videos | powers | looks | balance | looks "
-      "owned |\n";
-  out += "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+      "| city | levels | to day | bonus | daily | puzzle | wheel | riddle | gifts | videos | powers | looks | balance "
+      "| "
+      "looks owned |\n";
+  out += "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const EconomyCityRow& r : run.cities) {
-    std::snprintf(line, sizeof line, "| %s | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d |\n",
-                  r.city.c_str(), r.levels, r.lastDay, r.bonus, r.daily, r.wheel, r.riddle, r.gifts, r.videos, r.powers,
-                  r.looks, r.balance, r.looksOwned);
+    std::snprintf(line, sizeof line, "| %s | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d |\n",
+                  r.city.c_str(), r.levels, r.lastDay, r.bonus, r.daily, r.puzzle, r.wheel, r.riddle, r.gifts, r.videos,
+                  r.powers, r.looks, r.balance, r.looksOwned);
     out += line;
   }
   out += "\n";

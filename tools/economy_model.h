@@ -1,6 +1,7 @@
 #pragma once
 // A model of the ruby economy over the whole journey: what a player earns level by level from
-// every source at the rates the game pays (GiftConfig, the daily table, bonus words, videos) and
+// every source at the rates the game pays (GiftConfig, the daily table, the daily puzzle, bonus
+// words, videos) and
 // spends at the shop's prices, city by city. The player is an assumption, stated in
 // EconomyPlayer and printed with the table.
 #include <string>
@@ -15,6 +16,7 @@ struct EconomyPlayer {
   float secondsPerAnswer = 25;     // a level takes this per answer row
   float bonusShare = 0.3f;         // of a level's bonus words the player spells
   float riddleRightShare = 0.75f;  // of the daily riddles answered right
+  float dailyPuzzleShare = 0.7f;   // of the days of play whose daily puzzle is solved that day
   int videosPerDay = 0;            // free-rubies videos; with videos, the daily double and the second spin too
   int levelsPerChosenLetter = 6;   // stuck once in so many levels: a chosen letter is bought
 };
@@ -24,7 +26,7 @@ struct EconomyCityRow {
   int levels = 0;
   int lastDay = 0;  // the day of play the city ends on
   // Earned in the city, by source.
-  int bonus = 0, daily = 0, wheel = 0, riddle = 0, gifts = 0, videos = 0;
+  int bonus = 0, daily = 0, puzzle = 0, wheel = 0, riddle = 0, gifts = 0, videos = 0;
   // Spent in the city.
   int powers = 0, looks = 0;
   int balance = 0;                 // at the city's end

@@ -11,7 +11,7 @@ namespace {
 // until about the twentieth (see the economy model's table in README).
 // The high-contrast look is not sold: it is everyone's, as the settings' switch.
 constexpr std::array<std::pair<std::string_view, int>, 5> kThemePrices{{
-    {"sakura", 150},
+    {"sakura", 200},
     {Themes::kDarkId, 320},
     {"forest", 450},
     {"sunset", 800},

@@ -4,7 +4,7 @@
 import json, sys
 from collections import Counter
 
-PRICES = {"sakura": 150, "midnight": 320, "forest": 450, "day": 30}
+PRICES = {"sakura": 200, "midnight": 320, "forest": 450, "day": 30}
 DAY = "2027-01-12"  # the latest missed day older than a week on 20 January 2027
 
 def parse(text):

@@ -6,7 +6,7 @@ import json, random, sys
 
 # What each costs (src/rewards/shop/shop_prices.*) and where the shop's controls are, in the
 # 480x800 headless window's pixels (origin top-left).
-PRICES = {"sakura": 150, "midnight": 320, "forest": 450, "day": 30}
+PRICES = {"sakura": 200, "midnight": 320, "forest": 450, "day": 30}
 SWATCHES = {"sakura": (190, 441), "midnight": (240, 526), "forest": (290, 441)}
 SHOP_BUTTON, BUY_BUTTON, OPEN_DAY_BUTTON = (42, 100), (240, 361), (390, 687)
 POINTS = ["entry", "io1", "io2", "return"]

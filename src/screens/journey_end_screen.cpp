@@ -132,7 +132,8 @@ void BuildJourneyEndScreen(Engine& engine) {
   MakeRouteMap(canvas);
   const JourneyFigures figures = ReadFigures();
   MakeFigure(canvas, std::to_string(figures.levels), "LEVELS", 66);
-  MakeFigure(canvas, std::to_string(figures.words), "WORDS", 182);
+  // Every row of every level, hinted ones too: the statistics' "words found" counts only those spelled.
+  MakeFigure(canvas, std::to_string(figures.words), "ANSWERS", 182);
   MakeFigure(canvas, std::to_string(figures.bonusWords), "BONUS WORDS", 298);
   MakeFigure(canvas, JourneyTimeText(figures.seconds), "TIME", 414);
   MakeLabel(canvas, "WhatNext", "WHAT COMES NEXT", {kScreenWidth / 2, 330}, {440, 22}, 15, Palette::kStar);

@@ -1,6 +1,7 @@
 #include "platform/desktop/sqlite_good_copy.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <system_error>
 
@@ -33,9 +34,30 @@ std::string Copy(sqlite3* source, sqlite3* target) {
 
 }  // namespace
 
+namespace {
+
+// The save comes before its copies: one is taken only while the disk keeps room beyond it for
+// the save to grow by a journal's worth, several times over.
+bool RoomForACopy(const fs::path& database) {
+  struct statvfs disk {};
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(database, ec);
+  if (ec || ::statvfs(database.parent_path().c_str(), &disk) != 0) return false;
+  const std::uintmax_t free = static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
+  return free >= kGoodCopyRoomFactor * size + kGoodCopyRoomBytes;
+}
+
+}  // namespace
+
 std::string TakeGoodCopy(sqlite3* source, const fs::path& database) {
   const fs::path fresh = database.string() + ".good-new";
   std::error_code ec;
+  if (!RoomForACopy(database)) {
+    // Copies kept from when there was room would take what the save needs now.
+    for (int generation = 1; generation <= kGoodCopyGenerations; ++generation)
+      fs::remove(GoodCopyPath(database, generation), ec);
+    return "no room on the disk for a copy beside the save";
+  }
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(fresh.string() + suffix, ec);
   std::string problem;
   {

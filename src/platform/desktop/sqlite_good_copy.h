@@ -2,6 +2,7 @@
 // The last good copies of the save: prefs.db.good-1 (the newest) and prefs.db.good-2, taken
 // with SQLite's online backup at quiet moments and kept only once every row of the copy holds
 // what its check says. A value found damaged at the next open is put back from them.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ struct sqlite3;
 namespace Lumora {
 
 inline constexpr int kGoodCopyGenerations = 2;
+// A copy is taken only with this many times the save's size free, and this much more (the
+// journal's worth the save may need); on a fuller disk the copies are removed instead.
+inline constexpr std::uintmax_t kGoodCopyRoomFactor = 4;
+inline constexpr std::uintmax_t kGoodCopyRoomBytes = 512 * 1024;
 
 std::filesystem::path GoodCopyPath(const std::filesystem::path& database, int generation);
 

@@ -242,6 +242,8 @@ std::unique_ptr<SqlitePrefsStore::Connection> OpenConnection(const fs::path& pat
     Debugger::Log("Preference database " + path.string() + " cannot use a WAL journal; its writes may be refused");
   }
   Exec(db, sync == SqlitePrefsStore::Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  // A journal that once grew gives its room back when it starts over.
+  Exec(db, ("PRAGMA journal_size_limit=" + std::to_string(SqlitePrefsStore::kJournalSizeLimitBytes)).c_str());
   if (ours == "0") {
     int created = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (created == SQLITE_OK) created = sqlite3_exec(db, kCreateSeal, nullptr, nullptr, nullptr);

@@ -50,7 +50,12 @@ class SqlitePrefsStore : public CachedPrefsStore {
   // Far below SQLite's own 1000: a journal of 4 MB fills a small disk before it is ever
   // copied back, and then the copy itself has no room.
   static constexpr int kCheckpointPages = 32;
-  static constexpr int kInlineCheckpointPages = 8 * kCheckpointPages;
+  // A game that commits faster than the worker copies (autoplay's back-to-back frames) would
+  // otherwise grow the journal past a small disk before it is copied back: then the copy itself
+  // has no room, and nothing is saved for the rest of the run.
+  static constexpr int kInlineCheckpointPages = 2 * kCheckpointPages;
+  // What the journal's file is cut back to once it has been copied back whole.
+  static constexpr int kJournalSizeLimitBytes = 64 * 1024;
 
   explicit SqlitePrefsStore(const std::filesystem::path& dataDir, Sync sync = kGameSync);
   ~SqlitePrefsStore() override;

@@ -268,6 +268,9 @@
     reducedMotion() {
       return !!(window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches);
     },
+    touchPointer() {
+      return !!(window.matchMedia && window.matchMedia("(pointer: coarse)").matches);
+    },
   };
 
   window.lumora = {

@@ -40,6 +40,8 @@ struct ServiceContext {
   Speech* speech = nullptr;  // engine/speech.h; null: the game says nothing aloud this run
   // The desktop's or the browser's own settings ask for less motion (the game's setting starts there).
   bool systemAsksLessMotion = false;
+  // The player points with a finger (a touch browser), not a mouse: the texts say "tap" for a press.
+  bool touchPointer = false;
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

@@ -109,6 +109,19 @@ TEST_F(DailyRewardsTest, EachNewDayShowsTheNextDayAfterLoadingAndTheCycleIsSixDa
   }
 }
 
+// The table says how to claim as the player presses: a click with a mouse, a tap with a finger.
+TEST_F(DailyRewardsTest, TheTableSaysTapToAFingerAndClickToAMouse) {
+  for (const auto& [touch, hint] :
+       {std::pair{false, "Click today's reward to claim it"}, std::pair{true, "Tap today's reward to claim it"}}) {
+    context.touchPointer = touch;
+    StartHome();
+    const GameObject* table = manager->DailyRewardTable->FindChild("DailyRewardTable");
+    const GameObject* label = table ? table->FindChild("TapHint") : nullptr;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<TextLabel>()->text, hint);
+  }
+}
+
 TEST_F(DailyRewardsTest, AClockMovedBackADayShowsTheTable) {
   StartHome();
   clock.now -= 86400;

@@ -197,6 +197,7 @@ int RunWebGame() {
   game.services.canQuit = false;  // a page cannot close its own tab
   game.services.speech = &game.speech;
   game.services.systemAsksLessMotion = PageAccess::ReducedMotionAsked();
+  game.services.touchPointer = PageAccess::TouchPointer();
   // The live regions are silent unless a screen reader reads them: they always hear the game.
   Narrator::SetForcedOn(true);
   SpokenFocus::Install();

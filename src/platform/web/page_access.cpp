@@ -27,5 +27,11 @@ bool ReducedMotionAsked() {
   // clang-format on
 }
 
+bool TouchPointer() {
+  // clang-format off
+  return EM_ASM_INT({ return Module.lumoraAccess && Module.lumoraAccess.touchPointer() ? 1 : 0; }) != 0;
+  // clang-format on
+}
+
 }  // namespace PageAccess
 }  // namespace Lumora

@@ -20,6 +20,8 @@ namespace PageAccess {
 void Mirror(const std::string& controlsJson);
 // The browser reports prefers-reduced-motion.
 bool ReducedMotionAsked();
+// The browser's main pointer is a finger (a coarse pointer: a phone or a tablet).
+bool TouchPointer();
 }  // namespace PageAccess
 
 }  // namespace Lumora

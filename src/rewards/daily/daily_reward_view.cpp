@@ -15,6 +15,7 @@
 #include "rewards/daily/reward_components.h"
 #include "ui/dialog.h"
 #include "ui/palette.h"
+#include "ui/pointer_words.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora::DailyRewardView {
@@ -103,8 +104,8 @@ void Build(GameObject* canvas, DailyRewardsManager& manager) {
   UiBuilder::MakeLabel(table, "Subtitle", "Come back every day for more rubies", {0, kTableSize.y / 2 - 76},
                        {kTableSize.x, 26}, 17, Palette::kInkVeil, false);
   GameObject* cells = engine.CreateObject("Cells", table);
-  UiBuilder::MakeLabel(table, "TapHint", "Tap today's reward to claim it", {0, -kTableSize.y / 2 + 26},
-                       {kTableSize.x, 26}, 17, Palette::kInkVeil, false);
+  UiBuilder::MakeLabel(table, "TapHint", PointerWords::PressCapital() + " today's reward to claim it",
+                       {0, -kTableSize.y / 2 + 26}, {kTableSize.x, 26}, 17, Palette::kInkVeil, false);
 
   GameObject* panelRoot = UiBuilder::MakePanel(table, "WinObject", {0, 0}, {kTableSize.x, kTableSize.y},
                                                Palette::kShadow.WithAlpha(0.5f), 28);

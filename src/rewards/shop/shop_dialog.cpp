@@ -19,6 +19,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_look.h"
 #include "ui/palette.h"
+#include "ui/pointer_words.h"
 #include "ui/theme_preview.h"
 #include "ui/themes.h"
 #include "ui/ui_builder.h"
@@ -145,11 +146,12 @@ void ShopDialog::BuildSwatches(GameObject* card) {
 
 void ShopDialog::BuildPowerLines(GameObject* card) {
   MakeSectionTitle(card, "PowersTitle", "ON THE GAME SCREEN, BESIDE THE HINTS", kPowersY);
-  MakePowerLine(card, "ChosenLetterLine",
-                "Chosen letter, " + PriceText(ShopPrices::kChosenLetter) + ": reveals the letter you tap",
-                kPowersY - kLinePitch);
+  MakePowerLine(
+      card, "ChosenLetterLine",
+      "Chosen letter, " + PriceText(ShopPrices::kChosenLetter) + ": reveals the letter you " + PointerWords::Press(),
+      kPowersY - kLinePitch);
   MakePowerLine(card, "WholeWordLine",
-                "Whole word, " + PriceText(ShopPrices::kWholeWord) + ": reveals the word you tap",
+                "Whole word, " + PriceText(ShopPrices::kWholeWord) + ": reveals the word you " + PointerWords::Press(),
                 kPowersY - 2 * kLinePitch);
 }
 

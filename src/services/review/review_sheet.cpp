@@ -10,6 +10,7 @@
 #include "ui/dialog_look.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
+#include "ui/pointer_words.h"
 #include "ui/text_block.h"
 #include "ui/ui_builder.h"
 
@@ -101,7 +102,8 @@ ReviewSheetDialog* ReviewSheetDialog::Make(DialogController& controller) {
   root->SetActive(false);
   auto* sheet = root->AddComponent<ReviewSheetDialog>();
   GameObject* card = DialogLook::MakeWindow(root, *sheet, kCard, "Enjoying Lumora?");
-  sheet->message = DialogLook::MakeParagraph(card, "Message", "Tap a star to rate the game.", {0, 52});
+  sheet->message =
+      DialogLook::MakeParagraph(card, "Message", PointerWords::PressCapital() + " a star to rate the game.", {0, 52});
   for (int stars = 1; stars <= 5; ++stars) {
     const Vec2 centre{(stars - 3) * (kStarButton + 12), -10};
     GameObject* button = UiBuilder::MakeButton(

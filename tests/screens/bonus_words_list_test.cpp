@@ -59,7 +59,9 @@ TEST_F(BonusWordsListTest, ManyWordsArePagedAndATapTurnsThePage) {
   std::string expected;
   for (const std::string& word : WordRegion::instance->validWords) {
     if (std::find(answers.begin(), answers.end(), word) != answers.end()) continue;
+    const size_t before = ExtraWord::instance->extraWords.size();
     Type(word);
+    EXPECT_EQ(ExtraWord::instance->extraWords.size(), before + 1) << word;
     expected += (expected.empty() ? "" : ", ") + Upper(word);
   }
   Frames(60);

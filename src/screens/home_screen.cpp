@@ -31,6 +31,7 @@
 #include "storage/level_counts.h"
 #include "storage/prefs.h"
 #include "ui/dialog_controller.h"
+#include "ui/focus_ring.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/toast.h"
@@ -141,6 +142,7 @@ void BuildHomeScreen(Engine& engine) {
   // it does not read the file.
   Utils::PrepareLevel({Prefs::UnlockedWorld(), Prefs::UnlockedSubWorld(), Prefs::UnlockedLevel()});
   Motion::Breathe(*play);
+  play->AddComponent<FocusFirst>();  // where the first Tab lands
   GameObject* map = MakeButton(canvas, "MapButton", "WORLD MAP", {kScreenWidth / 2, 124}, {220, 56}, Palette::kGlow,
                                [&engine] { SceneFlow::ShowWorlds(engine); });
   if (GameObject* label = map->FindChild("MapButtonLabel")) {
@@ -176,10 +178,13 @@ void BuildHomeScreen(Engine& engine) {
   HomeGifts::Add(canvas, *dialogs);
   HomeDailyPuzzle::Add(canvas, *dialogs);
   JourneyMilestones::Add(canvas, false);  // a stamp a closed game left waiting
+  // Tab, Shift+Tab and the arrows bring the ring to every button of home; until it shows, Enter
+  // (or Space) plays on.
+  dialogs->focus->screenScope = canvas;
+  dialogs->focus->screenKeysFirst = true;
   controller->onKeys = [&engine](const Input& input) {
     if ((input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Space)) && !PlayIsLoading(engine))
       SceneFlow::PlayFrontier(engine);
-    else if (input.KeyPressed(Key::Tab)) SceneFlow::ShowWorlds(engine);
   };
 }
 

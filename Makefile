@@ -7,7 +7,8 @@
 #   FUZZ_SECONDS (default 7: about a minute in all); longer runs: see README.
 # make package — the Debian package lumora_<version>_amd64.deb (build-package/); make package-test
 #   checks it with lintian, installs it, starts it under Xvfb and removes it (as root or through sudo).
-# make web — the browser build (build-web/); make web-serve plays it on localhost; make web-test tests it.
+# make web — the browser build (build-web/); make web-serve plays it on localhost (WEB_HOST=0.0.0.0: on
+#   every interface); make web-dist zips it for any static host; make web-test tests it.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -83,13 +84,16 @@ bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_SITE) $(WEB_WORK)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_SITE) $(WEB_WORK) \
+	  $(dir $(WEB_DIST))
 
 # The browser build: a static site in build-web/ (intermediate files in build-web.work/).
 WEB_SITE ?= build-web
 WEB_WORK ?= build-web.work
 WEB_PORT ?= 8018
-.PHONY: web web-deps web-serve web-test
+WEB_HOST ?= 127.0.0.1
+WEB_DIST ?= build-web-dist/lumora-web.zip
+.PHONY: web web-deps web-serve web-dist web-test
 
 web-deps:
 	@bash scripts/web/install-deps.sh $(WEB_WORK)
@@ -98,7 +102,11 @@ web: web-deps
 	@bash scripts/web/build.sh $(WEB_SITE) $(WEB_WORK) $(JOBS)
 
 web-serve: web
-	node web/serve.mjs $(WEB_SITE) $(WEB_PORT)
+	node web/serve.mjs $(WEB_SITE) $(WEB_PORT) $(WEB_HOST)
+
+# The site as one zip, with the isolation headers written for the hosts that read such files.
+web-dist: web
+	@bash scripts/web/dist.sh $(WEB_SITE) $(WEB_DIST)
 
 # The web layers' own tests under node, then the game in headless chromium.
 web-test: web

@@ -1,7 +1,8 @@
-// The page around the game: checks the browser can run it, keeps one tab playing, lays the
-// canvas out (portrait, letterboxed, sized in device pixels), shows the loading bar, hands
-// frames to the canvas, shows the game's notices and offers window.lumora for tests and
-// inspection.
+// The page around the game: checks the browser can run it (and says exactly why not), keeps one
+// tab playing, lays the canvas out (portrait, letterboxed inside the safe area, sized in whole
+// device pixels, a rotate hint where a landscape phone would shrink it), shows the loading bar,
+// hands frames to the canvas, turns the phone's back gesture into the game's back, shows the
+// game's notices and offers window.lumora for tests and inspection.
 "use strict";
 (function () {
   const LOGICAL_W = 480, LOGICAL_H = 800;
@@ -14,6 +15,7 @@
   function showMessage(text) {
     loading.style.display = "none";
     canvas.style.display = "none";
+    for (const id of ["rotate", "remind"]) document.getElementById(id).style.display = "none";
     messageBox.textContent = text;
     messageBox.style.display = "block";
   }
@@ -42,11 +44,31 @@
     if (themeColour) themeColour.content = edgeColours[0];
   }
 
+  // The game's layout holds its sizes (touch targets, text) from 360 CSS px across, the
+  // narrowest phone held upright; a landscape phone would draw it at half that, so it asks to be
+  // turned instead.
+  const USABLE_SCALE = 360 / LOGICAL_W;
+  const rotateHint = document.getElementById("rotate");
+  function safeArea() {
+    const style = getComputedStyle(document.body);  // its padding is the safe-area insets
+    const px = (v) => parseFloat(v) || 0;
+    return { w: Math.max(0, window.innerWidth - px(style.paddingLeft) - px(style.paddingRight)),
+             h: Math.max(0, window.innerHeight - px(style.paddingTop) - px(style.paddingBottom)) };
+  }
   function layout() {
-    const w = window.innerWidth, h = window.innerHeight;
+    const { w, h } = safeArea();
     const scale = Math.min(w / LOGICAL_W, h / LOGICAL_H);
-    canvas.style.width = Math.floor(LOGICAL_W * scale) + "px";
-    canvas.style.height = Math.floor(LOGICAL_H * scale) + "px";
+    const cramped = w > h && scale < USABLE_SCALE;
+    page.rotateHinted = cramped;
+    rotateHint.style.display = cramped && canvas.style.display === "block" ? "flex" : "none";
+    canvas.style.visibility = cramped ? "hidden" : "visible";
+    // Whole device pixels at the screen's own ratio: the game draws that many, and the browser
+    // shows them one for one instead of stretching a smaller picture.
+    const dpr = window.devicePixelRatio || 1;
+    const deviceW = Math.max(1, Math.floor(LOGICAL_W * scale * dpr));
+    const deviceH = Math.round((deviceW * LOGICAL_H) / LOGICAL_W);
+    canvas.style.width = deviceW / dpr + "px";
+    canvas.style.height = deviceH / dpr + "px";
     if (canvas.style.display === "block") {
       const box = canvas.getBoundingClientRect();
       canvasBox = { top: box.top, height: box.height };
@@ -55,20 +77,28 @@
   }
 
   const page = {
-    present(pixels, w, h) {
+    // Rows [from, to) of `pixels` (the whole frame, RGBA) are new; the rest is as last time.
+    present(pixels, w, h, from = 0, to = h) {
+      let whole = false;
       if (canvas.width !== w || canvas.height !== h) {
         canvas.width = w;
         canvas.height = h;
         image = null;
       }
       if (!context) context = canvas.getContext("2d", { alpha: false });
-      if (!image) image = context.createImageData(w, h);
+      if (!image) {
+        image = context.createImageData(w, h);
+        whole = true;
+      }
+      if (whole) [from, to] = [0, h];
+      page.frames++;
+      if (from >= to) return;
       // The game's memory is shared with its workers; ImageData needs a copy of its own.
-      image.data.set(pixels);
-      context.putImageData(image, 0, 0);
+      const row = w * 4;
+      image.data.set(pixels.subarray(from * row, to * row), from * row);
+      context.putImageData(image, 0, 0, 0, from, w, to - from);
       edgeColours = sampleEdge(pixels, w, h);
       paintSurround();
-      page.frames++;
     },
     showMessage,
     started() {
@@ -83,6 +113,10 @@
     soundsPlayed: 0,
     hadGesture: false,
     settingsText: null,
+    rotateHinted: false,
+    storagePersisted: null,
+    // The game calls this at every level won.
+    levelWon: () => levelWon(),
   };
 
   // Web Audio for the game's synthesised clips. The context starts suspended until the first
@@ -162,14 +196,14 @@
 
   // Notices through the Web Notifications API. They are shown by the service worker where it
   // runs (a click then focuses or opens the game), else by the page. The permission is asked
-  // for once, at the first gesture after the game wanted a notice, never at load; where it is
-  // refused or the browser has no notifications, the game's schedule alone holds them. The
-  // game wakes itself through wakeAt while the page is open, hidden or not.
-  const NOTICES_WANTED = "lumora/notices-wanted", NOTICES_ASKED = "lumora/notices-asked";
+  // for only through the page's "Remind me" choice, offered once, after the first level won;
+  // where it is refused or the browser has no notifications, the game's schedule alone holds
+  // them. The game wakes itself through wakeAt while the page is open, hidden or not.
+  const NOTICES_ASKED = "lumora/notices-asked", FIRST_WIN = "lumora/first-win";
   const LONGEST_WAIT_MS = 10 * 60 * 1000;  // a slept computer or a clock set anew is heard within this
   const stored = {
     get(key) { try { return localStorage.getItem(key); } catch (e) { return null; } },
-    set(key, value) { try { localStorage.setItem(key, value); } catch (e) { /* refused: asked again at a later gesture */ } },
+    set(key, value) { try { localStorage.setItem(key, value); } catch (e) { /* refused: offered again later */ } },
   };
   const notices = {
     timer: null,
@@ -190,13 +224,12 @@
         .then((r) => (r && r.active ? r.showNotification(title, options) : byPage()))
         .catch(byPage);
     },
-    wanted() {
-      if (this.supported() && Notification.permission === "default" && !stored.get(NOTICES_ASKED)) stored.set(NOTICES_WANTED, "1");
-    },
-    // From a gesture: browsers take a permission request only then.
-    askIfWanted() {
-      if (!this.supported() || Notification.permission !== "default") return;
-      if (!stored.get(NOTICES_WANTED) || stored.get(NOTICES_ASKED)) return;
+    // The game has scheduled its notices (it does on leaving); the question waits for a win.
+    wanted() {},
+    // Offered where the browser would still ask: never asked, never answered.
+    offerable() { return this.supported() && Notification.permission === "default" && !stored.get(NOTICES_ASKED); },
+    // From the "Remind me" button's click: browsers take a permission request only in a gesture.
+    ask() {
       stored.set(NOTICES_ASKED, "1");
       const answer = Notification.requestPermission();
       if (answer && answer.catch) answer.catch(() => {});
@@ -213,9 +246,57 @@
       }, wait);
     },
   };
-  for (const gesture of ["pointerup", "touchend", "keydown"]) {
-    window.addEventListener(gesture, () => notices.askIfWanted(), { capture: true, passive: true });
+
+  // The choice offered under the game after the first win: a reminder when gifts are ready
+  // (the browser's own question follows a yes), or not; either answer is kept.
+  const remind = document.getElementById("remind");
+  function offerReminders() {
+    if (!notices.offerable()) return;
+    remind.style.display = "flex";
+    const answer = (yes) => {
+      remind.style.display = "none";
+      if (yes) notices.ask();
+      else stored.set(NOTICES_ASKED, "1");
+      canvas.focus();
+    };
+    document.getElementById("remind-yes").onclick = () => answer(true);
+    document.getElementById("remind-no").onclick = () => answer(false);
   }
+  // The first level won is when progress is worth keeping: the browser is asked not to evict
+  // the site's storage, and the reminders are offered.
+  function levelWon() {
+    if (stored.get(FIRST_WIN)) return;
+    stored.set(FIRST_WIN, "1");
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then((kept) => { page.storagePersisted = kept; }, () => {});
+    }
+    offerReminders();
+  }
+
+  // The phone's back gesture (and the browser's back button) is the game's back key: while the
+  // game runs, two entries of its own sit on top of the history, and going back from the top
+  // one to the other presses Escape in the game. Two, because the entry the page was opened on
+  // may belong to the page before an isolation reload, and going back to it loads that page
+  // again. Browsers skip entries a page adds without the player's touch, so the top one is put
+  // back at the player's next touch or key. Where the game's back would do nothing (home,
+  // nothing open), the gesture leaves the page, as it leaves an app.
+  const entry = () => history.state && history.state.lumora;
+  function keepBackEntry(event) {
+    if (!event.isTrusted || entry() === "back" || !window.lumora.ready || canvas.style.display !== "block") return;
+    if (entry() !== "base") history.pushState({ lumora: "base" }, "");
+    history.pushState({ lumora: "back" }, "");
+  }
+  for (const gesture of ["pointerdown", "keydown"]) {
+    window.addEventListener(gesture, keepBackEntry, { capture: true, passive: true });
+  }
+  window.addEventListener("popstate", () => {
+    if (entry() !== "base" || !window.lumora.ready) return;
+    if (window.lumora.backLeaves()) {
+      history.go(-2);  // past the page's own entry too
+      return;
+    }
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", code: "Escape", keyCode: 27, bubbles: true }));
+  });
 
   // What the game says about itself, for screen readers: judgements and descriptions are added
   // to a log read in turn; a letter taken or dropped replaces the last one at once (the
@@ -304,6 +385,10 @@
     notices() {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["notices", ""]) || "[]");
     },
+    // Whether the back key would do nothing where the game is (home, no dialog up).
+    backLeaves() {
+      return Module.ccall("lumora_hook", "string", ["string", "string"], ["backLeaves", ""]) === "1";
+    },
     // Asks for a notice through the game's own path, due in `seconds`.
     sendNotice(title, text, seconds) {
       return Module.ccall("lumora_hook", "string", ["string", "string"], ["sendNotice", JSON.stringify({ title, text, seconds })]);
@@ -356,6 +441,7 @@
   }
 
   window.addEventListener("resize", layout);
+  window.addEventListener("orientationchange", layout);
   layout();
 
   if (typeof WebAssembly !== "object") {
@@ -363,32 +449,74 @@
     return;
   }
   // The game's workers share its memory; browsers allow that only to a cross-origin isolated
-  // page. The service worker adds the headers where the host does not send them.
+  // page, and isolate only pages of a secure origin (HTTPS, or this computer's own localhost).
+  // The service worker adds the isolation headers where the host does not send them, so a page
+  // it did not serve (the first visit; a reload the browser made around it) loads once more
+  // through it. Whatever happens, the page either plays or says why it cannot.
+  if (!self.crossOriginIsolated && !window.isSecureContext) {
+    showMessage(`Lumora needs a secure connection. This page came over plain HTTP from ${location.host}, and ` +
+      "browsers let a game share memory with its threads only on HTTPS pages (or on localhost). " +
+      "Open the site through an https:// address.");
+    return;
+  }
+  const NO_HEADERS = "Lumora needs shared memory, which browsers allow only to cross-origin isolated pages. This host " +
+    "does not send the isolation headers (Cross-Origin-Opener-Policy: same-origin, Cross-Origin-Embedder-Policy: " +
+    "require-corp), ";
+  if (!self.crossOriginIsolated && !("serviceWorker" in navigator)) {
+    showMessage(NO_HEADERS + "and this browser offers no service worker to add them (a private window may not). " +
+      "Open it in a normal window, or serve the site with those headers.");
+    return;
+  }
   const offlineReady = "serviceWorker" in navigator
-    ? navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).catch(() => null)
+    ? navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready)
     : Promise.resolve(null);
+  offlineReady.catch(() => {});
   if (!self.crossOriginIsolated) {
+    const RELOADED = "lumora-isolation-reload";
+    const whenLoaded = (then) => (document.readyState === "complete" ? then() : window.addEventListener("load", then, { once: true }));
+    const notServed = () => showMessage(NO_HEADERS + "and its service worker, which adds them, did not serve this " +
+      "page (a forced reload passes it by). Reload the page.");
+    const noWorker = (why) => showMessage(NO_HEADERS + `and the service worker that would add them could not start (${why}). ` +
+      "Serve the site with those headers, or allow this site's storage.");
+    const stillWaiting = setTimeout(() => noWorker("it took too long"), 15000);
     offlineReady.then((registration) => {
-      if (registration && !sessionStorage.getItem("lumora-isolation-reload")) {
-        sessionStorage.setItem("lumora-isolation-reload", "1");
+      clearTimeout(stillWaiting);
+      if (!registration) return noWorker("none");
+      // One reload in a row: where the worker cannot help, a second would only loop.
+      if (sessionStorage.getItem(RELOADED)) return notServed();
+      sessionStorage.setItem(RELOADED, "1");
+      // A reload asked for before this load has finished may be dropped, and so may one asked
+      // of a page the browser loaded around its worker: asked after the load, then as a fresh
+      // load of the same address, and said so if neither has happened.
+      // A page the browser keeps aside (its back-forward cache) may still run its timers.
+      let left = false;
+      window.addEventListener("pagehide", () => { left = true; });
+      whenLoaded(() => {
         location.reload();
-      } else {
-        showMessage("Lumora needs shared memory, which this browser allows only to isolated pages. Try reloading, or another browser.");
-      }
+        setTimeout(() => left || location.replace(location.href), 1500);
+        setTimeout(() => left || notServed(), 8000);
+      });
+      return undefined;
+    }, (error) => {
+      clearTimeout(stillWaiting);
+      noWorker(String(error && error.message ? error.message : error));
     });
     return;
   }
   sessionStorage.removeItem("lumora-isolation-reload");
 
   // One tab plays at a time, as one game runs per data dir on a desktop: the second tab says so.
+  // The page this one replaces (a reload) may hold the lock a moment longer, so it is waited for
+  // that long before saying so.
+  const LOCK_WAIT_MS = 3000;
   if (navigator.locks && navigator.locks.request) {
-    navigator.locks.request("lumora-game", { ifAvailable: true }, (lock) => {
-      if (!lock) {
-        showMessage("Lumora is already open in another tab or window; close it first, then reload this page.");
-        return undefined;
-      }
+    const waited = new AbortController();
+    setTimeout(() => waited.abort(), LOCK_WAIT_MS);
+    navigator.locks.request("lumora-game", { signal: waited.signal }, () => {
       startGame();
       return new Promise(() => {});  // held until the tab goes away
+    }).catch(() => {
+      showMessage("Lumora is already open in another tab or window; close it first, then reload this page.");
     });
   } else {
     startGame();

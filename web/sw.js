@@ -6,7 +6,7 @@
 "use strict";
 const CACHE = "lumora-@BUILD_ID@";
 const FILES = ["./", "index.html", "page.js", "lumora.js", "lumora.wasm", "lumora.data", "lumora.worker.js",
-               "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png", "privacy.html"];
+               "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png", "icon-maskable-512.png", "privacy.html"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

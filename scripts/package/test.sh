@@ -43,6 +43,7 @@ man -w lumora >/dev/null || fail "no manual page for lumora"
 say "the menu's command under Xvfb"
 (cd "$work" && "${player[@]}" xvfb-run -a -s "-screen 0 1024x900x24" $command --frames 90 --verbose \
   --screenshot "$work/first.png" >"$work/run.log" 2>&1) || { tail -n 20 "$work/run.log" >&2; fail "the game did not run"; }
+grep -q "content from /usr/share/lumora/content" "$work/run.log" || fail "the game did not read the installed content"
 [ "$(stat -c %s "$work/first.png")" -gt 10000 ] || fail "the first frames drew nothing"
 saved="$work/home/.local/share/lumora"
 ls "$saved"/* >/dev/null 2>&1 || fail "nothing saved in $saved"
@@ -60,4 +61,6 @@ say "cmake --install under a prefix of our own"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 (cd "$work" && "${player[@]}" "$work/prefix/games/lumora" --headless --frames 30 --verbose --data-dir "$work/data" \
   >"$work/prefix.log" 2>&1) || { tail -n 20 "$work/prefix.log" >&2; fail "the prefix's game did not run"; }
+grep -q "content from $work/prefix/share/lumora/content" "$work/prefix.log" ||
+  fail "the prefix's game did not read its own content"
 echo "package test: passed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs, only what is missing: emscripten (with Debian's acorn
-# for its JavaScript optimiser), stb_truetype, chromium for the browser tests, the tools to
+# for its JavaScript optimiser), stb_truetype, fontTools to cut the fonts down, zip for
+# make web-dist, chromium for the browser tests, the tools to
 # unpack a Debian source package; then the mbed TLS source into WORK/third, and puppeteer-core
 # (pinned by tests/web/package-lock.json) for the browser tests.
 # Usage: install-deps.sh WORK
@@ -8,7 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 mkdir -p "$1"; work="$(cd "$1" && pwd)"
 say() { echo "lumora web deps: $*"; }
-packages=(emscripten node-acorn libstb-dev chromium dpkg-dev cmake make)
+packages=(emscripten node-acorn libstb-dev chromium dpkg-dev cmake make python3-fonttools zip)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do

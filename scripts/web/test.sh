@@ -19,6 +19,8 @@ echo "== a host without the isolation headers"
 timeout 200 node "$root/tests/web/isolation_test.mjs" "$site" || status=1
 echo "== the daily puzzle in headless chromium"
 timeout 240 node "$root/tests/web/daily_browser_test.mjs" "$site" "$root/content" || status=1
+echo "== as a phone player: a plain static server and make web-serve"
+timeout 300 node "$root/tests/web/phone_test.mjs" "$site" "$root/content" || status=1
 echo "== the game's notices in headless chromium"
 timeout 200 node "$root/tests/web/notices_browser_test.mjs" "$site" || status=1
 echo "== a screen reader's play: the live regions, the controls' mirror, less motion"
@@ -27,4 +29,12 @@ echo "== download sizes"
 for f in lumora.wasm lumora.js lumora.data; do
   printf '%-12s %8d bytes raw, %8d gzipped\n' "$f" "$(stat -c %s "$site/$f")" "$(gzip -9 -c "$site/$f" | wc -c)"
 done
+# What a visit downloads and the service worker keeps (its list of files), compressed.
+total=0
+for f in $(node -e 'const t = require("fs").readFileSync(process.argv[1], "utf8");
+  for (const f of JSON.parse(/const FILES = (\[[^\]]*\])/.exec(t)[1])) if (f !== "./") console.log(f);' "$site/sw.js"); do
+  total=$((total + $(gzip -9 -c "$site/$f" | wc -c)))
+done
+echo "the whole site, gzipped: $total bytes (at most 1000000)"
+[ "$total" -le 1000000 ] || { echo "error: the site is over its 1.0 MB budget" >&2; status=1; }
 exit $status

@@ -22,6 +22,14 @@ namespace Lumora {
 
 namespace {
 
+// Where this program's file is: started from the PATH or the menu, argv[0] is a bare name,
+// which says nothing of the folder the content sits beside (nor what a timer should run).
+std::string ExecutablePath(const char* argv0) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec || self.empty() ? std::string(argv0) : self.string();
+}
+
 // A launcher may start us with an empty argument vector, or with null entries in it.
 std::vector<std::string> ArgumentsOf(int argc, char** argv) {
   std::vector<std::string> args;
@@ -45,6 +53,7 @@ std::optional<std::string> LoadSettings(const CommandLine& cl, const char* execu
   }
   settings.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : Settings::DefaultDataDir();
   settings.contentDir = cl.contentDir ? std::filesystem::path(*cl.contentDir) : Settings::FindContentDir(executable);
+  Debugger::Log("content from " + settings.contentDir.string());
   if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current()))
     return configFile.string() + ": " + *error;
   return AdSettings::Read(settings, AdSettings::Current());
@@ -64,7 +73,9 @@ int RunTool(const CommandLine& cl, Settings& settings, const char* executable, s
 }  // namespace
 
 int RunApp(int argc, char** argv) {
-  const char* executable = argc > 0 && argv[0] ? argv[0] : "lumora";
+  // A launcher may start us with an empty argument vector: there is no name to go by then.
+  const std::string executablePath = ExecutablePath(argc > 0 && argv[0] ? argv[0] : "lumora");
+  const char* executable = executablePath.c_str();
   ParseResult parsed = ParseCommandLine(ArgumentsOf(argc, argv));
   if (parsed.error) {
     std::fprintf(stderr, "lumora: %s\n%s", parsed.error->c_str(), UsageText());

@@ -38,23 +38,24 @@ std::string Quoted(std::string_view text) { return nlohmann::json(std::string(te
 
 std::string RecordedInputLine(const RecordedInput& input) {
   const long frame = input.frame;
-  return std::visit(Overloaded{
-                        [&](const PointerDown& e) { return PointerLine(frame, "down", e.x, e.y); },
-                        [&](const PointerMove& e) { return PointerLine(frame, "move", e.x, e.y); },
-                        [&](const PointerUp& e) { return PointerLine(frame, "up", e.x, e.y); },
-                        [&](const PointerWheel& e) {
-                          return "{\"frame\":" + std::to_string(frame) + ",\"wheel\":" + FloatText(e.dy) + "}";
-                        },
-                        [&](const KeyDown& e) -> std::string {
-                          const std::string head = "{\"frame\":" + std::to_string(frame);
-                          if (e.letter >= 'a' && e.letter <= 'z')
-                            return head + ",\"text\":\"" + std::string(1, e.letter) + "\"}";
-                          const std::string_view name = KeyNames::Name(e.key);
-                          return name.empty() ? std::string() : head + ",\"key\":" + Quoted(name) + "}";
-                        },
-                        [](const auto&) { return std::string(); },
-                    },
-                    input.event);
+  return std::visit(
+      Overloaded{
+          [&](const PointerDown& e) { return PointerLine(frame, "down", e.x, e.y); },
+          [&](const PointerMove& e) { return PointerLine(frame, "move", e.x, e.y); },
+          [&](const PointerUp& e) { return PointerLine(frame, "up", e.x, e.y); },
+          [&](const PointerCancel&) { return "{\"frame\":" + std::to_string(frame) + ",\"pointer\":\"cancel\"}"; },
+          [&](const PointerWheel& e) {
+            return "{\"frame\":" + std::to_string(frame) + ",\"wheel\":" + FloatText(e.dy) + "}";
+          },
+          [&](const KeyDown& e) -> std::string {
+            const std::string head = "{\"frame\":" + std::to_string(frame);
+            if (e.letter >= 'a' && e.letter <= 'z') return head + ",\"text\":\"" + std::string(1, e.letter) + "\"}";
+            const std::string_view name = KeyNames::Name(e.key);
+            return name.empty() ? std::string() : head + ",\"key\":" + Quoted(name) + "}";
+          },
+          [](const auto&) { return std::string(); },
+      },
+      input.event);
 }
 
 std::optional<std::string> ParseRecordedInputLine(std::string_view line, long minFrame,
@@ -84,6 +85,10 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
 
   if (isPointer) {
     const auto& phase = json["pointer"];
+    if (phase == "cancel") {
+      out.push_back({frame, PointerCancel{}});
+      return std::nullopt;
+    }
     const auto x = json.find("x"), y = json.find("y");
     if (x == json.end() || y == json.end() || !x->is_number() || !y->is_number())
       return "a pointer line needs numbers \"x\" and \"y\"";
@@ -92,7 +97,7 @@ std::optional<std::string> ParseRecordedInputLine(std::string_view line, long mi
     if (phase == "down") out.push_back({frame, PointerDown{px, py}});
     else if (phase == "move") out.push_back({frame, PointerMove{px, py}});
     else if (phase == "up") out.push_back({frame, PointerUp{px, py}});
-    else return "\"pointer\" must be \"down\", \"move\" or \"up\"";
+    else return "\"pointer\" must be \"down\", \"move\", \"up\" or \"cancel\"";
     return std::nullopt;
   }
   if (const auto wheel = json.find("wheel"); wheel != json.end()) {

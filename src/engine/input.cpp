@@ -8,7 +8,7 @@ namespace Lumora {
 
 std::vector<InputEvent> Input::BeginFrame() {
   std::vector<InputEvent> appEvents;
-  pressed_ = released_ = false;
+  pressed_ = released_ = cancelled_ = false;
   wheel_ = 0;
   keys_.clear();
   taken_.clear();
@@ -31,6 +31,10 @@ std::vector<InputEvent> Input::BeginFrame() {
                    [&](const PointerUp& e) {
                      position_ = {e.x, e.y};
                      if (down_) released_ = true;
+                     down_ = false;
+                   },
+                   [&](const PointerCancel&) {
+                     if (down_) released_ = cancelled_ = true;
                      down_ = false;
                    },
                    [&](const PointerWheel& e) { wheel_ += e.dy; },

@@ -19,7 +19,10 @@ class Input {
   bool PointerPressed() const { return pressed_; }
   // True while the pointer is down, including the frame of the press.
   bool PointerHeld() const { return held_; }
+  // Also true on a cancelled press's last frame: whatever follows the pointer lets go of it.
   bool PointerReleased() const { return released_; }
+  // The press of this frame's release was cancelled: nothing it began (a tap, a word) counts.
+  bool PointerCancelled() const { return cancelled_; }
   // Screen position (logical pixels, origin top-left) of the latest pointer event.
   Vec2 PointerPosition() const { return position_; }
   // Wheel notches turned this frame (positive: scroll up).
@@ -34,7 +37,7 @@ class Input {
  private:
   std::deque<InputEvent> queue_;
   bool down_ = false;
-  bool pressed_ = false, held_ = false, released_ = false;
+  bool pressed_ = false, held_ = false, released_ = false, cancelled_ = false;
   Vec2 position_;
   float wheel_ = 0;
   std::vector<KeyDown> keys_;

@@ -43,6 +43,9 @@ struct PointerMove {
 struct PointerUp {
   float x, y;
 };
+// The press ended without a release: the system took the touch (an incoming call, its own
+// gesture). What the press was doing is dropped, not completed.
+struct PointerCancel {};
 // The mouse wheel turned; positive `dy` is away from the player (scroll up), in notches.
 struct PointerWheel {
   float dy;
@@ -56,7 +59,7 @@ struct AppPaused {};
 struct AppResumed {};
 struct QuitRequested {};
 
-using InputEvent =
-    std::variant<PointerDown, PointerMove, PointerUp, PointerWheel, KeyDown, AppPaused, AppResumed, QuitRequested>;
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, PointerCancel, PointerWheel, KeyDown, AppPaused,
+                                AppResumed, QuitRequested>;
 
 }  // namespace Lumora

@@ -4,6 +4,8 @@
 // such service; callers treat a missing service as "not available" and carry on. It lives in
 // the engine so that every layer can reach it; the interfaces it names are declared here only,
 // each defined in the layer it belongs to (services/, platform/, ...).
+#include <functional>
+
 namespace Lumora {
 
 class PrefsStore;
@@ -42,6 +44,12 @@ struct ServiceContext {
   bool systemAsksLessMotion = false;
   // The player points with a finger (a touch browser), not a mouse: the texts say "tap" for a press.
   bool touchPointer = false;
+  // The game is a web page: what it tells the player of where things are kept speaks of the
+  // browser, not of this computer's files.
+  bool inBrowser = false;
+  // Told each time the player leaves a won level's card: where the game runs in a page, the
+  // page then asks the browser to keep the progress and offers reminders. Empty: nobody asks.
+  std::function<void()> levelWon = nullptr;
   // Each service of the game adds its interface here as it is built.
 
   // The store to read and write through: `prefs`, or when a run opened none, a store in

@@ -1,6 +1,7 @@
 #include "engine/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -72,7 +73,8 @@ void Button::Update() {
   const Vec2 moved = input.PointerPosition() - pressedAt_;
   if (pressedInside_ && moved.x * moved.x + moved.y * moved.y > kTapSlop * kTapSlop) pressedInside_ = false;
   if (input.PointerReleased()) {
-    const bool click = pressedInside_ && usable() && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    const bool click = pressedInside_ && !input.PointerCancelled() && usable() &&
+                       ContainsScreenPoint(gameObject(), input.PointerPosition());
     pressedInside_ = false;
     if (click && onClick) onClick();
   }
@@ -101,18 +103,30 @@ float ScrollList::MaxScroll() const { return std::max(0.f, contentHeight - gameO
 
 void ScrollList::Update() {
   const Input& input = engine().input();
+  const float dt = engine().clock().unscaledDeltaTime();
+  const float scaleY = gameObject().WorldScale().y * engine().camera().PixelsPerUnit();  // pixels a local unit
   if (input.PointerPressed()) {
     dragging_ = PointerAllowed(gameObject()) && ContainsScreenPoint(gameObject(), input.PointerPosition());
     lastY_ = input.PointerPosition().y;
+    if (dragging_) velocity_ = 0;  // a touch stops a fling
   }
   if (dragging_ && input.PointerHeld()) {
-    const float scaleY = gameObject().WorldScale().y * engine().camera().PixelsPerUnit();
     // Screen y grows downward: dragging up moves the content up.
     const float dy = scaleY > 0 ? (lastY_ - input.PointerPosition().y) / scaleY : 0.f;
     lastY_ = input.PointerPosition().y;
     ScrollTo(scroll + dy);
+    if (dt > 0) velocity_ += (dy / dt - velocity_) * kFlingFollow;
+  } else if (velocity_ != 0) {
+    const float before = scroll;
+    ScrollTo(scroll + velocity_ * dt);
+    velocity_ *= std::exp(-kFlingFriction * dt);
+    // Stopped by an end, or slow enough to rest.
+    if (scroll == before || std::abs(velocity_ * scaleY) < kFlingStopSpeed) velocity_ = 0;
   }
-  if (input.PointerReleased()) dragging_ = false;
+  if (input.PointerReleased()) {
+    if (input.PointerCancelled()) velocity_ = 0;
+    dragging_ = false;
+  }
   // The wheel scrolls the list the pointer is over, a notch at a time.
   if (input.WheelDelta() != 0 && PointerAllowed(gameObject()) &&
       ContainsScreenPoint(gameObject(), input.PointerPosition()))

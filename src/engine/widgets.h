@@ -81,12 +81,16 @@ class Slider : public Component {
   bool dragging_ = false;
 };
 
-// A vertical list that scrolls its children with a drag.
+// A vertical list that scrolls its children with a drag; a flick carries on and slows down,
+// as a phone's lists do.
 class ScrollList : public Component {
  public:
-  static constexpr float kWheelNotch = 60;  // local units a wheel notch scrolls
-  float contentHeight = 0;                  // total height of the children, local units
-  float scroll = 0;                         // how far the content is moved up
+  static constexpr float kWheelNotch = 60;       // local units a wheel notch scrolls
+  static constexpr float kFlingFriction = 3.5f;  // the carried speed falls by e every 1/3.5 s
+  static constexpr float kFlingStopSpeed = 20;   // screen pixels a second: slower than this rests
+  static constexpr float kFlingFollow = 0.5f;    // weight of the latest frame in the finger's speed
+  float contentHeight = 0;                       // total height of the children, local units
+  float scroll = 0;                              // how far the content is moved up
   GameObject* content = nullptr;
   // Moves the content, kept within its ends.
   void ScrollTo(float to);
@@ -98,6 +102,7 @@ class ScrollList : public Component {
  private:
   bool dragging_ = false;
   float lastY_ = 0;
+  float velocity_ = 0;  // local units a second, the finger's while dragging, then the fling's
 };
 
 // A thick line through world points. It draws in the sorting layer its `layerName` names

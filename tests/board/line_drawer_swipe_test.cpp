@@ -74,6 +74,23 @@ TEST_F(SwipeTest, ReleaseSubmitsThePreviewTextAndFadesItOut) {
   EXPECT_TRUE(preview->content->activeSelf()) << "faded, not hidden";
 }
 
+TEST_F(SwipeTest, ACancelledTouchSpellsNothing) {
+  DragThrough({b(), a(), SlotOf('D')});
+  engine.input().Push(PointerCancel{});
+  engine.Step(FRAME);
+  for (const LineWord* row : board->lines) EXPECT_FALSE(row->isShown) << row->answer;
+  EXPECT_TRUE(Selected().empty());
+  EXPECT_FALSE(drawer->isDragging);
+  EXPECT_TRUE(drawer->lineRenderer->positions.empty());
+  EXPECT_EQ(preview->GetText(), "");
+  // The next swipe starts afresh and counts.
+  DragThrough({b(), a(), SlotOf('D')});
+  Release(SlotScreen(SlotOf('D')));
+  bool badFound = false;
+  for (const LineWord* row : board->lines) badFound |= row->answer == "BAD" && row->isShown;
+  EXPECT_TRUE(badFound);
+}
+
 TEST_F(SwipeTest, OneLetterSwipeIsSubmittedAndJudgedWrong) {
   Press(SlotScreen(a()));
   Release(SlotScreen(a()));

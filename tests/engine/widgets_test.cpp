@@ -38,6 +38,11 @@ TEST(Widgets, ButtonClicksOnlyWhenPressedAndReleasedInside) {
   Tap(engine, {240, 400}, {400, 400});  // slid off before letting go
   Tap(engine, {400, 400}, {240, 400});  // pressed outside
   EXPECT_EQ(clicks, 1);
+  engine.input().Push(PointerDown{240, 400});  // the system took the touch: no tap
+  engine.Step(kFrame);
+  engine.input().Push(PointerCancel{});
+  engine.Step(kFrame);
+  EXPECT_EQ(clicks, 1);
   button->interactable = false;
   Tap(engine, {240, 400}, {240, 400});
   EXPECT_EQ(clicks, 1);
@@ -86,6 +91,48 @@ TEST(Widgets, SliderFollowsTheDragAndScrollListStaysInItsContent) {
   engine.Step(kFrame);
   EXPECT_FLOAT_EQ(list->scroll, 2.f - 50.f / 80);
   EXPECT_FLOAT_EQ(list->content->localPosition.y, list->scroll);
+}
+
+TEST(Widgets, AFlickedListCarriesOnSlowsDownAndStopsWithinItsContent) {
+  Engine engine;
+  GameObject* listObject = MakeBox(engine, "list");
+  auto* list = listObject->AddComponent<ScrollList>();
+  list->content = engine.CreateObject("content", listObject);
+  list->contentHeight = 40.f;  // units: far more than a flick travels
+  const auto flick = [&](float fromY, float toY) {
+    engine.input().Push(PointerDown{240, fromY});
+    engine.Step(kFrame);
+    for (int i = 1; i <= 4; ++i) {
+      engine.input().Push(PointerMove{240, fromY + (toY - fromY) * static_cast<float>(i) / 4});
+      engine.Step(kFrame);
+    }
+    engine.input().Push(PointerUp{240, toY});
+    engine.Step(kFrame);
+  };
+  flick(420, 380);
+  const float lifted = list->scroll;
+  std::vector<float> steps;
+  for (int i = 0; i < 240; ++i) {
+    const float before = list->scroll;
+    engine.Step(kFrame);
+    steps.push_back(list->scroll - before);
+  }
+  EXPECT_GT(list->scroll, lifted + 0.2f) << "carried on after the finger lifted";
+  EXPECT_GT(steps.front(), steps[30]) << "slows down";
+  EXPECT_EQ(steps.back(), 0.f) << "comes to rest";
+
+  // A touch stops it where it is; a flick towards the top stops at the top.
+  flick(420, 380);
+  engine.input().Push(PointerDown{240, 400});
+  engine.Step(kFrame);
+  const float held = list->scroll;
+  engine.Step(kFrame);
+  EXPECT_EQ(list->scroll, held);
+  engine.input().Push(PointerUp{240, 400});
+  engine.Step(kFrame);
+  for (int i = 0; i < 3; ++i) flick(380, 420);
+  for (int i = 0; i < 240; ++i) engine.Step(kFrame);
+  EXPECT_EQ(list->scroll, 0.f);
 }
 
 // Records what it is asked to draw.

@@ -19,6 +19,7 @@
 #include "ui/dialog_controller.h"
 #include "ui/dialog_layer.h"
 #include "ui/focus_ring.h"
+#include "ui/text_block.h"
 #include "ui/ui_builder.h"
 
 namespace Lumora {
@@ -138,6 +139,20 @@ TEST_F(PrivacyConsent, ThePolicyLinkOpensThePrivacyPage) {
   EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/privacy"});
   EXPECT_EQ(mainLoads, 0);
   EXPECT_EQ(ReadPref(PrefCatalog::PrivacyPolicyAccepted), 0);
+}
+
+TEST_F(PrivacyConsent, TheConsentSaysWhereTheProgressIsKept) {
+  const auto firstParagraph = [&] {
+    return Part(manager->PrivacyPolicyPanel, "Paragraph0")->GetComponent<TextBlock>()->text();
+  };
+  BuildFirstScreen();
+  EXPECT_NE(firstParagraph().find("on this computer"), std::string::npos) << firstParagraph();
+  engine = std::make_unique<Engine>();
+  engine->camera().SetScreenSize(480, 800);
+  context.inBrowser = true;
+  BuildFirstScreen();
+  EXPECT_NE(firstParagraph().find("in this browser"), std::string::npos) << firstParagraph();
+  EXPECT_EQ(firstParagraph().find("computer"), std::string::npos) << firstParagraph();
 }
 
 TEST_F(PrivacyConsent, NothingIsAskedOnceBothAreAnswered) {

@@ -11,8 +11,8 @@ import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { startServer } from "../../web/serve.mjs";
-import { STEP_MS, answers as levelAnswers, closeHowToPlay, launch, openGame as openTab, prefsBecomes, stopAfter, tapNamed, waitForGame,
-         waitForWheel } from "./chromium.mjs";
+import { STEP_MS, answers as levelAnswers, canvasBox, closeHowToPlay, launch, openGame as openTab, prefsBecomes, stopAfter,
+         tapNamed, touchSpell, waitForGame, waitForWheel } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, "../../build-web");
@@ -80,32 +80,9 @@ test("a second tab says the game is open elsewhere", async () => {
 test("level 1 is spelled by touch drags at a phone's viewport", async () => {
   await page.close();
   page = await openGame("?level=0/0/1", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  const wheel = await waitForWheel(page);
-  const rect = await page.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
-  const toPage = ([x, y]) => ({ x: rect.x + (x * rect.w) / 480, y: rect.y + (y * rect.h) / 800 });
-  const cdp = await page.createCDPSession();
-  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
-  for (const word of answers(0, 0, 1)) {
-    const used = new Set();
-    const path = [...word.toUpperCase()].map((letter) => {
-      const slot = [...wheel.word.toUpperCase()].findIndex((l, i) => l === letter && !used.has(i));
-      assert.ok(slot >= 0, `letter ${letter} of ${word} is on the wheel ${wheel.word}`);
-      used.add(slot);
-      return toPage(wheel.slots[slot]);
-    });
-    await touch("touchStart", [{ ...path[0], id: 1 }]);
-    for (let i = 1; i < path.length; ++i) {
-      // Through the space between letters, as a finger slides.
-      for (let step = 1; step <= 6; ++step) {
-        const t = step / 6;
-        const p = { x: path[i - 1].x + (path[i].x - path[i - 1].x) * t, y: path[i - 1].y + (path[i].y - path[i - 1].y) * t };
-        await touch("touchMove", [{ ...p, id: 1 }]);
-        await new Promise((r) => setTimeout(r, 16));
-      }
-    }
-    await touch("touchEnd", []);
-    await new Promise((r) => setTimeout(r, 300));
-  }
+  await waitForWheel(page);
+  const rect = await canvasBox(page);
+  for (const word of answers(0, 0, 1)) await touchSpell(page, word);
   assert.equal(await prefsBecomes(page, "unlocked_level", "2"), "2");
   figures.phone = await page.evaluate(() => ({ ...window.lumora.frameStats(), dpr: devicePixelRatio }));
   // The bands above and below the game carry on its edge: what the screen shows just outside

@@ -90,6 +90,40 @@ export async function typeWords(tab, words) {
   }
 }
 
+// The canvas's box on the page, in CSS pixels.
+export function canvasBox(tab) {
+  return tab.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+}
+
+// Spells `word` by a finger sliding over the wheel's letters (CDP touch events through the
+// page's real input path), then lifts it, or with `end: "touchCancel"` has the system take it.
+export async function touchSpell(tab, word, { end = "touchEnd" } = {}) {
+  const wheel = await tab.evaluate(() => window.lumora.wheel());
+  const rect = await canvasBox(tab);
+  const toPage = ([x, y]) => ({ x: rect.x + (x * rect.w) / 480, y: rect.y + (y * rect.h) / 800 });
+  const used = new Set();
+  const path = [...word.toUpperCase()].map((letter) => {
+    const slot = [...wheel.word.toUpperCase()].findIndex((l, i) => l === letter && !used.has(i));
+    if (slot < 0) throw new Error(`letter ${letter} of ${word} is not on the wheel ${wheel.word}`);
+    used.add(slot);
+    return toPage(wheel.slots[slot]);
+  });
+  const cdp = tab.touchSession || (tab.touchSession = await tab.createCDPSession());
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  await touch("touchStart", [{ ...path[0], id: 1 }]);
+  for (let i = 1; i < path.length; ++i) {
+    // Through the space between letters, as a finger slides.
+    for (let step = 1; step <= 6; ++step) {
+      const t = step / 6;
+      const p = { x: path[i - 1].x + (path[i].x - path[i - 1].x) * t, y: path[i - 1].y + (path[i].y - path[i - 1].y) * t };
+      await touch("touchMove", [{ ...p, id: 1 }]);
+      await new Promise((r) => setTimeout(r, 16));
+    }
+  }
+  await touch(end, []);
+  await new Promise((r) => setTimeout(r, 300));
+}
+
 // Waits until one of the tab's console lines matches `pattern`; the line, or null.
 export async function lineMatching(tab, pattern, ms = STEP_MS) {
   const until = Date.now() + ms;

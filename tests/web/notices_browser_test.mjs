@@ -11,11 +11,13 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
-import { STEP_MS, launch, stopAfter, waitForGame, waitForWheel } from "./chromium.mjs";
+import { STEP_MS, answers, closeHowToPlay, closeWinCard, launch, stopAfter, typeWords, waitForGame, waitForWheel }
+  from "./chromium.mjs";
 import { startServer } from "../../web/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, "../../build-web");
+const content = join(here, "../../content");
 const DAY_MS = 24 * 3600 * 1000;
 const GIFT_KEYS = ["noti_3_ruby", "noti_4_ruby", "noti_5_ruby", "noti_6_ruby", "noti_7_ruby"];
 
@@ -99,6 +101,7 @@ async function setHidden(tab, hidden) {
   await tab.waitForFunction((h) => document.hidden === h, { timeout: STEP_MS, polling: 50 }, hidden);
 }
 
+const remindShown = (tab) => tab.$eval("#remind", (e) => getComputedStyle(e).display !== "none");
 const seen = (tab) => tab.evaluate(() => ({ shown: window.__notices.shown, asked: window.__notices.asked }));
 const schedule = (tab) => tab.evaluate(() => window.lumora.notices());
 const pref = (tab, key) => tab.evaluate((k) => window.lumora.prefsGet(k), key);
@@ -184,26 +187,47 @@ test("denied: nothing is asked or shown; the schedule is kept and delivered at t
   await context.close();
 });
 
-test("not yet asked: the permission is asked once, at a gesture after the game wanted a notice, never at load", async () => {
+test("not yet asked: the permission is asked only through the Remind me choice after the first win, once", async () => {
   const context = await contextWith("prompt");
   const tab = await openGame(context);
   assert.equal(await tab.evaluate(() => Notification.permission), "default");
-  await clickCanvas(tab);
-  assert.equal((await seen(tab)).asked, 0, "no notice wanted yet, so no question");
-  await setHidden(tab, true);  // the leaving's notices: now the game wants them
-  await setHidden(tab, false);
-  assert.equal((await seen(tab)).asked, 0, "not without a gesture");
-  await clickCanvas(tab);
-  assert.equal((await seen(tab)).asked, 1);
-  await setHidden(tab, true);
+  await setHidden(tab, true);  // the leaving's notices: the game wants them
   await setHidden(tab, false);
   await clickCanvas(tab);
   await tab.keyboard.press("a");
-  assert.equal((await seen(tab)).asked, 1, "asked once only");
+  assert.equal((await seen(tab)).asked, 0, "not at load, nor at a tap before any win");
+  assert.equal(await remindShown(tab), false);
+  await closeHowToPlay(tab);
+  await typeWords(tab, answers(content, 0, 0, 0));
+  assert.ok(await closeWinCard(tab, () => remindShown(tab)), "the choice is offered once the first win's card is left");
+  assert.equal((await seen(tab)).asked, 0, "offered, not asked");
+  assert.equal(await tab.evaluate(() => window.lumora.page.storagePersisted !== null), true, "persistent storage asked for");
+  await tab.click("#remind-yes");
+  assert.equal((await seen(tab)).asked, 1);
+  assert.equal(await remindShown(tab), false);
   await tab.reload({ timeout: STEP_MS });
   await waitForGame(tab);
   await clickCanvas(tab);
   assert.equal((await seen(tab)).asked, 0, "nor again at a later visit");
+  await tab.close();
+  await context.close();
+});
+
+test("not now: the choice goes and is not offered again; nothing is asked", async () => {
+  const context = await contextWith("prompt");
+  const tab = await openGame(context);
+  await closeHowToPlay(tab);
+  await typeWords(tab, answers(content, 0, 0, 0));
+  assert.ok(await closeWinCard(tab, () => remindShown(tab)));
+  await tab.click("#remind-no");
+  assert.equal(await remindShown(tab), false);
+  await tab.goto(url + "?level=0/0/1", { timeout: STEP_MS });
+  await waitForGame(tab);
+  await waitForWheel(tab);
+  await typeWords(tab, answers(content, 0, 0, 1));
+  await closeWinCard(tab, async () => (await tab.evaluate(() => window.lumora.prefsGet("unlocked_level"))) === "2");
+  assert.equal(await remindShown(tab), false);
+  assert.equal((await seen(tab)).asked, 0);
   await tab.close();
   await context.close();
 });

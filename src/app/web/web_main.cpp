@@ -41,6 +41,7 @@
 #include "platform/web/web_page.h"
 #include "platform/web/web_renderer.h"
 #include "screens/game_start.h"
+#include "screens/scene_flow.h"
 #include "services/ads/house_ads.h"
 #include "services/analytics/local_analytics.h"
 #include "services/remote/web_remote_config.h"
@@ -201,6 +202,8 @@ int RunWebGame() {
   // The live regions are silent unless a screen reader reads them: they always hear the game.
   Narrator::SetForcedOn(true);
   SpokenFocus::Install();
+  game.services.inBrowser = true;
+  game.services.levelWon = [] { WebPage::LevelWon(); };
   game.notices = std::make_unique<WebNotifications>(game.siteStorage, game.noticePage);
   game.services.notifications = game.notices.get();
   PageNotices::OnWake([] { game.notices->DeliverDue(); });
@@ -257,6 +260,13 @@ int RunWebGame() {
     if (!dialogs || !dialogs->current) return std::string();
     const std::string& name = dialogs->current->gameObject().name;
     return dialogs->current->IsIdle() ? name : name + " moving";
+  });
+  // Whether the back key would do nothing here (home, nothing open): the page then lets the
+  // phone's back gesture leave it.
+  WebPage::SetHook("backLeaves", [](const std::string&) -> std::string {
+    const DialogController* dialogs = DialogController::instance;
+    const bool dialogUp = dialogs && dialogs->current;
+    return game.engine && game.engine->sceneName() == SceneFlow::kHomeScene && !dialogUp ? "1" : "";
   });
   WebPage::SetHook("frameStats", [](const std::string&) {
     const double n = static_cast<double>(std::max<std::int64_t>(1, game.drawnFrames));

@@ -54,8 +54,10 @@ void LineDrawer::Update() {
   const Input& input = engine().input();
   if (input.PointerPressed()) BeginSwipe();
   if (input.PointerHeld()) Hold();
-  // A tap can press and release within one frame; the release still counts.
-  if (input.PointerReleased()) Release();
+  // A tap can press and release within one frame; the release still counts. A cancelled touch
+  // (the system took it) spells nothing: the letters are let go unchecked.
+  if (input.PointerCancelled()) CancelSwipe();
+  else if (input.PointerReleased()) Release();
   else if (!input.PointerHeld()) HandleKeys();
 
   if (points->size() >= 2 && isDragging) {
@@ -105,6 +107,14 @@ void LineDrawer::Release() {
   RefreshHighlights();
   TextPreview* preview = Preview();
   if (WordRegion::instance && preview) WordRegion::instance->CheckAnswer(preview->GetText());
+}
+
+void LineDrawer::CancelSwipe() {
+  DropSelection();
+  if (TextPreview* preview = Preview()) {
+    preview->SetText("");
+    preview->FadeOut();
+  }
 }
 
 void LineDrawer::AppendSlot(int slot) {

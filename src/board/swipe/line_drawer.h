@@ -68,6 +68,7 @@ class LineDrawer : public Component {
   // Hides the tutorial hand and forgets its selection; false when it was not showing.
   bool DismissTutorial();
   void Release();
+  void CancelSwipe();
   void Hold();
   void AppendSlot(int slot);
   void RemoveLastSlot();

@@ -282,6 +282,12 @@ void RetainedCanvas::DrawFrom(std::size_t first, bool onlyTouching) {
   }
 }
 
+void RetainedCanvas::WroteRows(SoftCanvas::Span rows) {
+  rowsWritten_ = rowsWritten_.begin < rowsWritten_.end
+                     ? SoftCanvas::Span{std::min(rowsWritten_.begin, rows.begin), std::max(rowsWritten_.end, rows.end)}
+                     : rows;
+}
+
 void RetainedCanvas::Settle(bool othersMayDraw) {
   const std::vector<Call>& calls = current_.calls;
   if (drawn_ == calls.size()) {
@@ -293,6 +299,7 @@ void RetainedCanvas::Settle(bool othersMayDraw) {
   }
   if (draws_ == 0 && FindChanges()) {
     if (changedRows_.begin < changedRows_.end) {
+      WroteRows(changedRows_);
       canvas_.ClipToRows(&changed_);
       DrawFrom(0, true);
       canvas_.SettleClear();
@@ -306,6 +313,7 @@ void RetainedCanvas::Settle(bool othersMayDraw) {
       frameChange_ = frameChange_.Joined(box);
     }
   } else {
+    WroteRows({0, target_.height});
     DrawFrom(drawn_, false);
     canvas_.SettleClear();
     frameDrawnWhole_ = true;
@@ -329,6 +337,7 @@ void RetainedCanvas::EndFrame() {
   std::swap(previous_, current_);
   current_.Forget();
   drawn_ = 0, draws_ = 0, settledIdle_ = false, settlesBeforeFirstCall_ = 0;
+  rowsWritten_ = {0, 0};
   canvas_.EndFrame();
 }
 

@@ -35,6 +35,9 @@ class RetainedCanvas {
   // The same, for someone who only reads the pixels: the frame may still be kept.
   void SettleForReading() { Settle(false); }
   void EndFrame();
+  // The rows this frame's settles wrote so far (all of them when it was drawn whole): what a
+  // copy of the buffer elsewhere needs again. Empty once the frame ended.
+  SoftCanvas::Span RowsWritten() const { return rowsWritten_; }
   // Off, every frame is drawn whole (the old buffer is never relied on).
   void SetKeepingFrames(bool keep) { keeping_ = keep; }
   // The box around every pixel the frames ended since the last call may have changed (empty
@@ -78,6 +81,7 @@ class RetainedCanvas {
   // Whether the pixels the two may write meet.
   static bool Overlap(const Call& a, const Call& b);
   void Settle(bool othersMayDraw);
+  void WroteRows(SoftCanvas::Span rows);
   // Draws the calls from first on (only those touching what changed, when told), each with the
   // opaque rectangle drawn straight after it, if any, as its cover.
   void DrawFrom(std::size_t first, bool onlyTouching);
@@ -94,6 +98,7 @@ class RetainedCanvas {
   int settlesBeforeFirstCall_ = 0;
   std::vector<SoftCanvas::Span> changed_;  // per row
   SoftCanvas::Span changedRows_{0, 0};
+  SoftCanvas::Span rowsWritten_{0, 0};
   std::vector<Vec2> scratchPoints_;
   PixelBox frameChange_;          // what this frame's drawing reached so far
   bool frameDrawnWhole_ = false;  // or drawn without a comparison

@@ -9,7 +9,10 @@
 namespace Lumora {
 namespace {
 
-enum PointerKind { kDown = 0, kMove = 1, kUp = 2 };
+enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
+// A wheel's lines and pages in notches, as the desktop counts them; pixels (touchpads, most
+// mice in a browser) at the browsers' 100 pixels a notch.
+constexpr double kPixelsPerNotch = 100, kLinesPerNotch = 3, kNotchesPerPage = 10;
 
 WebInput* Self(void* user) { return static_cast<WebInput*>(user); }
 
@@ -21,13 +24,22 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
-  const int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? kDown : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? kMove : kUp;
+  const int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? kDown
+                   : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? kMove
+                   : type == EMSCRIPTEN_EVENT_TOUCHEND  ? kUp
+                                                        : kCancel;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     Self(user)->Touch(kind, t.identifier, {static_cast<float>(t.clientX), static_cast<float>(t.clientY)});
   }
   return EM_TRUE;  // no scrolling, zooming or copied mouse events
+}
+
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
+  Self(user)->Pointer(kMove, {static_cast<float>(e->mouse.clientX), static_cast<float>(e->mouse.clientY)});
+  Self(user)->Wheel(WebInput::WheelNotches(e->deltaY, e->deltaMode));
+  return EM_TRUE;  // the page itself does not scroll
 }
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
@@ -61,6 +73,7 @@ WebInput::WebInput(std::string canvasSelector, int logicalWidth, int logicalHeig
   emscripten_set_touchmove_callback(canvas, this, EM_FALSE, OnTouch);
   emscripten_set_touchend_callback(canvas, this, EM_FALSE, OnTouch);
   emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, OnTouch);
+  emscripten_set_wheel_callback(canvas, this, EM_FALSE, OnWheel);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
@@ -132,11 +145,28 @@ void WebInput::Touch(int kind, std::int64_t id, Vec2 css) {
   } else if (activeTouch_ != id) {
     return;
   }
-  if (kind == kUp) activeTouch_.reset();
+  if (kind == kUp || kind == kCancel) activeTouch_.reset();
+  if (kind == kCancel) {
+    pending_.emplace_back(PointerCancel{});
+    return;
+  }
   const Vec2 p = FromClient(css);
   if (kind == kDown) pending_.emplace_back(PointerDown{p.x, p.y});
   else if (kind == kUp) pending_.emplace_back(PointerUp{p.x, p.y});
   else pending_.emplace_back(PointerMove{p.x, p.y});
+}
+
+float WebInput::WheelNotches(double deltaY, int deltaMode) {
+  // The DOM's deltaY is positive towards the player (scrolling down); the game's notches are
+  // positive away from the player.
+  const double perNotch = deltaMode == DOM_DELTA_PIXEL  ? kPixelsPerNotch
+                          : deltaMode == DOM_DELTA_LINE ? kLinesPerNotch
+                                                        : 1.0 / kNotchesPerPage;
+  return static_cast<float>(-deltaY / perNotch);
+}
+
+void WebInput::Wheel(float notches) {
+  if (notches != 0) pending_.emplace_back(PointerWheel{notches});
 }
 
 void WebInput::KeyPressed(const std::string& key, bool shift, bool repeat) {

@@ -1,7 +1,8 @@
 #pragma once
-// The page's input as the game's InputEvents: mouse, touch (the first finger drives the
-// pointer) and keys over emscripten's html5 callbacks, positions mapped from the canvas's CSS
-// box to logical pixels, and the tab being hidden or shown as pause and resume.
+// The page's input as the game's InputEvents: mouse and its wheel, touch (the first finger
+// drives the pointer; a cancelled touch cancels) and keys over emscripten's html5 callbacks,
+// positions mapped from the canvas's CSS box to logical pixels, and the tab being hidden or
+// shown as pause and resume.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ class WebInput {
 
   // The mapping itself: a point in the canvas's CSS box of `cssSize` to logical pixels.
   static Vec2 ToLogical(Vec2 css, Vec2 cssSize, int logicalWidth, int logicalHeight);
+  // A wheel event's deltaY in its deltaMode (DOM_DELTA_PIXEL, _LINE, _PAGE) as the game's
+  // notches, positive away from the player.
+  static float WheelNotches(double deltaY, int deltaMode);
   // A keyboard event's `key` text (and whether Shift was held) as the game's key, or nullopt
   // for keys it does not use.
   static std::optional<KeyDown> KeyFromDom(const std::string& key, bool shift = false);
@@ -36,6 +40,7 @@ class WebInput {
   // Called from the html5 callbacks.
   void Pointer(int kind, Vec2 client);
   void Touch(int kind, std::int64_t id, Vec2 client);
+  void Wheel(float notches);
   void KeyPressed(const std::string& key, bool shift, bool repeat);
   void Visibility(bool hidden);
   void Resized() { repaint_ = true; }

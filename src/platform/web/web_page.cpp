@@ -121,6 +121,12 @@ void MarkStarted() {
   // clang-format on
 }
 
+void LevelWon() {
+  // clang-format off
+  EM_ASM({ if (Module.lumoraPage) Module.lumoraPage.levelWon(); });
+  // clang-format on
+}
+
 void RunFrames(std::function<void()> frame) {
   FrameFunction() = std::move(frame);
   // 0: at the display's refresh (requestAnimationFrame); true: main's stack is kept.

@@ -26,6 +26,8 @@ std::string SiteUrl(const std::string& relative);
 void ShowMessage(const std::string& text);
 // Says that the first frame is on screen: the loading bar goes.
 void MarkStarted();
+// Says a level was won: the page asks to keep the site's storage and may offer reminders.
+void LevelWon();
 
 // Calls `frame` once per display refresh from now on; returns at once, the frames come from
 // the browser's event loop (this never returns to the caller's caller).

@@ -111,8 +111,13 @@ void WebRenderer::FinishDrawing() { canvas_->SettleForReading(); }
 void WebRenderer::Present() {
   const double start = emscripten_get_now();
   FinishDrawing();
+  // Only the rows this frame wrote are turned and handed over: the page's canvas keeps the
+  // rest from earlier frames, as this buffer does (a finger's line changes a strip).
+  const SoftCanvas::Span rows = canvas_->RowsWritten();
+  const std::size_t from = static_cast<std::size_t>(rows.begin) * static_cast<std::size_t>(pixelWidth_);
+  const std::size_t to = static_cast<std::size_t>(rows.end) * static_cast<std::size_t>(pixelWidth_);
   // 0x00RRGGBB words to the canvas's R, G, B, A bytes (little-endian words 0xAABBGGRR).
-  for (std::size_t i = 0; i < pixels_.size(); ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     const std::uint32_t p = pixels_[i];
     rgba_[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
   }
@@ -120,8 +125,8 @@ void WebRenderer::Present() {
   EM_ASM({
     const page = Module.lumoraPage;
     // A fresh view: memory may have grown since HEAPU8 was made (workers share it).
-    if (page) page.present(new Uint8Array(wasmMemory.buffer, $0, $1 * $2 * 4), $1, $2);
-  }, rgba_.data(), pixelWidth_, pixelHeight_);
+    if (page) page.present(new Uint8Array(wasmMemory.buffer, $0, $1 * $2 * 4), $1, $2, $3, $4);
+  }, rgba_.data(), pixelWidth_, pixelHeight_, rows.begin, rows.end);
   // clang-format on
   canvas_->EndFrame();
   lastPresentMs_ = emscripten_get_now() - start;

@@ -3,7 +3,7 @@
 // resolution times a scale (the canvas's device pixels, so text stays crisp on phones), and
 // Present hands the pixels to the page's <canvas> with putImageData. The canvas keeps the
 // last frame and redraws only the pixels that changed (the same bytes as drawing whole), as
-// the desktop's off-screen canvas does.
+// the desktop's off-screen canvas does, and only the rows it redrew go to the page.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,8 +18,10 @@ namespace Lumora {
 
 struct WebRendererConst {
   static constexpr float kMinScale = 1.f;
-  // Drawing cost grows with the square of the scale; past this the eye gains little on a phone.
-  static constexpr float kMaxScale = 2.f;
+  // The screen's own pixels up to this (a phone's ratio of 3 on a wide one; a tablet's 2 over
+  // its wider box): past it the picture is stretched. Drawing cost grows with the square of
+  // the scale, but a frame redraws only what changed.
+  static constexpr float kMaxScale = 4.f;
 };
 
 class WebRenderer final : public Renderer {

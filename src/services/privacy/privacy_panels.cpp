@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene_drawer.h"
+#include "engine/service_context.h"
 #include "engine/widgets.h"
 #include "services/privacy/privacy_policy_manager.h"
 #include "ui/access/spoken_name.h"
@@ -26,6 +27,14 @@ const char* const kConsentParagraphs[] = {
     "Nothing leaves this machine unless analytics or remote settings addresses are set in the "
     "game's settings file. Out of the box, none are.",
     "The videos you can watch for rubies and hints are the game's own, played right here.",
+};
+// The same, where the game is a web page: the browser keeps what it stores, for this site.
+const char* const kBrowserConsentParagraphs[] = {
+    "Lumora keeps your progress, rubies and settings in this browser, in the storage it gives "
+    "this site. That is all it stores.",
+    "Nothing leaves this device unless analytics or remote settings addresses are set in the "
+    "site's settings file. Out of the box, none are.",
+    kConsentParagraphs[2],
 };
 
 // A full-screen veil with a cream card on it, hidden until the manager shows it.
@@ -60,7 +69,7 @@ void BuildConsent(GameObject* canvas, PrivacyPolicyManager* manager) {
   // Each paragraph sits under the one before, however many lines it wrapped to.
   float top = kCardTop - 124;
   int index = 0;
-  for (const char* text : kConsentParagraphs) {
+  for (const char* text : ServiceContext::Current().inBrowser ? kBrowserConsentParagraphs : kConsentParagraphs) {
     TextBlock* block = MakeParagraph(panel, ("Paragraph" + std::to_string(index++)).c_str(), text, 0, 4);
     const float height = static_cast<float>(block->lines().size()) * block->lineHeight;
     block->gameObject().localPosition.y = top - height / 2;

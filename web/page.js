@@ -385,6 +385,11 @@
     notices() {
       return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["notices", ""]) || "[]");
     },
+    // Every tappable area and every label on show: {targets: [{name, w, h}], texts: [{name, text, px}]}
+    // in the game's 480×800 pixels.
+    touchSizes() {
+      return JSON.parse(Module.ccall("lumora_hook", "string", ["string", "string"], ["touchSizes", ""]) || "null");
+    },
     // Whether the back key would do nothing where the game is (home, no dialog up).
     backLeaves() {
       return Module.ccall("lumora_hook", "string", ["string", "string"], ["backLeaves", ""]) === "1";

@@ -3,6 +3,9 @@
 // the first frame (ms since navigation began), then the game screen's drawn frames while a
 // finger circles the wheel (mean draw and present), with the load average. Given several
 // sites (a baseline and a candidate), the runs alternate between them, one of each per round.
+// With LUMORA_MEASURE_PHONE=1 the visits are at a phone's 390×844 at a pixel ratio of 3, and
+// each also times the floor: a page that only copies a frame of the same size into a canvas
+// with putImageData, beside which the drawn frame's cost is given as a ratio.
 // Usage: node measure.mjs RUNS SITE_DIR [SITE_DIR...]
 import { mkdtempSync, rmSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
@@ -15,6 +18,36 @@ const sites = process.argv.slice(3).length ? process.argv.slice(3) : ["build-web
 const stopper = stopAfter(60000 * runs * sites.length, "measure");
 
 const stats = (tab) => tab.evaluate(() => window.lumora.frameStats());
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const phone = process.env.LUMORA_MEASURE_PHONE === "1";
+
+// The mean time of a frame that only hands a whole w×h picture to a canvas, in a page of its own.
+async function putImageDataFloor(browser, w, h) {
+  const tab = await browser.newPage();
+  try {
+    return await tab.evaluate(async (width, height) => {
+      const canvas = document.createElement("canvas");
+      canvas.width = width;
+      canvas.height = height;
+      document.body.appendChild(canvas);
+      const context = canvas.getContext("2d", { alpha: false });
+      const image = context.createImageData(width, height);
+      const frame = new Uint8Array(width * height * 4);
+      const times = [];
+      for (let i = 0; i < 60; ++i) {
+        frame[(i * 4099) % frame.length] = i;  // a frame that changed
+        const start = performance.now();
+        image.data.set(frame);
+        context.putImageData(image, 0, 0);
+        times.push(performance.now() - start);
+        await new Promise((r) => requestAnimationFrame(r));
+      }
+      return times.reduce((a, b) => a + b, 0) / times.length;
+    }, w, h);
+  } finally {
+    await tab.close();
+  }
+}
 // The frames drawn between two readings of the cumulative stats.
 function between(a, b) {
   const n = b.drawn - a.drawn;
@@ -28,7 +61,7 @@ async function visit(url, run, site) {
   const browser = await launch(profile);
   try {
     const load = loadavg()[0];
-    const tab = await openGame(browser, url + "?level=0/0/0");
+    const tab = await openGame(browser, url + "?level=0/0/0", phone ? PHONE : undefined);
     const firstFrameMs = await tab.evaluate(() => window.lumora.page.firstFrameMs);
     // Where the time went: the downloads' ends, the runtime ready (module and workers loaded).
     const steps = await tab.evaluate(() => {
@@ -59,8 +92,16 @@ async function visit(url, run, site) {
     }
     const during = await stats(tab);
     await tab.mouse.up();
+    const drag = between(before, during);
+    const floor = {};
+    if (phone) {
+      const size = await tab.$eval("#canvas", (c) => [c.width, c.height]);
+      floor.canvas = size.join("x");
+      floor.floorMs = Number((await putImageDataFloor(browser, size[0], size[1])).toFixed(2));
+      floor.timesFloor = Number(((drag.drawMs + drag.presentMs) / floor.floorMs).toFixed(1));
+    }
     return { site, run, load1: Number(load.toFixed(1)), ...steps, firstFrameMs: Math.round(firstFrameMs),
-             ...Object.fromEntries(Object.entries(between(before, during)).map(([k, v]) => [k, Number(v.toFixed(2))])) };
+             ...Object.fromEntries(Object.entries(drag).map(([k, v]) => [k, Number(v.toFixed(2))])), ...floor };
   } finally {
     await browser.close().catch(() => {});
     rmSync(profile, { recursive: true, force: true });
@@ -81,7 +122,7 @@ const median = (site, key) => {
 };
 for (const site of sites) {
   console.log(JSON.stringify({ site, runs, medianFirstFrameMs: median(site, "firstFrameMs"), medianDrawMs: median(site, "drawMs"),
-                               medianPresentMs: median(site, "presentMs") }));
+                               medianPresentMs: median(site, "presentMs"), medianTimesFloor: median(site, "timesFloor") }));
 }
 console.log("load average now: " + loadavg().map((l) => l.toFixed(1)).join(" "));
 for (const server of servers) server.close();

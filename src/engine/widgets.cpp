@@ -26,6 +26,12 @@ RectF ScreenRect(const GameObject& object) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+RectF HitRect(const GameObject& object) {
+  RectF r = ScreenRect(object);
+  const float w = std::max(r.w, Button::kMinHitSize), h = std::max(r.h, Button::kMinHitSize);
+  return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+
 bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint) {
   return ScreenRect(object).Contains(screenPoint);
 }
@@ -66,7 +72,7 @@ void Button::Update() {
   // Asked only on the frames a press or a release needs it: the gate walks up the parents.
   const auto usable = [&] { return interactable && PointerAllowed(gameObject()); };
   if (input.PointerPressed()) {
-    pressedInside_ = usable() && ContainsScreenPoint(gameObject(), input.PointerPosition());
+    pressedInside_ = usable() && HitRect(gameObject()).Contains(input.PointerPosition());
     pressedAt_ = input.PointerPosition();
   }
   // A finger that travelled (scrolling a list) is not a tap.
@@ -74,7 +80,7 @@ void Button::Update() {
   if (pressedInside_ && moved.x * moved.x + moved.y * moved.y > kTapSlop * kTapSlop) pressedInside_ = false;
   if (input.PointerReleased()) {
     const bool click = pressedInside_ && !input.PointerCancelled() && usable() &&
-                       ContainsScreenPoint(gameObject(), input.PointerPosition());
+                       HitRect(gameObject()).Contains(input.PointerPosition());
     pressedInside_ = false;
     if (click && onClick) onClick();
   }

@@ -53,6 +53,10 @@ class CanvasGroup : public Component {
 class Button : public Component {
  public:
   static constexpr float kTapSlop = 14;  // screen pixels
+  // The least a button answers to, either way, in screen pixels: 44 CSS pixels (phones' guideline
+  // for a finger) on the narrowest phone the game is laid out for, 360 CSS pixels across its 480.
+  // A button drawn smaller answers to this much around its centre.
+  static constexpr float kMinHitSize = 44.f * 480.f / 360.f;
   bool interactable = true;
   std::function<void()> onClick;
   bool IsPressed() const { return pressedInside_; }
@@ -119,6 +123,9 @@ class LineRenderer : public Component {
 RectF ScreenRect(const GameObject& object);
 // True when the screen point lies inside the object's rectangle (any rotation ignored).
 bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint);
+// The object's rectangle on screen grown to a button's least hit size about its centre: where
+// a tap counts.
+RectF HitRect(const GameObject& object);
 
 // The one input gate: whether the pointer widgets (buttons, sliders, lists, the swipe) on an
 // object may take the pointer now. The UI layer installs it (with a dialog up, only that

@@ -34,7 +34,9 @@ using namespace UiBuilder;
 namespace Layout = GameScreenLayout;
 
 constexpr float kButtonSize = kRoundButtonSize;
-constexpr Vec2 kBadgeSize{50, 20};
+constexpr Vec2 kBadgeSize{54, 22};
+// The badge's and the bonus count's text: 12 CSS pixels on the narrowest phone (360 across 480).
+constexpr float kSmallTextSize = 16;
 constexpr float kBadgeDrop = 30;  // the "Free" badge sits on the button's lower edge
 constexpr char kBlinkState[] = "Blink";
 constexpr float kBlinkSeconds = 1.2f;
@@ -47,7 +49,7 @@ void AddFreeBadge(GameObject* button) {
   GameObject* price = MakePanel(button, "PriceTag", {0, -kBadgeDrop}, kBadgeSize, Palette::kInkVeil, kBadgeSize.y / 2);
   RubyTemplates::MakeRuby(price, kBadgeSize.y - 4);
   MakePanel(button, "FreeBadge", {0, -kBadgeDrop}, kBadgeSize, Palette::kPreviewAnswer, kBadgeSize.y / 2);
-  TextLabel* info = MakeLabel(button, "FreeText", "", {0, -kBadgeDrop + 1}, kBadgeSize, 14,
+  TextLabel* info = MakeLabel(button, "FreeText", "", {0, -kBadgeDrop + 1}, kBadgeSize, kSmallTextSize,
                               UiBuilder::CaptionOn(Palette::kPreviewAnswer));
   auto* ui = button->AddComponent<HintButtonUI>();
   // Added to a live button it was enabled before it knew its parts: enabled again with them.
@@ -170,8 +172,9 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
   bar->pivot = {0, 0.5f};
   auto* barProgress = bar->AddComponent<ExtraProgress>();
   // The count sits on a chip of its own: the city behind it may be bright.
-  MakePanel(holder, "BonusCountChip", {0, -kButtonSize / 2 - 26}, {44, 18}, Palette::kInkVeil, 9);
-  TextLabel* count = MakeLabel(holder, "BonusCount", "", {0, -kButtonSize / 2 - 26}, {80, 18}, 14, Palette::kCream);
+  MakePanel(holder, "BonusCountChip", {0, -kButtonSize / 2 - 27}, {48, 20}, Palette::kInkVeil, 10);
+  TextLabel* count =
+      MakeLabel(holder, "BonusCount", "", {0, -kButtonSize / 2 - 27}, {80, 20}, kSmallTextSize, Palette::kCream);
 
   GameObject* begin = engine.CreateObject("BonusWordStart", canvas);
   begin->localPosition = {Layout::kPreviewCentre.x, Layout::kPreviewCentre.y, 0};

@@ -48,6 +48,20 @@ TEST(Widgets, ButtonClicksOnlyWhenPressedAndReleasedInside) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(Widgets, ASmallButtonAnswersToAFingersWidthAroundIt) {
+  Engine engine;
+  int clicks = 0;
+  GameObject* close = engine.CreateObject("close");
+  close->size = {24.f / 80, 24.f / 80};  // a 24-pixel cross, centred at (240, 400)
+  close->AddComponent<Button>()->onClick = [&] { ++clicks; };
+  const float reach = Button::kMinHitSize / 2;
+  Tap(engine, {240 + reach - 1, 400}, {240 + reach - 1, 400});
+  Tap(engine, {240, 400 - reach + 1}, {240, 400 - reach + 1});
+  EXPECT_EQ(clicks, 2);
+  Tap(engine, {240 + reach + 1, 400}, {240 + reach + 1, 400});
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST(Widgets, ThePointerGateDecidesWhichWidgetsTakeThePointer) {
   Engine engine;
   int behind = 0, onPanel = 0;

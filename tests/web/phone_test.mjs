@@ -164,6 +164,36 @@ for (const [hostName, start] of hosts) {
     });
   });
 
+  test(`${hostName}: at 360×740 every touch target is 44 CSS px or more and every text 12 CSS px or more`, async () => {
+    await freshHost();
+    const SMALL = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+    const faults = [];
+    const measure = async (tab, where) => {
+      const scale = (await tab.$eval("#canvas", (c) => c.getBoundingClientRect().width)) / 480;
+      const sizes = await tab.evaluate(() => window.lumora.touchSizes());
+      assert.ok(sizes.targets.length > 0 && sizes.texts.length > 0, `${where}: something to measure`);
+      for (const t of sizes.targets) {
+        if (Math.min(t.w, t.h) * scale < 44 - 0.01) faults.push(`${where}: ${t.name} ${Math.round(t.w * scale)}×${Math.round(t.h * scale)}`);
+      }
+      for (const t of sizes.texts) {
+        if (t.px * scale < 12 - 0.01) faults.push(`${where}: "${t.text}" (${t.name}) ${(t.px * scale).toFixed(1)} px`);
+      }
+    };
+    // The consent a first visit opens on, then home; a level with its first dialog, then bare.
+    await withTab(host.address, SMALL, async (tab) => {
+      await tab.waitForFunction(() => window.lumora.place("Accept") !== null, { timeout: STEP_MS, polling: 100 });
+      await measure(tab, "consent");
+    });
+    await withTab(host.address + "?level=0/0/0", SMALL, async (tab) => {
+      await tab.waitForFunction(() => window.lumora.dialog() === "HowtoPlayDialog", { timeout: STEP_MS, polling: 50 });
+      await new Promise((r) => setTimeout(r, 600));  // its opening motion
+      await measure(tab, "how to play");
+      await closeHowToPlay(tab);
+      await measure(tab, "level");
+    });
+    assert.deepEqual(faults, []);
+  });
+
   test(`${hostName}: the privacy page fits a phone and says the browser keeps the progress`, async () => {
     const tab = await browser.newPage();
     await tab.setViewport(PHONE);

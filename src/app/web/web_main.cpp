@@ -55,6 +55,7 @@
 #include "ui/dialog.h"
 #include "ui/dialog_controller.h"
 #include "ui/palette.h"
+#include "ui/touch_sizes.h"
 
 namespace Lumora {
 namespace {
@@ -267,6 +268,18 @@ int RunWebGame() {
     const DialogController* dialogs = DialogController::instance;
     const bool dialogUp = dialogs && dialogs->current;
     return game.engine && game.engine->sceneName() == SceneFlow::kHomeScene && !dialogUp ? "1" : "";
+  });
+  // What the screen offers a finger and an eye, in the game's pixels: {targets: [{name, w, h}],
+  // texts: [{name, text, px}]}; a test holds them to phones' guidelines.
+  WebPage::SetHook("touchSizes", [](const std::string&) {
+    nlohmann::json out = {{"targets", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
+    if (!game.engine) return out.dump();
+    const TouchSizes sizes = MeasureTouchSizes(*game.engine);
+    for (const TouchTarget& t : sizes.targets)
+      out["targets"].push_back({{"name", t.name}, {"w", t.width}, {"h", t.height}});
+    for (const ShownText& t : sizes.texts)
+      out["texts"].push_back({{"name", t.name}, {"text", t.text}, {"px", t.pixelSize}});
+    return out.dump();
   });
   WebPage::SetHook("frameStats", [](const std::string&) {
     const double n = static_cast<double>(std::max<std::int64_t>(1, game.drawnFrames));

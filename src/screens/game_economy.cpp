@@ -35,8 +35,6 @@ namespace Layout = GameScreenLayout;
 
 constexpr float kButtonSize = kRoundButtonSize;
 constexpr Vec2 kBadgeSize{54, 22};
-// The badge's and the bonus count's text: 12 CSS pixels on the narrowest phone (360 across 480).
-constexpr float kSmallTextSize = 16;
 constexpr float kBadgeDrop = 30;  // the "Free" badge sits on the button's lower edge
 constexpr char kBlinkState[] = "Blink";
 constexpr float kBlinkSeconds = 1.2f;
@@ -49,7 +47,7 @@ void AddFreeBadge(GameObject* button) {
   GameObject* price = MakePanel(button, "PriceTag", {0, -kBadgeDrop}, kBadgeSize, Palette::kInkVeil, kBadgeSize.y / 2);
   RubyTemplates::MakeRuby(price, kBadgeSize.y - 4);
   MakePanel(button, "FreeBadge", {0, -kBadgeDrop}, kBadgeSize, Palette::kPreviewAnswer, kBadgeSize.y / 2);
-  TextLabel* info = MakeLabel(button, "FreeText", "", {0, -kBadgeDrop + 1}, kBadgeSize, kSmallTextSize,
+  TextLabel* info = MakeLabel(button, "FreeText", "", {0, -kBadgeDrop + 1}, kBadgeSize, kSmallestText,
                               UiBuilder::CaptionOn(Palette::kPreviewAnswer));
   auto* ui = button->AddComponent<HintButtonUI>();
   // Added to a live button it was enabled before it knew its parts: enabled again with them.
@@ -174,7 +172,7 @@ ExtraWord* MakeBonusWords(GameObject* canvas) {
   // The count sits on a chip of its own: the city behind it may be bright.
   MakePanel(holder, "BonusCountChip", {0, -kButtonSize / 2 - 27}, {48, 20}, Palette::kInkVeil, 10);
   TextLabel* count =
-      MakeLabel(holder, "BonusCount", "", {0, -kButtonSize / 2 - 27}, {80, 20}, kSmallTextSize, Palette::kCream);
+      MakeLabel(holder, "BonusCount", "", {0, -kButtonSize / 2 - 27}, {80, 20}, kSmallestText, Palette::kCream);
 
   GameObject* begin = engine.CreateObject("BonusWordStart", canvas);
   begin->localPosition = {Layout::kPreviewCentre.x, Layout::kPreviewCentre.y, 0};

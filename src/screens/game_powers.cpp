@@ -22,13 +22,14 @@
 namespace Lumora::GamePowers {
 namespace {
 using namespace UiBuilder;
-constexpr Vec2 kBadgeSize{54, 20};
+constexpr Vec2 kBadgeSize{54, 22};
 constexpr float kBadgeDrop = 30;  // on the button's lower edge, like the hints' "Free"
 
 void AddPriceBadge(GameObject* button, int price) {
   MakePanel(button, "PriceBadge", {0, -kBadgeDrop}, kBadgeSize, Palette::kRubyDeep, kBadgeSize.y / 2);
   RubyTemplates::MakeRuby(button, kBadgeSize.y - 6)->localPosition = {-kBadgeSize.x / 2 + 12, -kBadgeDrop, 0};
-  MakeLabel(button, "PriceText", std::to_string(price), {8, -kBadgeDrop + 1}, {34, kBadgeSize.y}, 14, Palette::kWhite);
+  MakeLabel(button, "PriceText", std::to_string(price), {8, -kBadgeDrop + 1}, {34, kBadgeSize.y}, kSmallestText,
+            Palette::kWhite);
 }
 
 GameObject* MakePowerButton(GameObject* canvas, const char* name, Vec2 at, void (*icon)(ShapePainter&, float),

@@ -51,8 +51,8 @@ void RefreshBadge(GameObject* badge) {
 void HomeGifts::Add(GameObject* canvas, DialogController& dialogs) {
   GameObject* wheel =
       UiBuilder::MakeIconButton(canvas, kWheelButton, {kSideX, kWheelY}, UiBuilder::kRoundButtonSize, WheelIcon, {});
-  GameObject* badge = UiBuilder::MakePanel(wheel, kFreeBadge, {0, -34}, {50, 20}, Palette::kPreviewAnswer, 10);
-  UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {50, 20}, 13, Palette::kInk);
+  GameObject* badge = UiBuilder::MakePanel(wheel, kFreeBadge, {0, -34}, {54, 22}, Palette::kPreviewAnswer, 11);
+  UiBuilder::MakeLabel(badge, "FreeSpinBadgeText", "FREE", {0, 0}, {54, 22}, UiBuilder::kSmallestText, Palette::kInk);
   RefreshBadge(badge);
   wheel->GetComponent<Button>()->onClick = [&dialogs] { LuckyWheel::Open(dialogs); };
   TimedGift::Create(canvas, {kSideX, kBesidePlayY});

@@ -78,7 +78,7 @@ void MakeJourneyCard(GameObject* canvas, Engine& engine) {
   MakeLabel(
       card, "World",
       BoardLayoutMath::ToUpperAnswer(WorldName(world)) + "  \xC2\xB7  CITY " + std::to_string(subWorld + 1) + " OF 5",
-      {0, 48}, {340, 24}, 15, Palette::kOrangeText);
+      {0, 48}, {340, 24}, kSmallestText, Palette::kOrangeText);
   MakeLabel(card, "City", CityName(world, subWorld), {0, 12}, {340, 44}, 34, Palette::kInk);
   MakeLabel(card, "Level", "Level " + std::to_string(done + 1) + " of " + std::to_string(total), {0, -26}, {340, 26},
             18, Palette::kInk.WithAlpha(0.7f), false);

@@ -21,6 +21,9 @@ inline constexpr Vec2 kHeaderTitleCentre{240, 777};
 inline constexpr Vec2 kHeaderSubtitleCentre{240, 747};
 inline constexpr Vec2 kHeaderBackButton{42, 766};
 inline constexpr float kRoundButtonSize = 56;
+// The smallest text the game draws: 12 CSS pixels on the narrowest phone it is laid out for
+// (360 CSS pixels across its 480), the least phones' guidelines allow.
+inline constexpr float kSmallestText = 16;
 
 // The root whose children work in canvas pixels (see Camera: 10 world units high).
 GameObject* MakeCanvas(Engine& engine);

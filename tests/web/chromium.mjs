@@ -54,11 +54,18 @@ export async function tapNamed(tab, name) {
   await tab.mouse.click(rect.x + (x * rect.w) / 480, rect.y + (y * rect.h) / 800);
 }
 
-// A new player is asked for consent before any level: accepted here as a player would.
+// A new player is asked for consent before anything else: accepted by a tap, as a player would.
+export async function acceptConsent(tab) {
+  await tab.waitForFunction(() => window.lumora.place("Accept") !== null, { timeout: STEP_MS, polling: 100 });
+  await tapNamed(tab, "Accept");
+  await tab.waitForFunction(() => window.lumora.place("Accept") === null, { timeout: STEP_MS, polling: 100 });
+}
+
+// The level's wheel, once it is ready to spell on (the consent accepted first where it is asked).
 export async function waitForWheel(tab) {
   const ready = "(() => { const w = window.lumora.wheel(); return w && w.word.length > 0 && w.slots.length === w.word.length; })()";
   await tab.waitForFunction(`window.lumora.place("Accept") !== null || ${ready}`, { timeout: STEP_MS, polling: 100 });
-  if (await tab.evaluate(() => window.lumora.place("Accept") !== null)) await tapNamed(tab, "Accept");
+  if (await tab.evaluate(() => window.lumora.place("Accept") !== null)) await acceptConsent(tab);
   await tab.waitForFunction(ready, { timeout: STEP_MS, polling: 100 });
   return tab.evaluate(() => window.lumora.wheel());
 }

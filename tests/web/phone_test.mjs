@@ -13,7 +13,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
-import { STEP_MS, answers as levelAnswers, closeHowToPlay, launch, openGame, prefsBecomes, stopAfter,
+import { STEP_MS, acceptConsent, answers as levelAnswers, closeHowToPlay, launch, openGame, prefsBecomes, stopAfter,
          touchSpell, typeWords, waitForGame, waitForWheel } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -107,9 +107,10 @@ for (const [hostName, start] of hosts) {
   test(`${hostName}: the back gesture is the game's back, and the page stays`, async () => {
     await freshHost();
     await withTab(host.address + "?level=0/0/0", PHONE, async (tab) => {
+      await acceptConsent(tab);  // the player's first touch: a new player is asked before the level
       await tab.waitForFunction(() => window.lumora.dialog() === "HowtoPlayDialog", { timeout: STEP_MS, polling: 50 });
       const address = tab.url();
-      await tab.keyboard.press("Shift");  // the player's first key (the game takes no Shift); the dialog stays
+      await tab.keyboard.press("Shift");  // a key the game takes no notice of; the dialog stays
       await tab.goBack({ timeout: 2000 }).catch(() => {});  // no navigation: the page handles it
       await tab.waitForFunction(() => window.lumora.dialog() === "", { timeout: STEP_MS, polling: 50 });
       assert.equal(tab.url(), address);
@@ -183,6 +184,9 @@ for (const [hostName, start] of hosts) {
     await withTab(host.address, SMALL, async (tab) => {
       await tab.waitForFunction(() => window.lumora.place("Accept") !== null, { timeout: STEP_MS, polling: 100 });
       await measure(tab, "consent");
+      await acceptConsent(tab);
+      await tab.waitForFunction(() => window.lumora.place("InfoButton") !== null && window.lumora.dialog() === "", { timeout: STEP_MS, polling: 100 });
+      await measure(tab, "home");
     });
     await withTab(host.address + "?level=0/0/0", SMALL, async (tab) => {
       await tab.waitForFunction(() => window.lumora.dialog() === "HowtoPlayDialog", { timeout: STEP_MS, polling: 50 });

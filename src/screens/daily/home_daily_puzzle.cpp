@@ -62,7 +62,7 @@ void HomeDailyPuzzle::Add(GameObject* canvas, DialogController& dialogs) {
   const int best = DailyPuzzle::BestStreak();
   const std::string bestText = best > 0 ? "  \xC2\xB7  best " + std::to_string(best) : "";
   TextLabel* line =
-      MakeLabel(entry, "State", StateText(state) + bestText, {-kSize.x / 2 + 62 + 85, -12}, {170, 20}, 14,
+      MakeLabel(entry, "State", StateText(state) + bestText, {-kSize.x / 2 + 62 + 85, -12}, {170, 20}, kSmallestText,
                 state == DailyPuzzle::TodayState::New ? Palette::kOrangeText : Palette::kInk.WithAlpha(0.7f), false);
   line->alignment = {0, 0.5f};
   const int streak = DailyPuzzle::Streak(today);

@@ -167,13 +167,12 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-int RunWebGame() {
-  ParseResult parsed = ParseCommandLine(WebPage::QueryArguments());
-  if (parsed.error) return Fail(*parsed.error);
-  const CommandLine& cl = parsed.commandLine;
+// The command line from the query string, the clock, and the site's settings beside the
+// content package's; an error says what was wrong.
+std::optional<std::string> ReadSettings(const CommandLine& cl) {
   if (cl.now) {
     const std::optional<double> now = StartedWallClock::ParseLocal(*cl.now);
-    if (!now) return Fail("?now=" + *cl.now + ": needs a local time YYYY-MM-DDTHH:MM:SS");
+    if (!now) return "?now=" + *cl.now + ": needs a local time YYYY-MM-DDTHH:MM:SS";
     game.clock = std::make_unique<StartedWallClock>(*now);
   }
   Settings& settings = Settings::Current();
@@ -182,16 +181,19 @@ int RunWebGame() {
   settings.dataDir = kDataDir;
   settings.contentDir = kContentDir;
   if (const std::optional<std::string> text = WebPage::SiteSettings()) {
-    if (auto error = settings.LoadText(*text, "settings.json")) return Fail(*error);
+    if (auto error = settings.LoadText(*text, "settings.json")) return error;
   }
-  if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return Fail(*error);
+  if (auto error = ServiceSettings::Read(settings, ServiceSettings::Current())) return error;
   // The policy a player reads is the site's own copy: a page may not open the content
   // package's file.
   if (!settings.values.contains(nlohmann::json::json_pointer("/urls/privacyPolicy")))
     ServiceSettings::Current().privacyPolicyUrl = WebPage::SiteUrl(kPrivacyPage);
-  if (auto error = AdSettings::Read(settings, AdSettings::Current())) return Fail(*error);
+  return AdSettings::Read(settings, AdSettings::Current());
+}
 
-  if (auto error = OpenGameStore(settings, game.store)) return Fail(*error);
+// The save, sound, speech and notices the layers above reach through the service context.
+std::optional<std::string> InstallServices() {
+  if (auto error = OpenGameStore(Settings::Current(), game.store)) return error;
   game.audio = std::make_unique<WebAudio>();
   game.services.prefs = game.store.get();
   game.services.audio = game.audio.get();
@@ -213,7 +215,11 @@ int RunWebGame() {
   game.notices->DeliverDue();
   ServiceContext::Install(&game.services);
   PrederiveFixedKeys();
-  if (auto error = CheckSaltsReadSavedData()) return Fail(*error);
+  return CheckSaltsReadSavedData();
+}
+
+// What the page may ask of the saved game: stored values, the notices, a notice sent.
+void SetSaveHooks() {
   WebPage::SetHook("prefsGet", [](const std::string& key) {
     std::string error;
     if (std::optional<std::string> text = ReadPrefText(key, error)) return *text;
@@ -233,7 +239,6 @@ int RunWebGame() {
     game.notices->Send({.title = text("title"), .text = text("text")}, asked["seconds"].get<double>());
     return std::string("ok");
   });
-  WebPage::SetHook("wheel", [](const std::string&) { return WheelJson(); });
   // The accessibility choices the game plays with now.
   WebPage::SetHook("access", [](const std::string&) {
     return nlohmann::json{{"reducedMotion", AccessSettings::ReduceMotion()},
@@ -241,6 +246,25 @@ int RunWebGame() {
                           {"textSize", AccessSettings::TextSizePercent()}}
         .dump();
   });
+}
+
+// What the screen offers a finger and an eye, in the game's pixels: {targets: [{name, w, h}],
+// texts: [{name, text, px}]}; a test holds them to phones' guidelines.
+std::string TouchSizesJson() {
+  nlohmann::json out = {{"targets", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
+  if (!game.engine) return out.dump();
+  const TouchSizes sizes = MeasureTouchSizes(*game.engine);
+  for (const TouchTarget& t : sizes.targets)
+    out["targets"].push_back({{"name", t.name}, {"w", t.width}, {"h", t.height}});
+  for (const ShownText& t : sizes.texts)
+    out["texts"].push_back({{"name", t.name}, {"text", t.text}, {"px", t.pixelSize}});
+  return out.dump();
+}
+
+// What the page may ask of the screen on show: the wheel, where an object is, the dialog on
+// top, a mirrored control pressed, the sizes a finger meets, the frames' cost.
+void SetScreenHooks() {
+  WebPage::SetHook("wheel", [](const std::string&) { return WheelJson(); });
   // A button of the page's mirror pressed: the same control tapped in the game.
   WebPage::SetHook("press", [](const std::string& id) -> std::string {
     return game.engine && ScreenControls::Press(*game.engine, id) ? "pressed" : "";
@@ -269,18 +293,7 @@ int RunWebGame() {
     const bool dialogUp = dialogs && dialogs->current;
     return game.engine && game.engine->sceneName() == SceneFlow::kHomeScene && !dialogUp ? "1" : "";
   });
-  // What the screen offers a finger and an eye, in the game's pixels: {targets: [{name, w, h}],
-  // texts: [{name, text, px}]}; a test holds them to phones' guidelines.
-  WebPage::SetHook("touchSizes", [](const std::string&) {
-    nlohmann::json out = {{"targets", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
-    if (!game.engine) return out.dump();
-    const TouchSizes sizes = MeasureTouchSizes(*game.engine);
-    for (const TouchTarget& t : sizes.targets)
-      out["targets"].push_back({{"name", t.name}, {"w", t.width}, {"h", t.height}});
-    for (const ShownText& t : sizes.texts)
-      out["texts"].push_back({{"name", t.name}, {"text", t.text}, {"px", t.pixelSize}});
-    return out.dump();
-  });
+  WebPage::SetHook("touchSizes", [](const std::string&) { return TouchSizesJson(); });
   WebPage::SetHook("frameStats", [](const std::string&) {
     const double n = static_cast<double>(std::max<std::int64_t>(1, game.drawnFrames));
     return nlohmann::json{{"drawn", game.drawnFrames}, {"skipped", game.gate ? game.gate->skipped() : 0},
@@ -288,9 +301,14 @@ int RunWebGame() {
                           {"worstMs", game.worstMs},   {"scale", game.renderer ? game.renderer->Scale() : 1.f}}
         .dump();
   });
+}
 
-  // The analytics log and outbox and the remote settings' cache, as the desktop has them on
-  // disk: back in the data dir before the services open them.
+// The engine with its online services, house ads, canvas and input; the data dir's files
+// back first, as the desktop has them on disk.
+void BuildEngine() {
+  const Settings& settings = Settings::Current();
+  // The analytics log and outbox and the remote settings' cache: back in the data dir before
+  // the services open them.
   const std::string log = LocalAnalytics::kLogFileName;
   game.files = std::make_unique<DataFileMirror>(
       game.fileStorage, settings.dataDir,
@@ -312,6 +330,17 @@ int RunWebGame() {
   game.engine->SetRenderer(game.renderer.get());
   game.input = std::make_unique<WebInput>(kCanvas, LogicalScreen::kWidth, LogicalScreen::kHeight);
   game.gate = std::make_unique<FrameGate>(settings.Get<bool>(FrameGateConst::kSetting, true));
+}
+
+int RunWebGame() {
+  ParseResult parsed = ParseCommandLine(WebPage::QueryArguments());
+  if (parsed.error) return Fail(*parsed.error);
+  const CommandLine& cl = parsed.commandLine;
+  if (auto error = ReadSettings(cl)) return Fail(*error);
+  if (auto error = InstallServices()) return Fail(*error);
+  SetSaveHooks();
+  SetScreenHooks();
+  BuildEngine();
   if (cl.level) {
     std::string error;
     if (!ParsePlayableLevel(*cl.level, error)) return Fail("?level=" + *cl.level + ": " + error);

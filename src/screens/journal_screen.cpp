@@ -87,7 +87,7 @@ class Journal {
     MakePanel(page_, "PageShadow", {0, -8}, kPageSize, Palette::kShadow, 24);
     MakePanel(page_, "PageFace", {0, 0}, kPageSize, Palette::kCream, 24);
     MakeLabel(page_, "PageWorld", WorldName(world) + "  \xC2\xB7  CITY " + std::to_string(subWorld + 1) + " OF 5",
-              {0, 268}, {400, 22}, 14, Palette::kOrangeText);
+              {0, 268}, {400, 22}, kSmallestText, Palette::kOrangeText);
     MakeLabel(page_, "PageCity", CityName(world, subWorld), {0, 236}, {400, 40}, 32, Palette::kInk);
     MakeLabel(page_, "PageCountry", std::string(facts.country), {0, 204}, {400, 24}, 17, Palette::kInk.WithAlpha(0.7f),
               false);

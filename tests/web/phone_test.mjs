@@ -14,7 +14,7 @@ import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { STEP_MS, acceptConsent, answers as levelAnswers, closeHowToPlay, launch, openGame, prefsBecomes, stopAfter,
-         touchSpell, typeWords, waitForGame, waitForWheel } from "./chromium.mjs";
+         tapNamed, touchSpell, typeWords, waitForGame, waitForWheel } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || join(here, "../../build-web");
@@ -187,6 +187,14 @@ for (const [hostName, start] of hosts) {
       await acceptConsent(tab);
       await tab.waitForFunction(() => window.lumora.place("InfoButton") !== null && window.lumora.dialog() === "", { timeout: STEP_MS, polling: 100 });
       await measure(tab, "home");
+      // Home's two fullest dialogs: the shop, and the daily puzzle's calendar.
+      for (const [button, dialog] of [["ShopButton", "ShopDialog"], ["DailyPuzzleButton", "DailyCalendarDialog"]]) {
+        await tapNamed(tab, button);
+        await tab.waitForFunction((d) => window.lumora.dialog() === d, { timeout: STEP_MS, polling: 100 }, dialog);
+        await measure(tab, dialog);
+        await tab.keyboard.press("Escape");
+        await tab.waitForFunction(() => window.lumora.dialog() === "", { timeout: STEP_MS, polling: 100 });
+      }
     });
     await withTab(host.address + "?level=0/0/0", SMALL, async (tab) => {
       await tab.waitForFunction(() => window.lumora.dialog() === "HowtoPlayDialog", { timeout: STEP_MS, polling: 50 });

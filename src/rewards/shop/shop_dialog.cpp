@@ -53,7 +53,7 @@ void MakePowerLine(GameObject* card, const char* name, const std::string& text, 
 }
 
 void MakeSectionTitle(GameObject* card, const char* name, const char* text, float y) {
-  MakeLabel(card, name, text, {0, y}, {kCard.x - 40, 20}, 14, Palette::kOrangeText);
+  MakeLabel(card, name, text, {0, y}, {kCard.x - 40, 20}, kSmallestText, Palette::kOrangeText);
 }
 
 void Fade(GameObject* button, bool canPress) {
@@ -140,7 +140,8 @@ void ShopDialog::BuildSwatches(GameObject* card) {
       Sound::PlayButton();
       Preview(id);
     };
-    MakeLabel(card, "SwatchName", std::string(theme.name), {at.x, at.y - 40}, {kSwatchPitch, 18}, 13, Palette::kInk);
+    MakeLabel(card, "SwatchName", std::string(theme.name), {at.x, at.y - 40}, {kSwatchPitch, 20}, kSmallestText, Palette::kInk,
+              false);
   }
 }
 

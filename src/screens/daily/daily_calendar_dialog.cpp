@@ -90,7 +90,7 @@ Dialog* DailyCalendarDialog::Make(GameObject* parent) {
   DialogLook::MakeButton(card, "NextMonth", ">", {170, 190}, Palette::kGlow, [self] { self->TurnMonth(1); }, {54, 44});
   for (int weekday = 0; weekday < 7; ++weekday) {
     MakeLabel(card, std::string("Weekday") + std::to_string(weekday), DailyDates::WeekdayLetter(weekday),
-              {ColumnX(weekday), kWeekdaysY}, {kCell.x, 24}, 15, kQuietNumber);
+              {ColumnX(weekday), kWeekdaysY}, {kCell.x, 24}, kSmallestText, kQuietNumber);
   }
   // The legend: what the colours of the cells say.
   const struct {
@@ -107,7 +107,7 @@ Dialog* DailyCalendarDialog::Make(GameObject* parent) {
       MakePanel(card, std::string("LegendRim") + legend[i].name, {x - 30, kLegendY}, {22, 22}, look.rim, 7);
     MakePanel(card, std::string("Legend") + legend[i].name, {x - 30, kLegendY}, {18, 18}, look.face, 5);
     TextLabel* label = MakeLabel(card, std::string("LegendText") + legend[i].name, legend[i].text, {x + 24, kLegendY},
-                                 {80, 22}, 15, Palette::kInk.WithAlpha(0.7f), false);
+                                 {80, 22}, kSmallestText, Palette::kInk.WithAlpha(0.7f), false);
     label->alignment = {0, 0.5f};
   }
   self->status = DialogLook::MakeMessage(card, "Status", "", {0, -246}, 17);

@@ -170,6 +170,14 @@ for (const [hostName, start] of hosts) {
     const SMALL = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
     const faults = [];
     const measure = async (tab, where) => {
+      // Measured at rest: a logo or a dialog still popping in is drawn smaller than it stands. At
+      // rest, two readings a quarter of a second apart agree.
+      await tab.waitForFunction(() => {
+        const now = JSON.stringify(window.lumora.touchSizes());
+        const same = now === window.lumoraLastSizes;
+        window.lumoraLastSizes = now;
+        return same;
+      }, { timeout: STEP_MS, polling: 250 });
       const scale = (await tab.$eval("#canvas", (c) => c.getBoundingClientRect().width)) / 480;
       const sizes = await tab.evaluate(() => window.lumora.touchSizes());
       assert.ok(sizes.targets.length > 0 && sizes.texts.length > 0, `${where}: something to measure`);

@@ -1,6 +1,7 @@
 #include "engine/cached_prefs_store.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/typed_prefs_lookup.h"
 
@@ -14,6 +15,14 @@ float CachedPrefsStore::GetFloat(std::string_view key, float defaultValue) const
 }
 std::string CachedPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
   return LookupTyped(values_, key, std::string(defaultValue));
+}
+
+void CachedPrefsStore::DeleteAll() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  BeginBatch();
+  for (const std::string& key : keys) Put(key, std::nullopt);
+  EndBatch();
 }
 
 void CachedPrefsStore::EndBatch() {

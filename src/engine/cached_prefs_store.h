@@ -29,6 +29,8 @@ class CachedPrefsStore : public PrefsStore {
   bool HasKey(std::string_view key) const final { return values_.find(key) != values_.end(); }
   void DeleteKey(std::string_view key) final { Put(key, std::nullopt); }
   std::map<std::string, PrefsValue> Entries() const final { return {values_.begin(), values_.end()}; }
+  // Every key deleted in one batch (one commit); a store with a cheaper way to empty itself says so.
+  void DeleteAll() override;
   void BeginBatch() final { ++batchDepth_; }
   void EndBatch() final;
   std::string WriteProblem() const final { return problem_; }

@@ -7,7 +7,6 @@ namespace Lumora {
 
 class MemoryPrefsStore : public CachedPrefsStore {
  public:
-  void DeleteAll() override;
   void Save() override { ++saveCount; }
 
   // Times Save() was called, so tests can see that a flush was asked for.

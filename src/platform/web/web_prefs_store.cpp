@@ -101,14 +101,6 @@ WebPrefsStore::WebPrefsStore(StringStorage& storage) : storage_(storage) {
   if (unreadable > 0) openReport_ = std::to_string(unreadable) + " saved entries could not be read and were ignored";
 }
 
-void WebPrefsStore::DeleteAll() {
-  BeginBatch();
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : values_) keys.push_back(key);
-  for (const std::string& key : keys) Put(key, std::nullopt);
-  EndBatch();
-}
-
 // Every write is stored already; retries what was refused. Inside a batch the batch's end commits.
 void WebPrefsStore::Save() {
   if (!InBatch()) Commit();

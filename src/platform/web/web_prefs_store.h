@@ -23,7 +23,6 @@ class WebPrefsStore : public CachedPrefsStore {
  public:
   explicit WebPrefsStore(StringStorage& storage);
 
-  void DeleteAll() override;
   void Save() override;
   std::string OpenReport() const override { return openReport_; }
 
